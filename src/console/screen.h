@@ -1,0 +1,78 @@
+// The virtual 80 x 25 text screen: cells, the window, the cursor, the current colours, and the
+// rules by which the console writes a code. It knows nothing of terminals.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "console/colors.h"
+#include "text/text.h"
+
+namespace vantole {
+
+inline constexpr int kScreenColumns = 80;
+inline constexpr int kScreenRows = 25;
+
+struct Cell {
+  Code code = ' ';
+  Colors colors;
+  friend bool operator==(const Cell&, const Cell&) = default;
+};
+
+using ScreenRow = std::array<Cell, kScreenColumns>;
+
+// Screen coordinates, 1-based, inclusive.
+struct Window {
+  int left = 1;
+  int top = 1;
+  int right = kScreenColumns;
+  int bottom = kScreenRows;
+};
+
+class Screen {
+ public:
+  Screen();
+
+  // What the mode switch leaves: blanks in the default colours, the whole screen as the window,
+  // the cursor at the top left.
+  void Reset();
+  void SetWindow(const Window& window);  // cursor to its top left
+  void ClearWindow();                    // blanks in the current colours; cursor to its top left
+  void MoveCursor(int column, int row);  // window-relative, 1-based; clamped to the window
+  void SetTextColor(Color color);
+  void SetBackColor(Color color);
+
+  // Writes one code at the cursor. 7 rings (returns true, draws nothing); 8 moves left unless at
+  // the window's left edge; 13 goes to the left edge; 10 goes down, scrolling at the bottom;
+  // every other code is a glyph. Past the right edge the cursor wraps to the next row.
+  bool Put(Code code);
+
+  const Cell& At(int column, int row) const;  // screen coordinates, 1-based
+  void Set(int column, int row, const Cell& cell);
+  int CursorColumn() const { return cursor_column_; }  // screen coordinates
+  int CursorRow() const { return cursor_row_; }
+  const Window& window() const { return window_; }
+  Colors colors() const { return colors_; }
+
+  // Rows of the window that scrolled off its top, oldest first, since ForgetScrolledRows.
+  const std::vector<ScreenRow>& ScrolledRows() const { return scrolled_; }
+  void ForgetScrolledRows() { scrolled_.clear(); }
+
+  // Grows with every change, so that a renderer can tell that nothing changed.
+  std::uint64_t Version() const { return version_; }
+
+ private:
+  void LineFeed();
+  Cell& CellAt(int column, int row);
+
+  std::array<ScreenRow, kScreenRows> rows_{};
+  Window window_;
+  int cursor_column_ = 1;
+  int cursor_row_ = 1;
+  Colors colors_;
+  std::vector<ScreenRow> scrolled_;
+  std::uint64_t version_ = 0;
+};
+
+}  // namespace vantole
