@@ -8,7 +8,9 @@ namespace vantole {
 
 struct ProgramEnd {
   int exit_code;
-  std::string report;  // the run-time error line, UTF-8; empty for EndProgram
+  // UTF-8 line to show once the terminal is restored: the run-time error report, or the message
+  // of a refusal; empty for a plain EndProgram.
+  std::string report;
 };
 
 namespace error_number {
@@ -19,6 +21,8 @@ inline constexpr int kOutOfMemory = 203;   // memory could not be had
 }  // namespace error_number
 
 [[noreturn]] void EndProgram(int exit_code);
+// Ends with `report` shown after the terminal is restored (the refusals at start-up).
+[[noreturn]] void EndProgram(int exit_code, std::string report);
 // Ends with the error number as the exit code and a line that names it.
 [[noreturn]] void RunTimeError(int number);
 
