@@ -1,0 +1,12 @@
+// The two information pages: help on F1, the publisher on F2.
+#pragma once
+
+#include "app/settings.h"
+
+namespace vantole {
+
+const PageText& HelpPage();
+void ShowHelpPage();
+void ShowPublisherPage();
+
+}  // namespace vantole

@@ -1,0 +1,81 @@
+#include "app/query_loop.h"
+
+#include "app/keys_read.h"
+#include "app/pages.h"
+#include "app/result_scroll.h"
+#include "app/start_up.h"
+#include "console/console.h"
+#include "console/keys.h"
+#include "dict/lookup.h"
+#include "text/composition.h"
+#include "text/display_literal.h"
+#include "text/letters.h"
+
+namespace vantole {
+
+namespace {
+
+constexpr Code kBackspace = 8;
+constexpr Code kEnter = 13;
+
+void HandleExtended(Code scan_code) {
+  if (scan_code == scan::kF1) ShowHelpPage();
+  if (scan_code == scan::kF2) ShowPublisherPage();
+  if (scan_code == scan::kF10) ShutDown();
+}
+
+void LookUp(Dictionary& dictionary, Text& word_buffer) {
+  StartResultScroll();
+  LookUpWord(dictionary, word_buffer);
+  WriteLine();
+  WriteText(" Nhấn bất cứ nút nào để tiếp tục ... "_dc);
+  WaitForKeyScrollingResults();
+  word_buffer.clear();
+}
+
+void HandlePlain(Code key, Dictionary& dictionary, Text& word_buffer) {
+  key = FoldCase(key);
+  if (key == kBackspace) {
+    if (word_buffer.empty()) return;
+    word_buffer.pop_back();
+    WriteChar(kBackspace);
+    WriteChar(' ');
+    WriteChar(kBackspace);
+  } else if (key == kEnter) {
+    LookUp(dictionary, word_buffer);
+  } else if (word_buffer.size() >= kWordCapacity) {
+    return;
+  } else if (!word_buffer.empty() &&
+             ComposeMark(CodeAt(word_buffer, word_buffer.size() - 1), key)) {
+    word_buffer.back() = static_cast<char>(key);
+    WriteChar(kBackspace);
+    WriteChar(key);
+  } else if (IsLowerLetter(key)) {
+    word_buffer += static_cast<char>(key);
+    WriteChar(key);
+  }
+}
+
+}  // namespace
+
+void QueryLoop(Dictionary& dictionary, Text& word_buffer) {
+  for (;;) {
+    ClearWindow();
+    MoveCursor(1, 2);
+    WriteText("Tìm chữ: "_dc);
+    WriteText(word_buffer);
+    const KeyRead key = ReadKeyKind();
+    switch (key.kind) {
+      case KeyKind::kExtended:
+        HandleExtended(key.code);
+        break;
+      case KeyKind::kEscape:
+        break;
+      case KeyKind::kPlain:
+        HandlePlain(key.code, dictionary, word_buffer);
+        break;
+    }
+  }
+}
+
+}  // namespace vantole

@@ -1,0 +1,73 @@
+#include "app/result_scroll.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/keys_read.h"
+#include "console/keys.h"
+#include "console/machine.h"
+
+namespace vantole {
+
+namespace {
+
+// How far a key moves the view up (positive) or down, in rows; 0 for a key that ends the wait.
+int ScrollStep(const KeyRead& key, int page) {
+  if (key.kind != KeyKind::kExtended) return 0;
+  switch (key.code) {
+    case scan::kUp:
+      return 1;
+    case scan::kDown:
+      return -1;
+    case scan::kPgUp:
+      return page;
+    case scan::kPgDn:
+      return -page;
+    default:
+      return 0;
+  }
+}
+
+// Shows rows of `transcript` in the window, its last row `rows_up` rows above the transcript's end.
+void ShowTranscript(Screen& screen, const std::vector<ScreenRow>& transcript, int rows_up) {
+  const Window& window = screen.window();
+  const int height = window.bottom - window.top + 1;
+  const int first = static_cast<int>(transcript.size()) - height - rows_up;
+  for (int row = 0; row < height; ++row) {
+    for (int column = window.left; column <= window.right; ++column) {
+      screen.Set(column, window.top + row, transcript[first + row][column - 1]);
+    }
+  }
+}
+
+}  // namespace
+
+void StartResultScroll() {
+  RunningMachine().screen.ForgetScrolledRows();
+}
+
+void WaitForKeyScrollingResults() {
+  Screen& screen = RunningMachine().screen;
+  const Window& window = screen.window();
+  std::vector<ScreenRow> transcript = screen.ScrolledRows();
+  const int hidden = static_cast<int>(transcript.size());
+  for (int row = window.top; row <= window.bottom; ++row) {
+    ScreenRow live;
+    for (int column = 1; column <= kScreenColumns; ++column)
+      live[column - 1] = screen.At(column, row);
+    transcript.push_back(live);
+  }
+  const int page = window.bottom - window.top;
+  int rows_up = 0;
+  for (;;) {
+    const int step = ScrollStep(ReadKeyKind(), page);
+    if (step == 0) break;
+    const int moved = std::clamp(rows_up + step, 0, hidden);
+    if (moved == rows_up) continue;
+    rows_up = moved;
+    ShowTranscript(screen, transcript, rows_up);
+  }
+  if (rows_up != 0) ShowTranscript(screen, transcript, 0);
+}
+
+}  // namespace vantole
