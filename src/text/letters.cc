@@ -29,14 +29,20 @@ const LetterTables& Tables() {
 
 }  // namespace
 
-const Text& UpperLetters() { return Tables().upper; }
-const Text& LowerLetters() { return Tables().lower; }
+const Text& UpperLetters() {
+  return Tables().upper;
+}
+const Text& LowerLetters() {
+  return Tables().lower;
+}
 
 Code FoldCase(Code key) {
   const std::size_t p = UpperLetters().find(static_cast<char>(key));
   return p == Text::npos ? key : CodeAt(LowerLetters(), p);
 }
 
-bool IsLowerLetter(Code code) { return LowerLetters().find(static_cast<char>(code)) != Text::npos; }
+bool IsLowerLetter(Code code) {
+  return LowerLetters().find(static_cast<char>(code)) != Text::npos;
+}
 
 }  // namespace vantole

@@ -11,6 +11,8 @@ using Code = std::uint8_t;
 using Text = std::string;
 using TextView = std::string_view;
 
-inline Code CodeAt(TextView text, std::size_t index) { return static_cast<Code>(text[index]); }
+inline Code CodeAt(TextView text, std::size_t index) {
+  return static_cast<Code>(text[index]);
+}
 
 }  // namespace vantole

@@ -4,7 +4,9 @@
 
 namespace vantole {
 
-TextView ToneSwapTable() { return "ảẳẩẻểỉỏổởủửỷãẵẫẽễĩõỗỡũữỹ"_dc; }
+TextView ToneSwapTable() {
+  return "ảẳẩẻểỉỏổởủửỷãẵẫẽễĩõỗỡũữỹ"_dc;
+}
 
 bool SwapTone(TextView word, Text& twin) {
   constexpr std::size_t kHalf = 12;
@@ -23,6 +25,8 @@ bool SwapTone(TextView word, Text& twin) {
   return swapped;
 }
 
-bool HasHoiOrNga(Code code) { return ToneSwapTable().find(static_cast<char>(code)) != TextView::npos; }
+bool HasHoiOrNga(Code code) {
+  return ToneSwapTable().find(static_cast<char>(code)) != TextView::npos;
+}
 
 }  // namespace vantole

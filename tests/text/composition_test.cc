@@ -20,6 +20,7 @@ struct Pair {
 };
 
 // Every pair of the table, in its order, then the pairs that must compose nothing.
+// clang-format off
 const Pair kPairs[] = {
     {"a", "'", "á"},  {"a", "`", "à"},  {"a", "?", "ả"},  {"a", "~", "ã"},  {"a", ".", "ạ"},
     {"e", "'", "é"},  {"e", "`", "è"},  {"e", "?", "ẻ"},  {"e", "~", "ẽ"},  {"e", ".", "ẹ"},
@@ -41,6 +42,7 @@ const Pair kPairs[] = {
     {"á", "?", nullptr}, {"y", "^", nullptr}, {"i", "+", nullptr}, {"b", "'", nullptr},
     {"đ", "d", nullptr}, {"'", "a", nullptr}, {"a", "b", nullptr}, {"ấ", "'", nullptr},
 };
+// clang-format on
 
 TEST(ComposeMark, ComposesExactlyThePairsOfTheTable) {
   int composed = 0;

@@ -15,11 +15,11 @@ struct SwapCase {
 
 TEST(SwapTone, ExchangesEveryHoiAndNgaVowel) {
   const SwapCase cases[] = {
-      {"mả"_dc, "mã"_dc, true},      {"mã"_dc, "mả"_dc, true},     {"ma"_dc, "ma"_dc, false},
-      {"bạn"_dc, "bạn"_dc, false},   {""_dc, ""_dc, false},        {"mẢ"_dc, "mẢ"_dc, false},
-      {"ảõ"_dc, "ãỏ"_dc, true},      {"ẳ"_dc, "ẵ"_dc, true},       {"ẵ"_dc, "ẳ"_dc, true},
-      {"ỷ"_dc, "ỹ"_dc, true},        {"ỹ"_dc, "ỷ"_dc, true},       {"ở"_dc, "ỡ"_dc, true},
-      {"ỡ"_dc, "ở"_dc, true},        {"nghĩ"_dc, "nghỉ"_dc, true},
+      {"mả"_dc, "mã"_dc, true},    {"mã"_dc, "mả"_dc, true},     {"ma"_dc, "ma"_dc, false},
+      {"bạn"_dc, "bạn"_dc, false}, {""_dc, ""_dc, false},        {"mẢ"_dc, "mẢ"_dc, false},
+      {"ảõ"_dc, "ãỏ"_dc, true},    {"ẳ"_dc, "ẵ"_dc, true},       {"ẵ"_dc, "ẳ"_dc, true},
+      {"ỷ"_dc, "ỹ"_dc, true},      {"ỹ"_dc, "ỷ"_dc, true},       {"ở"_dc, "ỡ"_dc, true},
+      {"ỡ"_dc, "ở"_dc, true},      {"nghĩ"_dc, "nghỉ"_dc, true},
   };
   for (const auto& c : cases) {
     Text twin = "left over";

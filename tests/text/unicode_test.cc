@@ -29,10 +29,10 @@ TEST(Unicode, CountsTheCharacterSet) {
 TEST(Unicode, RefusesWhatTheSetCannotHold) {
   EXPECT_EQ(FromUtf8("chữ"), "chữ"_dc);
   EXPECT_FALSE(FromUtf8("ç"));
-  EXPECT_FALSE(FromUtf8("a\xC3"));             // cut short
-  EXPECT_FALSE(FromUtf8("\xC0\xAF"));          // overlong
-  EXPECT_FALSE(FromUtf8("\xED\xA0\x80"));      // surrogate
-  EXPECT_FALSE(FromUtf8("a\xCC\x89"));         // decomposed: the caller normalises first
+  EXPECT_FALSE(FromUtf8("a\xC3"));         // cut short
+  EXPECT_FALSE(FromUtf8("\xC0\xAF"));      // overlong
+  EXPECT_FALSE(FromUtf8("\xED\xA0\x80"));  // surrogate
+  EXPECT_FALSE(FromUtf8("a\xCC\x89"));     // decomposed: the caller normalises first
   EXPECT_EQ(ToUtf8("Tìm chữ: "_dc), "Tìm chữ: ");
   EXPECT_EQ(ToUtf8(Text(1, '\x91')), "?");
 }
