@@ -20,7 +20,11 @@ inline constexpr Code kHome = 0x47, kUp = 0x48, kPgUp = 0x49, kLeft = 0x4B, kRig
                       kEnd = 0x4F, kDown = 0x50, kPgDn = 0x51, kIns = 0x52, kDel = 0x53;
 }  // namespace scan
 
-inline constexpr Key Plain(Code c) { return {false, c}; }
-inline constexpr Key Extended(Code scan_code) { return {true, scan_code}; }
+inline constexpr Key Plain(Code c) {
+  return {false, c};
+}
+inline constexpr Key Extended(Code scan_code) {
+  return {true, scan_code};
+}
 
 }  // namespace vantole

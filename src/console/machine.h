@@ -22,6 +22,7 @@ struct Machine {
   Screen screen;
   VideoAdapter adapter;
   std::optional<Code> pending_scan_code;  // the second half of an extended key
+  std::optional<Key> waiting_key;         // taken from the host by KeyWaiting, not yet read
   bool break_checking = false;
   std::map<std::uint16_t, std::span<const std::uint8_t>> far_buffers;  // by segment
 };

@@ -33,7 +33,7 @@ struct VideoAdapter {
   AdapterKind kind = AdapterKind::kVga;
   // Font block 0: 256 glyphs of kMaxGlyphHeight bytes each, glyph c at c * kMaxGlyphHeight.
   std::array<std::uint8_t, 256 * kMaxGlyphHeight> font{};
-  int glyph_height = 0;       // of the loaded user font; 0 while the built-in font is in use
+  int glyph_height = 0;  // of the loaded user font; 0 while the built-in font is in use
   std::uint8_t cursor_start = 6;
   std::uint8_t cursor_end = 7;
 };

@@ -1,0 +1,129 @@
+#include "console/console.h"
+
+#include "console/machine.h"
+#include "console/program_end.h"
+#include "console/video_bios.h"
+
+namespace vantole {
+
+namespace {
+
+constexpr int kBreakExitCode = 255;
+
+Color PaletteColor(int color) {
+  return static_cast<Color>(color & 0x0F);
+}
+
+// Acts on a break that came: with checking on it ends the program. A break is taken from the host
+// even with checking off, so that one typed then is not acted on later; true for such a break.
+bool CheckBreak() {
+  Machine& machine = RunningMachine();
+  if (!machine.host.TakeBreak()) return false;
+  if (!machine.break_checking) return true;
+  machine.host.DropPendingKeys();
+  machine.pending_scan_code.reset();
+  machine.waiting_key.reset();
+  for (const Code code : {Code{'^'}, Code{'C'}, Code{13}, Code{10}}) machine.screen.Put(code);
+  EndProgram(kBreakExitCode);
+}
+
+void Write(Code code) {
+  Machine& machine = RunningMachine();
+  if (machine.screen.Put(code)) machine.host.Ring();
+}
+
+}  // namespace
+
+void SetTextMode(int mode) {
+  Registers registers;
+  registers.set_al(static_cast<std::uint8_t>(mode));
+  CallVideoBios(registers);
+}
+
+void SetWindow(int left, int top, int right, int bottom) {
+  RunningMachine().screen.SetWindow({left, top, right, bottom});
+}
+
+void ClearWindow() {
+  RunningMachine().screen.ClearWindow();
+}
+
+void MoveCursor(int column, int row) {
+  RunningMachine().screen.MoveCursor(column, row);
+}
+
+void SetTextColor(int color) {
+  RunningMachine().screen.SetTextColor(PaletteColor(color));
+}
+
+void SetBackColor(int color) {
+  RunningMachine().screen.SetBackColor(PaletteColor(color));
+}
+
+void WriteText(TextView text) {
+  CheckBreak();
+  for (std::size_t i = 0; i < text.size(); ++i) Write(CodeAt(text, i));
+}
+
+void WriteChar(Code code) {
+  CheckBreak();
+  Write(code);
+}
+
+void WriteLine() {
+  CheckBreak();
+  Write(13);
+  Write(10);
+}
+
+bool KeyWaiting() {
+  CheckBreak();
+  Machine& machine = RunningMachine();
+  if (machine.pending_scan_code || machine.waiting_key) return true;
+  std::optional<Key> key = machine.host.PollKey();
+  // A key that comes along with an unchecked break is the break's own and is dropped.
+  if (CheckBreak()) key.reset();
+  machine.waiting_key = key;
+  return key.has_value();
+}
+
+Code ReadKeyCode() {
+  CheckBreak();
+  Machine& machine = RunningMachine();
+  if (machine.pending_scan_code) {
+    const Code scan_code = *machine.pending_scan_code;
+    machine.pending_scan_code.reset();
+    return scan_code;
+  }
+  Key key;
+  if (machine.waiting_key) {
+    key = *machine.waiting_key;
+    machine.waiting_key.reset();
+  } else {
+    // A break ends the host's wait too; with checking off its key is dropped and the wait resumed.
+    do {
+      key = machine.host.WaitForKey(machine.screen);
+    } while (CheckBreak());
+  }
+  if (!key.extended) return key.code;
+  machine.pending_scan_code = key.code;
+  return 0;
+}
+
+void SoundOn(int hertz) {
+  RunningMachine().host.SoundOn(hertz);
+}
+
+void Pause(int milliseconds) {
+  RunningMachine().host.Pause(milliseconds);
+}
+
+void SoundOff() {
+  RunningMachine().host.SoundOff();
+}
+
+void SetBreakChecking(bool on) {
+  RunningMachine().break_checking = on;
+}
+
+}  // namespace vantole

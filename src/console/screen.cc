@@ -1,0 +1,127 @@
+#include "console/screen.h"
+
+#include <algorithm>
+
+namespace vantole {
+
+namespace {
+
+constexpr Code kBell = 7;
+constexpr Code kBackspace = 8;
+constexpr Code kLineFeed = 10;
+constexpr Code kCarriageReturn = 13;
+
+bool FitsScreen(const Window& w) {
+  return 1 <= w.left && w.left <= w.right && w.right <= kScreenColumns && 1 <= w.top &&
+         w.top <= w.bottom && w.bottom <= kScreenRows;
+}
+
+}  // namespace
+
+Screen::Screen() {
+  Reset();
+}
+
+void Screen::Reset() {
+  for (ScreenRow& row : rows_) row.fill(Cell{});
+  window_ = Window{};
+  colors_ = Colors{};
+  cursor_column_ = 1;
+  cursor_row_ = 1;
+  ++version_;
+}
+
+void Screen::SetWindow(const Window& window) {
+  // A window that does not fit the screen is ignored, as the text console does.
+  if (!FitsScreen(window)) return;
+  window_ = window;
+  cursor_column_ = window_.left;
+  cursor_row_ = window_.top;
+  ++version_;
+}
+
+void Screen::ClearWindow() {
+  for (int row = window_.top; row <= window_.bottom; ++row) {
+    for (int column = window_.left; column <= window_.right; ++column) {
+      CellAt(column, row) = Cell{' ', colors_};
+    }
+  }
+  cursor_column_ = window_.left;
+  cursor_row_ = window_.top;
+  ++version_;
+}
+
+void Screen::MoveCursor(int column, int row) {
+  cursor_column_ = std::clamp(window_.left + column - 1, window_.left, window_.right);
+  cursor_row_ = std::clamp(window_.top + row - 1, window_.top, window_.bottom);
+  ++version_;
+}
+
+void Screen::SetTextColor(Color color) {
+  colors_.text = color;
+  ++version_;
+}
+
+void Screen::SetBackColor(Color color) {
+  colors_.back = color;
+  ++version_;
+}
+
+bool Screen::Put(Code code) {
+  switch (code) {
+    case kBell:
+      return true;
+    case kBackspace:
+      if (cursor_column_ > window_.left) --cursor_column_;
+      break;
+    case kCarriageReturn:
+      cursor_column_ = window_.left;
+      break;
+    case kLineFeed:
+      LineFeed();
+      break;
+    default:
+      CellAt(cursor_column_, cursor_row_) = Cell{code, colors_};
+      // The wrap comes right after the last column is written, not at the next glyph, so a
+      // full-width line followed by a line end leaves an empty row.
+      if (++cursor_column_ > window_.right) {
+        cursor_column_ = window_.left;
+        LineFeed();
+      }
+      break;
+  }
+  ++version_;
+  return false;
+}
+
+void Screen::LineFeed() {
+  if (cursor_row_ < window_.bottom) {
+    ++cursor_row_;
+    return;
+  }
+  scrolled_.push_back(rows_[window_.top - 1]);
+  for (int row = window_.top; row < window_.bottom; ++row) {
+    for (int column = window_.left; column <= window_.right; ++column) {
+      CellAt(column, row) = CellAt(column, row + 1);
+    }
+  }
+  for (int column = window_.left; column <= window_.right; ++column) {
+    CellAt(column, window_.bottom) = Cell{' ', colors_};
+  }
+}
+
+// Checked: callers compute these coordinates, and a wrong one must not reach outside the cells.
+const Cell& Screen::At(int column, int row) const {
+  return rows_.at(row - 1).at(column - 1);
+}
+
+void Screen::Set(int column, int row, const Cell& cell) {
+  rows_.at(row - 1).at(column - 1) = cell;
+  ++version_;
+}
+
+Cell& Screen::CellAt(int column, int row) {
+  return rows_[row - 1][column - 1];
+}
+
+}  // namespace vantole
