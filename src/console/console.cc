@@ -15,11 +15,10 @@ Color PaletteColor(int color) {
 }
 
 // Acts on a break that came: with checking on it ends the program. A break is taken from the host
-// even with checking off, so that one typed then is not acted on later; true for such a break.
-bool CheckBreak() {
+// even with checking off, so that one typed then is not acted on later.
+void CheckBreak() {
   Machine& machine = RunningMachine();
-  if (!machine.host.TakeBreak()) return false;
-  if (!machine.break_checking) return true;
+  if (!machine.host.TakeBreak() || !machine.break_checking) return;
   machine.host.DropPendingKeys();
   machine.pending_scan_code.reset();
   machine.waiting_key.reset();
@@ -81,8 +80,10 @@ bool KeyWaiting() {
   Machine& machine = RunningMachine();
   if (machine.pending_scan_code || machine.waiting_key) return true;
   std::optional<Key> key = machine.host.PollKey();
-  // A key that comes along with an unchecked break is the break's own and is dropped.
-  if (CheckBreak()) key.reset();
+  if (key == kBreakKey) {
+    CheckBreak();
+    key.reset();
+  }
   machine.waiting_key = key;
   return key.has_value();
 }
@@ -100,10 +101,13 @@ Code ReadKeyCode() {
     key = *machine.waiting_key;
     machine.waiting_key.reset();
   } else {
-    // A break ends the host's wait too; with checking off its key is dropped and the wait resumed.
-    do {
+    // A break ends the host's wait with its own key, which is never handed on: with checking off
+    // the wait goes on.
+    key = machine.host.WaitForKey(machine.screen);
+    while (key == kBreakKey) {
+      CheckBreak();
       key = machine.host.WaitForKey(machine.screen);
-    } while (CheckBreak());
+    }
   }
   if (!key.extended) return key.code;
   machine.pending_scan_code = key.code;

@@ -16,9 +16,10 @@ class Host {
  public:
   virtual ~Host() = default;
 
-  // Shows `screen`, then waits (in the operating system, never spinning) until a key comes.
+  // Shows `screen`, then waits (in the operating system, never spinning) until a key comes. A
+  // Ctrl-Break ends the wait too, giving kBreakKey.
   virtual Key WaitForKey(const Screen& screen) = 0;
-  // A key if one has come already; does not wait.
+  // A key if one has come already (kBreakKey for a Ctrl-Break); does not wait.
   virtual std::optional<Key> PollKey() = 0;
   // Drops every key that has come and not been read.
   virtual void DropPendingKeys() = 0;

@@ -27,4 +27,7 @@ inline constexpr Key Extended(Code scan_code) {
   return {true, scan_code};
 }
 
+// What the keyboard buffer holds for a Ctrl-Break, as on the PC: no character, no scan code.
+inline constexpr Key kBreakKey = Plain(0);
+
 }  // namespace vantole

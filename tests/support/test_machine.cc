@@ -112,15 +112,15 @@ std::string TestMachine::ScreenText() const {
 Key TestMachine::WaitForKey(const Screen&) {
   ++waits_;
   if (script_.empty()) throw KeysRanOut{};
-  // A break ends the wait as well; the key given with it means nothing.
-  if (script_.front().is_break) return Plain(0);
+  if (script_.front().is_break) return kBreakKey;
   const Key key = script_.front().key;
   script_.pop_front();
   return key;
 }
 
 std::optional<Key> TestMachine::PollKey() {
-  if (script_.empty() || script_.front().is_break) return std::nullopt;
+  if (script_.empty()) return std::nullopt;
+  if (script_.front().is_break) return kBreakKey;
   const Key key = script_.front().key;
   script_.pop_front();
   return key;
