@@ -28,6 +28,7 @@ void Screen::Reset() {
   colors_ = Colors{};
   cursor_column_ = 1;
   cursor_row_ = 1;
+  scrolled_.clear();
   ++version_;
 }
 

@@ -35,7 +35,7 @@ class Screen {
   Screen();
 
   // What the mode switch leaves: blanks in the default colours, the whole screen as the window,
-  // the cursor at the top left.
+  // the cursor at the top left, no rows scrolled off.
   void Reset();
   void SetWindow(const Window& window);  // cursor to its top left
   void ClearWindow();                    // blanks in the current colours; cursor to its top left

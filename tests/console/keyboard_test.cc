@@ -173,12 +173,14 @@ TEST(SetTextMode, BringsBackTheWholeScreenTheDefaultColoursAndTheBuiltInFont) {
     machine.adapter.glyph_height = 16;
     machine.adapter.font[65 * kMaxGlyphHeight] = 0xFF;
     machine.adapter.cursor_start = 0;
+    for (int row = 0; row < 30; ++row) WriteLine();
     SetTextMode(3);
   });
   EXPECT_EQ(test.ScreenText(), "");
   EXPECT_EQ(test.ColorsAt(1, 1), Colors{});
   EXPECT_EQ(machine.screen.window().top, 1);
   EXPECT_EQ(machine.screen.colors(), Colors{});
+  EXPECT_TRUE(machine.screen.ScrolledRows().empty());
   EXPECT_EQ(machine.adapter.glyph_height, 0);
   EXPECT_EQ(machine.adapter.font[65 * kMaxGlyphHeight], 0);
   EXPECT_EQ(machine.adapter.cursor_start, 6);
