@@ -1,0 +1,51 @@
+#include "terminal/run_on_terminal.h"
+
+#include <cstdio>
+#include <new>
+#include <stdexcept>
+
+#include "console/machine.h"
+#include "console/program_end.h"
+#include "terminal/curses_display.h"
+#include "terminal/terminal_host.h"
+#include "terminal/terminal_session.h"
+
+namespace vantole {
+
+namespace {
+
+constexpr int kNoTerminalExitCode = 1;
+
+ProgramEnd OutOfMemory() {
+  try {
+    RunTimeError(error_number::kOutOfMemory);
+  } catch (const ProgramEnd& end) {
+    return end;
+  }
+}
+
+}  // namespace
+
+int RunOnTerminal(void (*program)()) {
+  ProgramEnd end{0, {}};
+  // Everything that the terminal's state hangs on lives inside the try, so that it is restored
+  // before the report is printed.
+  try {
+    TerminalSession session;
+    CursesDisplay display;
+    TerminalHost host(session.signals(), display);
+    Machine machine(host);
+    MachineSession running(machine);
+    program();
+  } catch (const ProgramEnd& program_end) {
+    end = program_end;
+  } catch (const std::bad_alloc&) {
+    end = OutOfMemory();
+  } catch (const std::runtime_error& error) {
+    end = {kNoTerminalExitCode, error.what()};
+  }
+  if (!end.report.empty()) std::fprintf(stderr, "%s\n", end.report.c_str());
+  return end.exit_code;
+}
+
+}  // namespace vantole

@@ -1,0 +1,123 @@
+#include "terminal/terminal_signals.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <stdexcept>
+
+namespace vantole {
+
+namespace {
+
+volatile sig_atomic_t interrupt_signal = 0;
+volatile sig_atomic_t end_signal = 0;
+volatile sig_atomic_t resize_signal = 0;
+int wake_pipe[2] = {-1, -1};
+
+// Filled before the crash handlers are armed; read only by them.
+char emergency_bytes[256];
+std::size_t emergency_length = 0;
+int emergency_descriptor = -1;
+termios emergency_modes;
+volatile sig_atomic_t emergency_armed = 0;
+
+constexpr int kFlagSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGWINCH};
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
+void Wake() {
+  const int saved_errno = errno;
+  const char byte = 0;
+  [[maybe_unused]] const ssize_t written = write(wake_pipe[1], &byte, 1);
+  errno = saved_errno;
+}
+
+void OnFlagSignal(int number) {
+  if (number == SIGINT) {
+    interrupt_signal = 1;
+  } else if (number == SIGWINCH) {
+    resize_signal = 1;
+  } else if (end_signal == 0) {
+    end_signal = number;
+  }
+  Wake();
+}
+
+// Only write and tcsetattr: whatever else the crash broke, the terminal is given back. The
+// handler is reset on entry, so that the crash then goes on as it would have.
+void OnCrashSignal(int) {
+  if (emergency_armed == 0) return;
+  [[maybe_unused]] const ssize_t written =
+      write(emergency_descriptor, emergency_bytes, emergency_length);
+  tcsetattr(emergency_descriptor, TCSAFLUSH, &emergency_modes);
+}
+
+void Install(int number, void (*handler)(int), int flags, struct sigaction* saved) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  action.sa_flags = flags;
+  sigemptyset(&action.sa_mask);
+  sigaction(number, &action, saved);
+}
+
+}  // namespace
+
+SignalHandlers::SignalHandlers() {
+  if (pipe2(wake_pipe, O_NONBLOCK | O_CLOEXEC) != 0) {
+    throw std::runtime_error("cannot make a pipe for the signals");
+  }
+  interrupt_signal = 0;
+  end_signal = 0;
+  resize_signal = 0;
+  struct sigaction* saved = saved_;
+  for (const int number : kFlagSignals) Install(number, OnFlagSignal, 0, saved++);
+  for (const int number : kCrashSignals) Install(number, OnCrashSignal, SA_RESETHAND, saved++);
+}
+
+SignalHandlers::~SignalHandlers() {
+  emergency_armed = 0;
+  const struct sigaction* saved = saved_;
+  for (const int number : kFlagSignals) sigaction(number, saved++, nullptr);
+  for (const int number : kCrashSignals) sigaction(number, saved++, nullptr);
+  close(wake_pipe[0]);
+  close(wake_pipe[1]);
+  wake_pipe[0] = wake_pipe[1] = -1;
+}
+
+int SignalHandlers::WakeDescriptor() const {
+  return wake_pipe[0];
+}
+
+void SignalHandlers::DrainWake() const {
+  char bytes[64];
+  while (read(wake_pipe[0], bytes, sizeof bytes) > 0) {
+  }
+}
+
+bool TakeInterruptSignal() {
+  if (interrupt_signal == 0) return false;
+  interrupt_signal = 0;
+  return true;
+}
+
+int EndSignal() {
+  return end_signal;
+}
+
+bool TakeResizeSignal() {
+  if (resize_signal == 0) return false;
+  resize_signal = 0;
+  return true;
+}
+
+void SetEmergencyRestore(int descriptor, std::string_view bytes, const termios& modes) {
+  emergency_armed = 0;
+  emergency_length = std::min(bytes.size(), sizeof emergency_bytes);
+  std::copy_n(bytes.begin(), emergency_length, emergency_bytes);
+  emergency_descriptor = descriptor;
+  emergency_modes = modes;
+  emergency_armed = 1;
+}
+
+}  // namespace vantole
