@@ -1,0 +1,52 @@
+#include "check/evidence_index.h"
+
+#include <algorithm>
+
+namespace vantole {
+
+namespace {
+
+std::uint32_t PairOf(IndexCode first, IndexCode second) {
+  return std::uint32_t{first} << 16 | second;
+}
+
+}  // namespace
+
+void AddEntry(EvidenceIndex& index, IndexedKind kind, IndexCode head,
+              std::span<const IndexCode> listed) {
+  index.known.set(head);
+  for (const IndexCode code : listed) {
+    if (kind == IndexedKind::kHeadFirst) index.compounds.push_back(PairOf(head, code));
+    if (kind == IndexedKind::kHeadLast) index.compounds.push_back(PairOf(code, head));
+    index.known.set(code);
+  }
+  if (kind == IndexedKind::kPhrase) {
+    index.phrases.push_back({head, std::vector<IndexCode>(listed.begin(), listed.end())});
+  }
+}
+
+void FinishIndex(EvidenceIndex& index) {
+  std::sort(index.compounds.begin(), index.compounds.end());
+  index.compounds.erase(std::unique(index.compounds.begin(), index.compounds.end()),
+                        index.compounds.end());
+  std::stable_sort(index.phrases.begin(), index.phrases.end(),
+                   [](const IndexedPhrase& a, const IndexedPhrase& b) { return a.last < b.last; });
+}
+
+IndexCode CodeOf(const EvidenceIndex& index, TextView syllable) {
+  const auto found = index.codes.find(Text(syllable));
+  return found == index.codes.end() ? IndexCode{0} : found->second;
+}
+
+bool HasCompound(const EvidenceIndex& index, IndexCode first, IndexCode second) {
+  return std::binary_search(index.compounds.begin(), index.compounds.end(), PairOf(first, second));
+}
+
+std::span<const IndexedPhrase> PhrasesEndingIn(const EvidenceIndex& index, IndexCode last) {
+  const auto [begin, end] = std::equal_range(
+      index.phrases.begin(), index.phrases.end(), IndexedPhrase{last, {}},
+      [](const IndexedPhrase& a, const IndexedPhrase& b) { return a.last < b.last; });
+  return {begin, end};
+}
+
+}  // namespace vantole

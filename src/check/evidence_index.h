@@ -1,0 +1,44 @@
+// What the checker asks of the dictionary, held for quick answers: the compounds as pairs of
+// syllable codes, the phrases by their last syllable, and which syllables are known at all.
+#pragma once
+
+#include <bitset>
+#include <cstdint>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "text/text.h"
+
+namespace vantole {
+
+using IndexCode = std::uint16_t;
+
+struct IndexedPhrase {
+  IndexCode last;
+  std::vector<IndexCode> before;  // the syllables before `last`, in order
+};
+
+struct EvidenceIndex {
+  std::vector<std::uint32_t> compounds;       // first << 16 | second, sorted
+  std::vector<IndexedPhrase> phrases;         // sorted by `last`
+  std::bitset<65536> known;                   // the code heads an entry or is listed in one
+  std::unordered_map<Text, IndexCode> codes;  // lower-case spelling -> code, for known codes
+};
+
+// The code of a lower-case syllable, 0 when the dictionary does not know it.
+IndexCode CodeOf(const EvidenceIndex& index, TextView syllable);
+
+enum class IndexedKind { kPhrase, kGloss, kHeadFirst, kHeadLast };
+
+// Records one dictionary entry; FinishIndex must follow the last.
+void AddEntry(EvidenceIndex& index, IndexedKind kind, IndexCode head,
+              std::span<const IndexCode> listed);
+void FinishIndex(EvidenceIndex& index);
+
+bool HasCompound(const EvidenceIndex& index, IndexCode first, IndexCode second);
+
+// The phrases that end in `last`.
+std::span<const IndexedPhrase> PhrasesEndingIn(const EvidenceIndex& index, IndexCode last);
+
+}  // namespace vantole

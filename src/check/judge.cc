@@ -1,0 +1,76 @@
+#include "check/judge.h"
+
+#include "check/letter_codes.h"
+#include "text/tone_swap.h"
+
+namespace vantole {
+
+namespace {
+
+// Whether the syllable has a hỏi or ngã vowel.
+bool IsMarked(TextView folded) {
+  for (const char c : folded) {
+    if (Letters().is_marked[static_cast<Code>(c)]) return true;
+  }
+  return false;
+}
+
+// The compounds and phrases that `form`, standing at window[at] with `code`, makes with the
+// syllables around it.
+std::vector<Text> EvidenceFor(std::span<const WindowSyllable> window, std::size_t at,
+                              IndexCode code, TextView form, const EvidenceIndex& index) {
+  std::vector<Text> evidence;
+  if (code == 0) return evidence;
+  const auto text_of = [&](std::size_t k) -> const Text& { return window[k].syllable.folded; };
+  if (at > 0 && window[at].syllable.joined && HasCompound(index, window[at - 1].code, code)) {
+    evidence.push_back(text_of(at - 1) + ' ' + Text(form));
+  }
+  if (at + 1 < window.size() && window[at + 1].syllable.joined &&
+      HasCompound(index, code, window[at + 1].code)) {
+    evidence.push_back(Text(form) + ' ' + text_of(at + 1));
+  }
+  for (const IndexedPhrase& phrase : PhrasesEndingIn(index, code)) {
+    const std::size_t n = phrase.before.size();
+    if (n == 0 || n > at) continue;
+    bool matches = true;
+    for (std::size_t k = 0; k < n && matches; ++k) {
+      const WindowSyllable& before = window[at - n + k];
+      matches = before.code == phrase.before[k] && window[at - n + k + 1].syllable.joined;
+    }
+    if (!matches) continue;
+    Text shown;
+    for (std::size_t k = at - n; k < at; ++k) shown += text_of(k) + ' ';
+    evidence.push_back(shown + Text(form));
+  }
+  return evidence;
+}
+
+// `twin` written in the case of `written`, letter by letter.
+Text InCaseOf(TextView written, TextView twin) {
+  Text out(twin);
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    if (Letters().is_upper[CodeAt(written, i)]) {
+      out[i] = static_cast<char>(Letters().upper[CodeAt(out, i)]);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::optional<Finding> Judge(std::span<const WindowSyllable> window, std::size_t at,
+                             const EvidenceIndex& index) {
+  const ScannedSyllable& syllable = window[at].syllable;
+  if (!IsMarked(syllable.folded)) return std::nullopt;
+  Text twin;
+  SwapTone(syllable.folded, twin);
+  std::vector<Text> for_twin = EvidenceFor(window, at, CodeOf(index, twin), twin, index);
+  if (for_twin.empty()) return std::nullopt;
+  if (!EvidenceFor(window, at, window[at].code, syllable.folded, index).empty()) {
+    return std::nullopt;
+  }
+  return Finding{window[at].line, syllable.column, syllable.written,
+                 InCaseOf(syllable.written, twin), std::move(for_twin)};
+}
+
+}  // namespace vantole

@@ -1,0 +1,40 @@
+// Splitting one line of text into the syllables that the checker judges.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "check/char_class.h"
+#include "text/text.h"
+
+namespace vantole {
+
+struct ScannedSyllable {
+  Text written;        // DisplayCharset, as written
+  Text folded;         // the same in lower case
+  std::size_t column;  // 1-based, in characters of the line
+  // Nothing but blanks or one hyphen since the previous syllable of the line; for the line's
+  // first syllable, nothing but blanks since the line's start.
+  bool joined;
+};
+
+struct LineChar {
+  char32_t character;
+  CharClass kind;
+  std::size_t offset;  // of its first byte in the line
+};
+
+struct ScannedLine {
+  std::vector<ScannedSyllable> syllables;
+  bool blank = true;            // nothing but blanks
+  bool open_end = false;        // ends in a syllable and blanks: the next line may continue it
+  std::vector<LineChar> chars;  // working space, kept to spare allocations
+};
+
+// Scans the NFC `line` (valid UTF-8, no line end) into `out`. Syllables are the runs of
+// DisplayCharset letters inside blank-separated tokens; tokens that are URLs, e-mail addresses
+// or code give none, and letters of other alphabets end a phrase like punctuation does.
+void ScanLine(std::string_view line, ScannedLine& out);
+
+}  // namespace vantole

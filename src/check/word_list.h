@@ -1,0 +1,17 @@
+// The user's own spellings, which the checker never reports.
+#pragma once
+
+#include <string_view>
+#include <unordered_set>
+
+#include "text/text.h"
+
+namespace vantole {
+
+using WordList = std::unordered_set<Text>;  // lower-case DisplayCharset syllables
+
+// The syllables of a list in valid UTF-8, one spelling a line; a line of several syllables
+// gives each of them.
+WordList ParseWordList(std::string_view utf8);
+
+}  // namespace vantole

@@ -1,0 +1,16 @@
+// A small hand-made dictionary index for the checker's tests.
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+#include "check/evidence_index.h"
+
+namespace vantole {
+
+// An index whose compounds are the two-syllable `compounds` and whose phrases are the
+// `phrases` (each UTF-8, syllables parted by blanks); every syllable gets a code of its own.
+EvidenceIndex FixtureIndex(std::initializer_list<std::string_view> compounds,
+                           std::initializer_list<std::string_view> phrases = {});
+
+}  // namespace vantole

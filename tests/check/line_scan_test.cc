@@ -1,0 +1,75 @@
+// Tests for splitting a line into syllables and for the tokens left alone.
+#include "check/line_scan.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "check/abstain.h"
+#include "text/unicode.h"
+
+namespace vantole {
+namespace {
+
+// Each syllable as "written@column", with "+" when it joins the one before it.
+std::string Scan(std::string_view line, bool* open_end = nullptr) {
+  ScannedLine scanned;
+  ScanLine(line, scanned);
+  if (open_end) *open_end = scanned.open_end;
+  std::string out;
+  for (const ScannedSyllable& s : scanned.syllables) {
+    if (!out.empty()) out += ' ';
+    out += ToUtf8(s.written) + '@' + std::to_string(s.column) + (s.joined ? "+" : "");
+  }
+  return out;
+}
+
+TEST(LineScan, SplitsSyllablesAndTellsWhichOnesJoin) {
+  const struct {
+    std::string_view line;
+    std::string_view syllables;
+  } cases[] = {
+      {"thăm mồ mả", "thăm@1+ mồ@6+ mả@9+"},
+      {"  Mồ  MẢ", "Mồ@3+ MẢ@7+"},
+      {"mồ, mả", "mồ@1+ mả@5"},
+      {"(mồ mả)", "mồ@2 mả@5+"},
+      {"bản-đồ", "bản@1+ đồ@5+"},
+      {"bản--đồ", "bản@1+ đồ@6"},
+      {"bản - đồ", "bản@1+ đồ@7"},
+      {"rock'n roll", "rock@1+ n@6 roll@8+"},
+      {"“mả” mã", "mả@2 mã@6"},
+      {"mả 10 mã", "mả@1+ mã@7"},
+      {"naïve mã", "mã@7"},
+      {"mả 漢字 mã", "mả@1+ mã@7"},
+      {"mả\tmã", "mả@1+ mã@4+"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Scan(c.line), c.syllables) << c.line;
+}
+
+TEST(LineScan, TellsWhetherTheNextLineMayContinueThePhrase) {
+  bool open = false;
+  Scan("thăm mồ  ", &open);
+  EXPECT_TRUE(open);
+  Scan("thăm mồ.", &open);
+  EXPECT_FALSE(open);
+  Scan("   ", &open);
+  EXPECT_FALSE(open);
+}
+
+TEST(LineScan, GivesNoSyllableOfUrlsMailAddressesOrCode) {
+  for (const std::string_view line :
+       {"https://mả.vn/mã", "www.mả.vn", "mả@mã.vn", "mả_mã", "mã.mả()", "mả=mã", "mã2", "2mã",
+        "mảMã", "x/mã", "std::mã"}) {
+    EXPECT_EQ(Scan(line), "") << line;
+  }
+}
+
+TEST(LineScan, ReadsPunctuationAroundAWordAsProse) {
+  for (const std::string_view core : {"mả", "Mả", "MẢ", "bản-đồ", "rock'n'roll", "Đà"}) {
+    EXPECT_FALSE(IsAbstainedToken(core)) << core;
+  }
+  EXPECT_EQ(Scan("*mả*, (mã)... \"mả\""), "mả@2 mã@8 mả@16");
+}
+
+}  // namespace
+}  // namespace vantole

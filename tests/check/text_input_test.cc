@@ -1,0 +1,64 @@
+// Tests for checking that input is UTF-8 and for its composition to NFC.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "check/nfc.h"
+#include "check/utf8_validation.h"
+#include "text/utf8.h"
+
+namespace vantole {
+namespace {
+
+TEST(FindInvalidUtf8, GivesTheOffsetOfTheFirstBadByte) {
+  const struct {
+    std::string_view bytes;
+    std::optional<std::size_t> offset;
+  } cases[] = {
+      {"", std::nullopt},
+      {"mồ mả\n", std::nullopt},
+      {"ab\xFF", 2},
+      {"mả\xC3", 4},            // cut short at the end
+      {"a\xE1\xBA", 1},         // cut short
+      {"a\xC3\x28", 1},         // a lead byte without its continuation
+      {"\x80 ", 0},             // a continuation byte alone
+      {"ok \xC0\xAF", 3},       // overlong
+      {"ok \xED\xA0\x80", 3},   // a surrogate
+      {"\xF4\x90\x80\x80", 0},  // above U+10FFFF
+      {"mả \xF0\x9F\x98\x80", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FindInvalidUtf8(c.bytes), c.offset) << c.bytes;
+}
+
+TEST(NormalizeLine, ComposesDecomposedLetters) {
+  std::string storage;
+  EXPECT_EQ(NormalizeLine("ma\u0303 mo\u0302\u0300", storage), "mã mồ");
+  EXPECT_EQ(NormalizeLine("MA\u0309 \u1EA1\u0302", storage), "MẢ ậ");
+  const std::string_view composed = "mồ mả “đi” – về";
+  EXPECT_EQ(NormalizeLine(composed, storage).data(), composed.data());
+}
+
+// The characters that skip normalisation must be ones that NFC leaves alone, alone and side by
+// side with each other.
+TEST(NormalizeLine, SkipsOnlyCharactersThatNfcLeavesAlone) {
+  std::vector<std::string> plain;
+  for (char32_t c = 1; c < 0x2100; ++c) {
+    std::string one;
+    AppendUtf8(one, c);
+    if ((c < 0xD800 || c > 0xDFFF) && IsPlainlyComposed(one)) plain.push_back(one);
+  }
+  ASSERT_GT(plain.size(), 800u);
+  std::string storage;
+  for (const std::string& first : plain) {
+    for (const std::string& second : plain) {
+      const std::string pair = first + second;
+      storage = "unchanged";
+      // Force the real normalisation by ending the pair with a combining mark, then drop it.
+      const std::string_view nfc = NormalizeLine(pair + "\u0345", storage);
+      ASSERT_EQ(nfc.substr(0, pair.size()), pair) << pair;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vantole
