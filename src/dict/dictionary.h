@@ -1,0 +1,53 @@
+// The loaded dictionary: the rhyme table and the entry blocks, as plain data passed to whoever
+// reads them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "text/text.h"
+
+namespace vantole {
+
+// Initial class in bits 15 to 11, 1-based rhyme index in bits 10 to 0; 0 for an unknown syllable.
+using SyllableCode = std::uint16_t;
+
+inline constexpr int kMaxRhymeCount = 2047;
+inline constexpr int kBlockSlots = 20;
+// The walks keep their position in 16 signed bits and must reach the size + 1.
+inline constexpr int kMaxBlockSize = 32766;
+
+struct RhymeTable {
+  std::int16_t count = 0;
+  std::vector<std::uint8_t> text;      // the rhymes as read, each a length byte and its letters
+  std::vector<std::uint16_t> offsets;  // offsets[i - 1]: where rhyme i's length byte lies in text
+};
+
+struct EntryBlock {
+  Code key_letter = 0;
+  std::uint16_t size = 0;
+  std::vector<std::uint8_t> bytes;
+};
+
+struct BlockTable {
+  std::uint8_t count = 0;
+  std::array<EntryBlock, kBlockSlots> slots;
+};
+
+struct Dictionary {
+  RhymeTable rhymes;
+  BlockTable blocks;
+};
+
+// The rhymes that the table can give: count as read, never more than its references.
+int RhymeCount(const RhymeTable& rhymes);
+// Rhyme `index` (1 to RhymeCount), in place in the rhyme text.
+TextView Rhyme(const RhymeTable& rhymes, int index);
+
+// The blocks in table order, count as read.
+std::span<EntryBlock> Blocks(BlockTable& blocks);
+std::span<const EntryBlock> Blocks(const BlockTable& blocks);
+
+}  // namespace vantole

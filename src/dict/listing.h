@@ -1,0 +1,17 @@
+// The entry listing: every entry headed by one syllable's code, printed as it is found.
+#pragma once
+
+#include "dict/dictionary.h"
+#include "text/text.h"
+
+namespace vantole {
+
+// Prints the phrases, glosses and compounds headed by `code` (not 0), for the word that the code
+// was made from (not empty), from the blocks keyed by the word's first letter and from the last
+// block, which it keys by that letter. A list of compounds ending in the word is left open, its
+// column in `column`, for the reverse search to continue; `column` is otherwise left as passed.
+// True when an entry headed by the code was met.
+bool ListEntries(BlockTable& blocks, const RhymeTable& rhymes, TextView word, SyllableCode code,
+                 int& column);
+
+}  // namespace vantole

@@ -1,0 +1,71 @@
+// Data files for tests, written from rhymes, blocks and entries, with every count and size
+// open to a wrong value on purpose.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/dos_file.h"
+#include "dict/entry.h"
+
+namespace vantole {
+
+inline constexpr std::size_t kFontSectionsSize = 3584 + 4096;
+
+struct FixtureEntry {
+  EntryKind kind;
+  SyllableCode head;
+  std::vector<SyllableCode> listed = {};
+};
+
+struct FixtureBlock {
+  std::string key_letter;  // one letter, UTF-8
+  std::vector<FixtureEntry> entries = {};
+  std::string extra = {};                         // bytes after the entries, inside the block
+  std::optional<std::uint16_t> stated_size = {};  // written in place of the true size
+};
+
+struct FixtureFile {
+  std::vector<std::string> rhymes = {};  // UTF-8, written in this order
+  std::vector<FixtureBlock> blocks = {};
+  std::optional<std::int16_t> stated_rhyme_count = {};
+  std::optional<std::uint16_t> stated_text_size = {};
+  std::optional<std::uint8_t> stated_block_count = {};
+  std::string trailing = {};  // after the last block
+
+  // The code of a UTF-8 syllable whose rhyme is in `rhymes`, its index being its place there.
+  SyllableCode CodeOf(std::string_view syllable) const;
+  FixtureEntry EntryOf(EntryKind kind, std::string_view head,
+                       std::initializer_list<std::string_view> listed = {}) const;
+};
+
+// UTF-8 rhymes sorted in the byte order of their DisplayCharset codes.
+std::vector<std::string> ByteOrder(std::vector<std::string> rhymes);
+
+std::string EntryBytes(const FixtureEntry& entry);
+std::string RhymeSection(const FixtureFile& file);
+std::string BlockSection(const FixtureFile& file);
+// The whole file: two font sections of zeros, the rhyme section, the block section, the rest.
+std::string FixtureBytes(const FixtureFile& file);
+
+// A data file in memory, for the loaders without a machine.
+class FixtureDosFile final : public DosFile {
+ public:
+  explicit FixtureDosFile(std::string bytes) : bytes_(std::move(bytes)) {}
+  std::optional<std::size_t> Read(std::span<std::uint8_t> into) override;
+  bool Close() override;
+  int Closes() const { return closes_; }
+  std::size_t Position() const { return position_; }
+
+ private:
+  std::string bytes_;
+  std::size_t position_ = 0;
+  int closes_ = 0;
+};
+
+}  // namespace vantole
