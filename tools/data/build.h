@@ -1,0 +1,19 @@
+// The whole build of a data file from its sources.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vantole {
+
+struct BuildSources {
+  std::vector<std::string> word_lists;
+  std::vector<std::string> definitions;  // JSON files
+  std::string font14;                    // PSF fonts of at most 14 and 16 lines
+  std::string font16;
+};
+
+// The data file's bytes; SourceError for a source that cannot be read or does not fit.
+std::string BuildDataFile(const BuildSources& sources);
+
+}  // namespace vantole
