@@ -77,10 +77,15 @@ void TerminalSession::SetUp() {
 
   std::string restore;
   if (const char* shape = Capability("Ss"); shape != nullptr) {
+    // putp goes through stdout's own buffer, apart from curses' output: flushed at once.
     putp(tiparm(shape, kUnderlineCursor));
+    std::fflush(stdout);
     if (const char* reset = Capability("Se"); reset != nullptr) {
       restore += reset;
-      undo_.push_back([reset] { putp(reset); });
+      undo_.push_back([reset] {
+        putp(reset);
+        std::fflush(stdout);
+      });
     }
   }
   for (const char* name : {"sgr0", "cnorm", "rmcup"}) {

@@ -90,6 +90,14 @@ TEST_F(KeyEcho, EndsOnCtrlCWithExitCode255) {
   ExpectTerminalRestored();
 }
 
+TEST_F(KeyEcho, GivesTheTerminalBackWhenItCrashes) {
+  Start();
+  ASSERT_TRUE(terminal_->WaitForText("Keys:"));
+  terminal_->SendKeys({"!"});
+  EXPECT_EQ(terminal_->WaitForExit(), 128 + SIGABRT);
+  ExpectTerminalRestored();
+}
+
 class EndSignal : public KeyEcho, public testing::WithParamInterface<int> {};
 
 TEST_P(EndSignal, EndsTheProgramWithTheTerminalRestored) {

@@ -1,6 +1,6 @@
 // A small program of the virtual PC that writes every key it reads, for the terminal tests:
-// "P:61 " for a character, "E:3B " for an extended key; F10 ends it.
-#include <string>
+// "P:61 " for a character, "E:3B " for an extended key; F10 ends it, and '!' crashes it.
+#include <cstdlib>
 
 #include "console/console.h"
 #include "console/keys.h"
@@ -28,6 +28,8 @@ void KeyEcho() {
       if (scan_code == scan::kF10) EndProgram(0, "key echo: F10");
       WriteText("E:");
       WriteHex(scan_code);
+    } else if (code == '!') {
+      std::abort();
     } else {
       WriteText("P:");
       WriteHex(code);
