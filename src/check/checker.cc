@@ -60,7 +60,7 @@ void CheckText(std::string_view utf8, const EvidenceIndex& index, const WordList
       ScannedSyllable& syllable = scanned.syllables[k];
       syllable.joined = syllable.joined && (k > 0 || open);
       if (!syllable.joined) EndPhrase(run);
-      const IndexCode code = CodeOf(index, syllable.folded);
+      const SyllableCode code = CodeOf(index, syllable.folded);
       run.window.syllables.push_back({std::move(syllable), number, code});
       JudgeReady(run);
     }

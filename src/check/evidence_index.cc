@@ -6,22 +6,22 @@ namespace vantole {
 
 namespace {
 
-std::uint32_t PairOf(IndexCode first, IndexCode second) {
+std::uint32_t PairOf(SyllableCode first, SyllableCode second) {
   return std::uint32_t{first} << 16 | second;
 }
 
 }  // namespace
 
-void AddEntry(EvidenceIndex& index, IndexedKind kind, IndexCode head,
-              std::span<const IndexCode> listed) {
+void AddEntry(EvidenceIndex& index, EntryKind kind, SyllableCode head,
+              std::span<const SyllableCode> listed) {
   index.known.set(head);
-  for (const IndexCode code : listed) {
-    if (kind == IndexedKind::kHeadFirst) index.compounds.push_back(PairOf(head, code));
-    if (kind == IndexedKind::kHeadLast) index.compounds.push_back(PairOf(code, head));
+  for (const SyllableCode code : listed) {
+    if (kind == EntryKind::kHeadFirst) index.compounds.push_back(PairOf(head, code));
+    if (kind == EntryKind::kHeadLast) index.compounds.push_back(PairOf(code, head));
     index.known.set(code);
   }
-  if (kind == IndexedKind::kPhrase) {
-    index.phrases.push_back({head, std::vector<IndexCode>(listed.begin(), listed.end())});
+  if (kind == EntryKind::kPhrase) {
+    index.phrases.push_back({head, std::vector<SyllableCode>(listed.begin(), listed.end())});
   }
 }
 
@@ -33,16 +33,16 @@ void FinishIndex(EvidenceIndex& index) {
                    [](const IndexedPhrase& a, const IndexedPhrase& b) { return a.last < b.last; });
 }
 
-IndexCode CodeOf(const EvidenceIndex& index, TextView syllable) {
+SyllableCode CodeOf(const EvidenceIndex& index, TextView syllable) {
   const auto found = index.codes.find(Text(syllable));
-  return found == index.codes.end() ? IndexCode{0} : found->second;
+  return found == index.codes.end() ? SyllableCode{0} : found->second;
 }
 
-bool HasCompound(const EvidenceIndex& index, IndexCode first, IndexCode second) {
+bool HasCompound(const EvidenceIndex& index, SyllableCode first, SyllableCode second) {
   return std::binary_search(index.compounds.begin(), index.compounds.end(), PairOf(first, second));
 }
 
-std::span<const IndexedPhrase> PhrasesEndingIn(const EvidenceIndex& index, IndexCode last) {
+std::span<const IndexedPhrase> PhrasesEndingIn(const EvidenceIndex& index, SyllableCode last) {
   const auto [begin, end] = std::equal_range(
       index.phrases.begin(), index.phrases.end(), IndexedPhrase{last, {}},
       [](const IndexedPhrase& a, const IndexedPhrase& b) { return a.last < b.last; });

@@ -8,37 +8,34 @@
 #include <unordered_map>
 #include <vector>
 
+#include "dict/entry.h"
 #include "text/text.h"
 
 namespace vantole {
 
-using IndexCode = std::uint16_t;
-
 struct IndexedPhrase {
-  IndexCode last;
-  std::vector<IndexCode> before;  // the syllables before `last`, in order
+  SyllableCode last;
+  std::vector<SyllableCode> before;  // the syllables before `last`, in order
 };
 
 struct EvidenceIndex {
-  std::vector<std::uint32_t> compounds;       // first << 16 | second, sorted
-  std::vector<IndexedPhrase> phrases;         // sorted by `last`
-  std::bitset<65536> known;                   // the code heads an entry or is listed in one
-  std::unordered_map<Text, IndexCode> codes;  // lower-case spelling -> code, for known codes
+  std::vector<std::uint32_t> compounds;          // first << 16 | second, sorted
+  std::vector<IndexedPhrase> phrases;            // sorted by `last`
+  std::bitset<65536> known;                      // the code heads an entry or is listed in one
+  std::unordered_map<Text, SyllableCode> codes;  // lower-case spelling -> code, for known codes
 };
 
 // The code of a lower-case syllable, 0 when the dictionary does not know it.
-IndexCode CodeOf(const EvidenceIndex& index, TextView syllable);
-
-enum class IndexedKind { kPhrase, kGloss, kHeadFirst, kHeadLast };
+SyllableCode CodeOf(const EvidenceIndex& index, TextView syllable);
 
 // Records one dictionary entry; FinishIndex must follow the last.
-void AddEntry(EvidenceIndex& index, IndexedKind kind, IndexCode head,
-              std::span<const IndexCode> listed);
+void AddEntry(EvidenceIndex& index, EntryKind kind, SyllableCode head,
+              std::span<const SyllableCode> listed);
 void FinishIndex(EvidenceIndex& index);
 
-bool HasCompound(const EvidenceIndex& index, IndexCode first, IndexCode second);
+bool HasCompound(const EvidenceIndex& index, SyllableCode first, SyllableCode second);
 
 // The phrases that end in `last`.
-std::span<const IndexedPhrase> PhrasesEndingIn(const EvidenceIndex& index, IndexCode last);
+std::span<const IndexedPhrase> PhrasesEndingIn(const EvidenceIndex& index, SyllableCode last);
 
 }  // namespace vantole

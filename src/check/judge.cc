@@ -18,7 +18,7 @@ bool IsMarked(TextView folded) {
 // The compounds and phrases that `form`, standing at window[at] with `code`, makes with the
 // syllables around it.
 std::vector<Text> EvidenceFor(std::span<const WindowSyllable> window, std::size_t at,
-                              IndexCode code, TextView form, const EvidenceIndex& index) {
+                              SyllableCode code, TextView form, const EvidenceIndex& index) {
   std::vector<Text> evidence;
   if (code == 0) return evidence;
   const auto text_of = [&](std::size_t k) -> const Text& { return window[k].syllable.folded; };

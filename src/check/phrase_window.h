@@ -12,7 +12,7 @@ namespace vantole {
 struct WindowSyllable {
   ScannedSyllable syllable;  // its `joined` ties it to the syllable before it in the window
   std::size_t line;
-  IndexCode code;
+  SyllableCode code;
 };
 
 struct PhraseWindow {

@@ -1,0 +1,19 @@
+// Loading the dictionary data file for the checker.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "check/evidence_index.h"
+
+namespace vantole {
+
+struct CheckData {
+  std::optional<EvidenceIndex> index;  // nullopt when the file cannot be used
+  std::string error;                   // why not
+};
+
+// Reads the data file at `path`, with the loader's checks, and indexes its dictionary.
+CheckData LoadCheckData(const std::string& path);
+
+}  // namespace vantole
