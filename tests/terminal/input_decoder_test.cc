@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -209,6 +210,22 @@ TEST(Letters, AreKeysAtOnceWhenSomethingElseFollows) {
   InputDecoder decoder;
   decoder.Feed("a?", milliseconds(0));
   EXPECT_EQ(TakeAll(decoder, milliseconds(0)), KeysOf("a?"));
+}
+
+// Any bytes at all, in reads of any length, are decided once the input is quiet.
+TEST(RandomInput, IsAlwaysDecidedOnceQuiet) {
+  std::mt19937 random(7);
+  InputDecoder decoder;
+  milliseconds now{0};
+  for (int read = 0; read < 2000; ++read) {
+    std::string bytes(random() % 12, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(random() % 4 == 0 ? 0x1B : random());
+    decoder.Feed(bytes, now);
+    TakeAll(decoder, now);
+    now += milliseconds(random() % 40);
+  }
+  TakeAll(decoder, now + kLater);
+  EXPECT_EQ(decoder.Deadline(), std::nullopt);
 }
 
 TEST(Clear, ForgetsHeldBytesAndKeys) {
