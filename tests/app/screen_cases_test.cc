@@ -23,6 +23,9 @@ struct ScreenCase {
   std::string screen;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ScreenCase& c, std::ostream* out) { *out << c.name; }
+
 std::vector<Tone> ParseTones(std::istringstream words) {
   std::vector<Tone> tones;
   for (std::string tone; words >> tone;) {
