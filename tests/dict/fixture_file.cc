@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "dict/load.h"
 #include "dict/syllable.h"
 #include "text/unicode.h"
 
@@ -44,6 +45,22 @@ FixtureEntry FixtureFile::EntryOf(EntryKind kind, std::string_view head,
   FixtureEntry entry{kind, CodeOf(head), {}};
   for (std::string_view syllable : listed) entry.listed.push_back(CodeOf(syllable));
   return entry;
+}
+
+FixtureFile WorkedExampleFile() {
+  FixtureFile file{.rhymes = ByteOrder({"ả", "ã", "á", "ây", "ềm", "ại", "yếu", "iêng", "ơi", "ướt",
+                                        "ẻo", "ệt", "ũ", "ượi"})};
+  file.blocks = {
+      {"l",
+       {file.EntryOf(EntryKind::kPhrase, "lả", {"mềm", "mại"}),
+        file.EntryOf(EntryKind::kHeadFirst, "lá", {"cây"}),
+        file.EntryOf(EntryKind::kGloss, "lả", {"yếu"}),
+        file.EntryOf(EntryKind::kGloss, "lả", {"ngả", "nghiêng"}),
+        file.EntryOf(EntryKind::kHeadFirst, "lả", {"lơi", "lướt"}),
+        file.EntryOf(EntryKind::kHeadLast, "lả", {"ẻo", "mệt"})}},
+      {"r", {file.EntryOf(EntryKind::kHeadFirst, "rũ", {"rượi", "lả"})}},
+  };
+  return file;
 }
 
 std::vector<std::string> ByteOrder(std::vector<std::string> rhymes) {
@@ -91,6 +108,15 @@ std::string BlockSection(const FixtureFile& file) {
 std::string FixtureBytes(const FixtureFile& file) {
   return std::string(kFontSectionsSize, '\0') + RhymeSection(file) + BlockSection(file) +
          file.trailing;
+}
+
+Dictionary LoadFixture(const FixtureFile& file) {
+  FixtureDosFile dos_file(RhymeSection(file) + BlockSection(file));
+  Dictionary dictionary;
+  if (const Damage damage = ReadDictionary(dos_file, dictionary)) {
+    throw std::invalid_argument("damaged fixture: " + *damage);
+  }
+  return dictionary;
 }
 
 std::optional<std::size_t> FixtureDosFile::Read(std::span<std::uint8_t> into) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "console/dos_file.h"
+#include "dict/dictionary.h"
 #include "dict/entry.h"
 
 namespace vantole {
@@ -44,6 +45,11 @@ struct FixtureFile {
                        std::initializer_list<std::string_view> listed = {}) const;
 };
 
+// The dictionary of the worked example of lả: block "l" holds, in order, a phrase (mềm mại lả),
+// an entry of lá, the glosses (yếu) and (ngả nghiêng), the compounds lả lơi and lả lướt, and ẻo
+// lả and mệt lả; block "r" holds rũ's compounds rũ rượi and rũ lả. The twin lã has no entry.
+FixtureFile WorkedExampleFile();
+
 // UTF-8 rhymes sorted in the byte order of their DisplayCharset codes.
 std::vector<std::string> ByteOrder(std::vector<std::string> rhymes);
 
@@ -52,6 +58,10 @@ std::string RhymeSection(const FixtureFile& file);
 std::string BlockSection(const FixtureFile& file);
 // The whole file: two font sections of zeros, the rhyme section, the block section, the rest.
 std::string FixtureBytes(const FixtureFile& file);
+
+// The dictionary of the file's rhyme and block sections, loaded as start-up loads them; throws
+// std::invalid_argument when the loader finds damage.
+Dictionary LoadFixture(const FixtureFile& file);
 
 // A data file in memory, for the loaders without a machine.
 class FixtureDosFile final : public DosFile {
