@@ -23,7 +23,8 @@ void CheckBreak() {
   machine.pending_scan_code.reset();
   machine.waiting_key.reset();
   for (const Code code : {Code{'^'}, Code{'C'}, Code{13}, Code{10}}) machine.screen.Put(code);
-  EndProgram(kBreakExitCode);
+  // The terminal leaves the program's screen on the way out: the ^C is shown again after it.
+  EndProgram(kBreakExitCode, "^C");
 }
 
 void Write(Code code) {

@@ -73,6 +73,7 @@ TEST_P(CtrlBreak, EndsWithCaretCAndExitCode255) {
   });
   EXPECT_TRUE(result.ended);
   EXPECT_EQ(result.exit_code, 255);
+  EXPECT_EQ(result.report, "^C");
   EXPECT_EQ(test.Rows()[0], "^C");
   EXPECT_EQ(test.CursorColumn(), 1);
   EXPECT_EQ(test.CursorRow(), 2);
