@@ -10,6 +10,7 @@
 #include "support/test_machine.h"
 #include "tests/dict/expected_screen.h"
 #include "tests/dict/fixture_file.h"
+#include "tests/dict/small_words.h"
 #include "text/unicode.h"
 
 namespace vantole {
@@ -56,70 +57,61 @@ TEST(ListEntries, ACodeWithoutEntriesPrintsNothing) {
   EXPECT_EQ(test.CursorColumn(), 1);
 }
 
-// Rhymes and words of the small dictionaries below.
-FixtureFile Words() {
-  return {.rhymes = ByteOrder({"a", "ả", "ã", "o", "ỏ"})};
-}
-
-TEST(ListEntries, SearchesTheBlocksOfTheFirstLetterAndTheLastBlock) {
-  FixtureFile file = Words();
-  file.blocks = {
-      {"l", {file.EntryOf(EntryKind::kPhrase, "lả", {"la"})}},
-      {"b", {file.EntryOf(EntryKind::kPhrase, "lả", {"bo"})}},
-      {"l", {file.EntryOf(EntryKind::kPhrase, "lả", {"lo"})}},
-      {"x", {file.EntryOf(EntryKind::kPhrase, "lả", {"bỏ"})}},
+TEST(ListEntries, SearchesTheBlocksOfTheFirstLetterAndTheLastInTableOrder) {
+  using enum EntryKind;
+  const struct {
+    const char* name;
+    std::vector<FixtureBlock> blocks;
+    const char* word;
+    const char* screen;
+  } cases[] = {
+      {"blocks with the same key letter, and the last block",
+       {{"l", {Of(kPhrase, "lả", {"la"})}},
+        {"b", {Of(kPhrase, "lả", {"bo"})}},
+        {"l", {Of(kPhrase, "lả", {"lo"})}},
+        {"x", {Of(kPhrase, "lả", {"bỏ"})}}},
+       "lả",
+       " - la lả\n - lo lả\n - bỏ lả\n"},
+      {"a word of no block is looked for in the last block alone",
+       {{"b", {Of(kPhrase, "ả", {"bo"})}}, {"b", {Of(kPhrase, "ả", {"la"})}}},
+       "ả",
+       " - la ả\n"},
+      {"glosses share one line across blocks",
+       {{"l", {Of(kGloss, "lả", {"bo"})}},
+        {"b", {Of(kPhrase, "bỏ", {"la"})}},
+        {"l", {Of(kGloss, "lả", {"la", "lo"})}}},
+       "lả",
+       " - lả (bo), lả (la lo)\n"},
+      {"entries without listed codes",
+       {{"l", {Of(kHeadFirst, "lả"), Of(kPhrase, "lả"), Of(kHeadFirst, "lả", {"lo"})}}},
+       "lả",
+       " - lả\n - lả\n - lả lo\n"},
   };
-  Dictionary dictionary = LoadFixture(file);
-  TestMachine test;
-  EXPECT_TRUE(List(test, dictionary, "lả").found);
-  EXPECT_EQ(test.ScreenText(), " - la lả\n - lo lả\n - bỏ lả\n");
-  EXPECT_EQ(dictionary.blocks.slots[3].key_letter, 'l');
-
-  TestMachine other;
-  EXPECT_FALSE(List(other, dictionary, "bả").found);
-  EXPECT_EQ(dictionary.blocks.slots[3].key_letter, 'b');
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Dictionary dictionary = WithBlocks(c.blocks);
+    TestMachine test;
+    EXPECT_TRUE(List(test, dictionary, c.word).found);
+    EXPECT_EQ(test.ScreenText(), c.screen);
+    EXPECT_EQ(test.CursorColumn(), 1);
+  }
 }
 
-TEST(ListEntries, AWordOfNoBlockIsLookedForInTheLastBlockAlone) {
-  FixtureFile file = Words();
-  file.blocks = {{"b", {file.EntryOf(EntryKind::kPhrase, "ả", {"bo"})}},
-                 {"b", {file.EntryOf(EntryKind::kPhrase, "ả", {"la"})}}};
-  Dictionary dictionary = LoadFixture(file);
-  TestMachine test;
-  EXPECT_TRUE(List(test, dictionary, "ả").found);
-  EXPECT_EQ(test.ScreenText(), " - la ả\n");
-}
-
-TEST(ListEntries, GlossesShareOneLineAcrossBlocks) {
-  FixtureFile file = Words();
-  file.blocks = {{"l", {file.EntryOf(EntryKind::kGloss, "lả", {"bo"})}},
-                 {"b", {file.EntryOf(EntryKind::kPhrase, "bỏ", {"la"})}},
-                 {"l", {file.EntryOf(EntryKind::kGloss, "lả", {"la", "lo"})}}};
-  Dictionary dictionary = LoadFixture(file);
+TEST(ListEntries, KeysTheLastBlockByTheWordListed) {
+  Dictionary dictionary = WithBlocks({{"l", {}}, {"x", {}}});
   TestMachine test;
   List(test, dictionary, "lả");
-  EXPECT_EQ(test.ScreenText(), " - lả (bo), lả (la lo)\n");
-  EXPECT_EQ(test.CursorRow(), 2);
-}
-
-TEST(ListEntries, EntriesWithoutListedCodes) {
-  FixtureFile file = Words();
-  file.blocks = {
-      {"l",
-       {file.EntryOf(EntryKind::kHeadFirst, "lả"), file.EntryOf(EntryKind::kPhrase, "lả"),
-        file.EntryOf(EntryKind::kHeadFirst, "lả", {"lo"})}}};
-  Dictionary dictionary = LoadFixture(file);
-  TestMachine test;
-  EXPECT_TRUE(List(test, dictionary, "lả").found);
-  EXPECT_EQ(test.ScreenText(), " - lả\n - lả\n - lả lo\n");
+  EXPECT_EQ(dictionary.blocks.slots[1].key_letter, 'l');
+  List(test, dictionary, "bả");
+  EXPECT_EQ(dictionary.blocks.slots[1].key_letter, 'b');
+  EXPECT_EQ(dictionary.blocks.slots[0].key_letter, 'l');
 }
 
 TEST(ListEntries, WrapsAListBeforeTheEightiethColumn) {
   // Items "lả xa, " of 7 characters: ten of them fill the line to 73, the eleventh ends at 80.
-  FixtureFile file = Words();
-  const FixtureEntry item = file.EntryOf(EntryKind::kHeadFirst, "lả", {"la"});
-  file.blocks = {{"l", {{EntryKind::kHeadFirst, item.head, std::vector(12, item.listed[0])}}}};
-  Dictionary dictionary = LoadFixture(file);
+  const FixtureEntry item = Of(EntryKind::kHeadFirst, "lả", {"la"});
+  Dictionary dictionary =
+      WithBlocks({{"l", {{EntryKind::kHeadFirst, item.head, std::vector(12, item.listed[0])}}}});
   TestMachine test;
   List(test, dictionary, "lả");
   std::string first = " -";
@@ -149,26 +141,18 @@ TEST(PlaceItem, KeepsAnItemOnTheLineWhileItEndsByColumn79) {
 }
 
 TEST(ListEntries, EndsAListOfCompoundsThatAnotherEntryOfTheWordFollows) {
-  FixtureFile file = Words();
-  file.blocks = {
-      {"l",
-       {file.EntryOf(EntryKind::kHeadLast, "lả", {"la"}),
-        file.EntryOf(EntryKind::kPhrase, "lả", {"lo"}), file.EntryOf(EntryKind::kHeadLast, "lả"),
-        file.EntryOf(EntryKind::kHeadLast, "lả", {"bo", "bỏ"})}}};
-  Dictionary dictionary = LoadFixture(file);
+  using enum EntryKind;
+  Dictionary dictionary = WithBlocks({{"l",
+                                       {Of(kHeadLast, "lả", {"la"}), Of(kPhrase, "lả", {"lo"}),
+                                        Of(kHeadLast, "lả"), Of(kHeadLast, "lả", {"bo", "bỏ"})}}});
   TestMachine test;
-  const Listed listed = List(test, dictionary, "lả");
+  EXPECT_EQ(List(test, dictionary, "lả").column, 17);
   EXPECT_EQ(test.UntrimmedRows(),
             ExpectedScreen({" - la lả", " - lo lả", " -", " - bo lả, bỏ lả,"}));
-  EXPECT_EQ(listed.column, 17);
 
-  FixtureFile closed = Words();
-  closed.blocks = {{"l",
-                    {closed.EntryOf(EntryKind::kHeadLast, "lả", {"la"}),
-                     closed.EntryOf(EntryKind::kGloss, "lả", {"lo"})}}};
-  Dictionary closed_dictionary = LoadFixture(closed);
+  Dictionary closed = WithBlocks({{"l", {Of(kHeadLast, "lả", {"la"}), Of(kGloss, "lả", {"lo"})}}});
   TestMachine closed_test;
-  EXPECT_EQ(List(closed_test, closed_dictionary, "lả").column, 3);
+  EXPECT_EQ(List(closed_test, closed, "lả").column, 3);
   EXPECT_EQ(closed_test.ScreenText(), " - la lả\n - lả (lo)\n");
 }
 

@@ -7,6 +7,7 @@
 #include "support/test_machine.h"
 #include "tests/dict/expected_screen.h"
 #include "tests/dict/fixture_file.h"
+#include "tests/dict/small_words.h"
 #include "text/display_literal.h"
 #include "text/unicode.h"
 
@@ -87,60 +88,41 @@ TEST(LookUpWord, NamesEachFormThatIsNotKnown) {
   }
 }
 
-FixtureFile Words() {
-  return {.rhymes = ByteOrder({"a", "ả", "ã", "o", "ỏ"})};
-}
-
-TEST(LookUpWord, FindsCompoundsEndingInTheWordInEveryBlock) {
-  FixtureFile file = Words();
-  file.blocks = {
-      {"x", {file.EntryOf(EntryKind::kHeadFirst, "bỏ", {"lả"})}},
-      {"l",
-       {file.EntryOf(EntryKind::kHeadFirst, "lả", {"lả"}),
-        file.EntryOf(EntryKind::kPhrase, "bo", {"lả"})}},
-      {"b", {file.EntryOf(EntryKind::kHeadFirst, "bo", {"la", "lả", "lã", "lả"})}},
+TEST(LookUpWord, ListsTheCompoundsOfBothFormsAndEndsEachListOnce) {
+  using enum EntryKind;
+  const struct {
+    const char* name;
+    std::vector<FixtureBlock> blocks;
+    std::vector<std::string> window;
+  } cases[] = {
+      {"compounds ending in the word, from every block",
+       {{"x", {Of(kHeadFirst, "bỏ", {"lả"})}},
+        {"l", {Of(kHeadFirst, "lả", {"lả"}), Of(kPhrase, "bo", {"lả"})}},
+        {"b", {Of(kHeadFirst, "bo", {"la", "lả", "lã", "lả"})}}},
+       // The word's own compound lả lả is listed once; bo's entry lists bo lả twice.
+       {" - lả lả", " - bỏ lả, bo lả, bo lả", "", " - bo lã"}},
+      {"an open list without compounds from elsewhere, a phrase",
+       {{"l", {Of(kHeadLast, "lả", {"la"}), Of(kPhrase, "lã", {"lo"})}}},
+       {" - la lả", "", " - lo lã"}},
   };
-  Dictionary dictionary = LoadFixture(file);
-  TestMachine test;
-  ShowLookUp(test, dictionary, "lả");
-  // lả lả is the word's own compound, listed once; bo lả is listed twice by bo's entry.
-  EXPECT_EQ(test.UntrimmedRows(), Window({
-                                      "Tìm chữ: lả",
-                                      "",
-                                      " - lả lả",
-                                      " - bỏ lả, bo lả, bo lả",
-                                      "",
-                                      " - bo lã",
-                                  }));
-  EXPECT_EQ(test.CursorRow(), 9);
-}
-
-TEST(LookUpWord, EndsEachListExactlyOnce) {
-  FixtureFile file = Words();
-  file.blocks = {{"l",
-                  {file.EntryOf(EntryKind::kHeadLast, "lả", {"la"}),
-                   file.EntryOf(EntryKind::kPhrase, "lã", {"lo"})}}};
-  Dictionary dictionary = LoadFixture(file);
-  TestMachine test;
-  ShowLookUp(test, dictionary, "lả");
-  // The open list loses its last comma without a compound from elsewhere; a phrase gets no
-  // second line end.
-  EXPECT_EQ(test.UntrimmedRows(), Window({
-                                      "Tìm chữ: lả",
-                                      "",
-                                      " - la lả",
-                                      "",
-                                      " - lo lã",
-                                  }));
-  EXPECT_EQ(test.CursorRow(), 8);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Dictionary dictionary = WithBlocks(c.blocks);
+    TestMachine test;
+    ShowLookUp(test, dictionary, "lả");
+    std::vector<std::string> window = {"Tìm chữ: lả", ""};
+    window.insert(window.end(), c.window.begin(), c.window.end());
+    EXPECT_EQ(test.UntrimmedRows(), Window(window));
+    EXPECT_EQ(test.CursorRow(), static_cast<int>(window.size()) + 3);
+    EXPECT_EQ(test.CursorColumn(), 1);
+  }
 }
 
 TEST(LookUpWord, CompoundsFromElsewhereContinueTheOpenList) {
-  FixtureFile file = Words();
-  std::vector<SyllableCode> many(10, file.CodeOf("la"));
-  file.blocks = {{"l", {{EntryKind::kHeadLast, file.CodeOf("lả"), many}}},
-                 {"b", {file.EntryOf(EntryKind::kHeadFirst, "bo", {"lả", "lả"})}}};
-  Dictionary dictionary = LoadFixture(file);
+  const FixtureEntry item = Of(EntryKind::kHeadLast, "lả", {"la"});
+  Dictionary dictionary =
+      WithBlocks({{"l", {{EntryKind::kHeadLast, item.head, std::vector(10, item.listed[0])}}},
+                  {"b", {Of(EntryKind::kHeadFirst, "bo", {"lả", "lả"})}}});
   TestMachine test;
   ShowLookUp(test, dictionary, "lả");
   std::string first = " -";
