@@ -1,27 +1,23 @@
 #include "check/abstain.h"
 
-#include "check/char_class.h"
 #include "check/letter_codes.h"
-#include "text/utf8.h"
 
 namespace vantole {
 
-bool IsAbstainedToken(std::string_view core) {
+bool IsAbstainedToken(std::span<const LineChar> core) {
+  const LetterCodes& letters = Letters();
   CharClass previous = CharClass::kBlank;
   bool previous_small = false;
-  for (std::size_t i = 0; i < core.size();) {
-    const Utf8Step step = DecodeUtf8(core, i);
-    i += step.length;
-    const CharClass now = ClassOf(step.character);
-    if (now == CharClass::kOther || now == CharClass::kBlank) return true;
-    if ((IsLetterKind(now) && previous == CharClass::kDigit) ||
-        (now == CharClass::kDigit && IsLetterKind(previous))) {
+  for (const LineChar& c : core) {
+    if (c.kind == CharClass::kOther || c.kind == CharClass::kBlank) return true;
+    if ((IsLetterKind(c.kind) && previous == CharClass::kDigit) ||
+        (c.kind == CharClass::kDigit && IsLetterKind(previous))) {
       return true;
     }
-    const Code letter = LetterOf(step.character);
-    if (letter != 0 && Letters().is_upper[letter] && previous_small) return true;
-    previous_small = letter != 0 && !Letters().is_upper[letter];
-    previous = now;
+    const bool upper = c.letter != 0 && letters.is_upper[c.letter];
+    if (upper && previous_small) return true;
+    previous_small = c.letter != 0 && !upper;
+    previous = c.kind;
   }
   return false;
 }

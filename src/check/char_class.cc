@@ -2,19 +2,22 @@
 
 #include <utf8proc.h>
 
+#include <array>
+
 #include "check/letter_codes.h"
+#include "text/utf8.h"
 
 namespace vantole {
 
-CharClass ClassOf(char32_t c) {
-  if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f' || c == 0xA0) {
-    return CharClass::kBlank;
-  }
-  if (LetterOf(c) != 0) return CharClass::kLetter;
-  if (c >= '0' && c <= '9') return CharClass::kDigit;
-  if (c == '-') return CharClass::kHyphen;
-  if (c == '\'' || c == 0x2019) return CharClass::kApostrophe;
-  if (c < 0x80) return CharClass::kOther;
+namespace {
+
+bool IsAsciiBlank(char32_t c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+CharClass ClassOfNonAscii(char32_t c) {
+  if (c == 0xA0) return CharClass::kBlank;
+  if (c == 0x2019) return CharClass::kApostrophe;
   switch (utf8proc_category(static_cast<utf8proc_int32_t>(c))) {
     case UTF8PROC_CATEGORY_LU:
     case UTF8PROC_CATEGORY_LL:
@@ -28,6 +31,47 @@ CharClass ClassOf(char32_t c) {
       return CharClass::kBlank;
     default:
       return CharClass::kOther;
+  }
+}
+
+CharClass ClassOfAscii(char32_t c) {
+  if (IsAsciiBlank(c)) return CharClass::kBlank;
+  if (LetterOf(c) != 0) return CharClass::kLetter;
+  if (c >= '0' && c <= '9') return CharClass::kDigit;
+  if (c == '-') return CharClass::kHyphen;
+  if (c == '\'') return CharClass::kApostrophe;
+  return CharClass::kOther;
+}
+
+const std::array<CharClass, 128>& AsciiClasses() {
+  static const std::array<CharClass, 128> classes = [] {
+    std::array<CharClass, 128> table{};
+    for (char32_t c = 0; c < table.size(); ++c) table[c] = ClassOfAscii(c);
+    return table;
+  }();
+  return classes;
+}
+
+}  // namespace
+
+CharClass ClassOf(char32_t c) {
+  if (c < 0x80) return AsciiClasses()[c];
+  return LetterOf(c) != 0 ? CharClass::kLetter : ClassOfNonAscii(c);
+}
+
+void DecodeChars(std::string_view text, std::vector<LineChar>& chars) {
+  const std::array<CharClass, 128>& ascii = AsciiClasses();
+  chars.clear();
+  for (std::size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x80) {
+      chars.push_back({byte, ascii[byte], LetterOf(byte)});
+      ++i;
+      continue;
+    }
+    const Utf8Step step = DecodeUtf8(text, i);
+    chars.push_back({step.character, ClassOf(step.character), LetterOf(step.character)});
+    i += step.length;
   }
 }
 

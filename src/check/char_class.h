@@ -1,6 +1,11 @@
 // What the scanner takes each character for.
 #pragma once
 
+#include <string_view>
+#include <vector>
+
+#include "text/text.h"
+
 namespace vantole {
 
 enum class CharClass { kBlank, kLetter, kForeignLetter, kDigit, kHyphen, kApostrophe, kOther };
@@ -12,5 +17,14 @@ CharClass ClassOf(char32_t c);
 inline bool IsLetterKind(CharClass c) {
   return c == CharClass::kLetter || c == CharClass::kForeignLetter;
 }
+
+struct LineChar {
+  char32_t character;
+  CharClass kind;
+  Code letter;  // its DisplayCharset code when it is kLetter
+};
+
+// The characters of the valid UTF-8 `text`, into `chars`.
+void DecodeChars(std::string_view text, std::vector<LineChar>& chars);
 
 }  // namespace vantole

@@ -21,10 +21,10 @@ EvidenceIndex BuildEvidenceIndex(const Dictionary& dictionary) {
   for (std::size_t code = 1; code < index.known.size(); ++code) {
     if (!index.known[code]) continue;
     const auto syllable_code = static_cast<SyllableCode>(code);
-    Text syllable = DecodeSyllable(dictionary.rhymes, syllable_code);
+    const Text syllable = DecodeSyllable(dictionary.rhymes, syllable_code);
     // Only the code that the lookup itself would give a spelling can be met in a text.
     if (EncodeSyllable(dictionary.rhymes, syllable) == syllable_code) {
-      index.codes.emplace(std::move(syllable), syllable_code);
+      AddSpelling(index.spellings, syllable, syllable_code);
     }
   }
   return index;

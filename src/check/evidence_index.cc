@@ -34,8 +34,7 @@ void FinishIndex(EvidenceIndex& index) {
 }
 
 SyllableCode CodeOf(const EvidenceIndex& index, TextView syllable) {
-  const auto found = index.codes.find(Text(syllable));
-  return found == index.codes.end() ? SyllableCode{0} : found->second;
+  return FindSpelling(index.spellings, syllable);
 }
 
 bool HasCompound(const EvidenceIndex& index, SyllableCode first, SyllableCode second) {

@@ -5,9 +5,9 @@
 #include <bitset>
 #include <cstdint>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
+#include "check/spelling_table.h"
 #include "dict/entry.h"
 #include "text/text.h"
 
@@ -19,10 +19,10 @@ struct IndexedPhrase {
 };
 
 struct EvidenceIndex {
-  std::vector<std::uint32_t> compounds;          // first << 16 | second, sorted
-  std::vector<IndexedPhrase> phrases;            // sorted by `last`
-  std::bitset<65536> known;                      // the code heads an entry or is listed in one
-  std::unordered_map<Text, SyllableCode> codes;  // lower-case spelling -> code, for known codes
+  std::vector<std::uint32_t> compounds;  // first << 16 | second, sorted
+  std::vector<IndexedPhrase> phrases;    // sorted by `last`
+  std::bitset<65536> known;              // the code heads an entry or is listed in one
+  SpellingTable spellings;               // the known codes by their lower-case spelling
 };
 
 // The code of a lower-case syllable, 0 when the dictionary does not know it.

@@ -6,8 +6,6 @@
 
 namespace vantole {
 
-namespace {
-
 LetterCodes BuildLetterCodes() {
   LetterCodes codes;
   for (int code = 0; code < 256; ++code) {
@@ -26,13 +24,6 @@ LetterCodes BuildLetterCodes() {
       if (const std::optional<char32_t> c = UnicodeOf(code)) codes.letter_of[*c] = code;
     }
   }
-  return codes;
-}
-
-}  // namespace
-
-const LetterCodes& Letters() {
-  static const LetterCodes codes = BuildLetterCodes();
   return codes;
 }
 

@@ -17,7 +17,13 @@ struct LetterCodes {
   std::array<bool, 256> is_marked{};  // a lower-case vowel with hỏi or ngã
 };
 
-const LetterCodes& Letters();
+LetterCodes BuildLetterCodes();
+
+// Inline, as the scanner asks for it at every character.
+inline const LetterCodes& Letters() {
+  static const LetterCodes codes = BuildLetterCodes();
+  return codes;
+}
 
 // The DisplayCharset code of a letter of the set (either case), or 0.
 inline Code LetterOf(char32_t c) {

@@ -2,7 +2,6 @@
 
 #include "check/abstain.h"
 #include "check/letter_codes.h"
-#include "text/utf8.h"
 
 namespace vantole {
 
@@ -12,30 +11,17 @@ bool IsWordChar(CharClass kind) {
   return IsLetterKind(kind) || kind == CharClass::kDigit;
 }
 
-void DecodeLine(std::string_view line, std::vector<LineChar>& chars) {
-  chars.clear();
-  for (std::size_t i = 0; i < line.size();) {
-    const Utf8Step step = DecodeUtf8(line, i);
-    chars.push_back({step.character, ClassOf(step.character), i});
-    i += step.length;
-  }
-}
-
 // Adds the syllables of the token chars[begin, end); `joined` tells whether the token may
 // continue the phrase of the previous one. Returns whether the next token may continue it.
-bool ScanToken(std::string_view line, std::size_t begin, std::size_t end, bool joined,
-               ScannedLine& out) {
+bool ScanToken(std::size_t begin, std::size_t end, bool joined, ScannedLine& out) {
   const std::vector<LineChar>& chars = out.chars;
+  const LetterCodes& letters = Letters();
   std::size_t core_begin = begin;
   while (core_begin < end && !IsWordChar(chars[core_begin].kind)) ++core_begin;
   std::size_t core_end = end;
   while (core_end > core_begin && !IsWordChar(chars[core_end - 1].kind)) --core_end;
   if (core_begin == core_end) return false;
-  const std::size_t end_byte = core_end < chars.size() ? chars[core_end].offset : line.size();
-  if (IsAbstainedToken(
-          line.substr(chars[core_begin].offset, end_byte - chars[core_begin].offset))) {
-    return false;
-  }
+  if (IsAbstainedToken(std::span(chars).subspan(core_begin, core_end - core_begin))) return false;
   joined = joined && core_begin == begin;
   for (std::size_t i = core_begin; i < core_end;) {
     if (!IsLetterKind(chars[i].kind)) {
@@ -54,13 +40,12 @@ bool ScanToken(std::string_view line, std::size_t begin, std::size_t end, bool j
     if (foreign) {
       joined = false;
     } else {
-      ScannedSyllable syllable{{}, {}, i + 1, joined};
+      ScannedSyllable& syllable = out.syllables.emplace_back(
+          Text(run_end - i, '\0'), Text(run_end - i, '\0'), i + 1, joined);
       for (std::size_t k = i; k < run_end; ++k) {
-        const Code letter = LetterOf(chars[k].character);
-        syllable.written += static_cast<char>(letter);
-        syllable.folded += static_cast<char>(Letters().lower[letter]);
+        syllable.written[k - i] = static_cast<char>(chars[k].letter);
+        syllable.folded[k - i] = static_cast<char>(letters.lower[chars[k].letter]);
       }
-      out.syllables.push_back(std::move(syllable));
       joined = true;
     }
     i = run_end;
@@ -72,7 +57,7 @@ bool ScanToken(std::string_view line, std::size_t begin, std::size_t end, bool j
 
 void ScanLine(std::string_view line, ScannedLine& out) {
   out.syllables.clear();
-  DecodeLine(line, out.chars);
+  DecodeChars(line, out.chars);
   out.blank = true;
   bool joined = true;
   for (std::size_t i = 0; i < out.chars.size();) {
@@ -83,7 +68,7 @@ void ScanLine(std::string_view line, ScannedLine& out) {
     std::size_t end = i;
     while (end < out.chars.size() && out.chars[end].kind != CharClass::kBlank) ++end;
     out.blank = false;
-    joined = ScanToken(line, i, end, joined, out);
+    joined = ScanToken(i, end, joined, out);
     i = end;
   }
   out.open_end = !out.blank && joined;

@@ -19,12 +19,6 @@ struct ScannedSyllable {
   bool joined;
 };
 
-struct LineChar {
-  char32_t character;
-  CharClass kind;
-  std::size_t offset;  // of its first byte in the line
-};
-
 struct ScannedLine {
   std::vector<ScannedSyllable> syllables;
   bool blank = true;            // nothing but blanks

@@ -6,6 +6,7 @@
 #include <memory>
 #include <new>
 
+#include "check/utf8_validation.h"
 #include "text/utf8.h"
 
 namespace vantole {
@@ -23,11 +24,7 @@ struct FreeBuffer {
 }  // namespace
 
 bool IsPlainlyComposed(std::string_view line) {
-  for (std::size_t i = 0; i < line.size();) {
-    if (static_cast<unsigned char>(line[i]) < 0x80) {
-      ++i;
-      continue;
-    }
+  for (std::size_t i = EndOfAscii(line, 0); i < line.size(); i = EndOfAscii(line, i)) {
     const Utf8Step step = DecodeUtf8(line, i);
     if (!IsPlainlyComposedCharacter(step.character)) return false;
     i += step.length;

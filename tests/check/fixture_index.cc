@@ -1,5 +1,6 @@
 #include "fixture_index.h"
 
+#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -9,14 +10,15 @@ namespace vantole {
 
 namespace {
 
-std::vector<SyllableCode> CodesOf(EvidenceIndex& index, std::string_view words) {
+std::vector<SyllableCode> CodesOf(EvidenceIndex& index, std::map<Text, SyllableCode>& known,
+                                  std::string_view words) {
   std::vector<SyllableCode> codes;
   while (!words.empty()) {
     const std::size_t blank = words.find(' ');
     const std::optional<Text> syllable = FromUtf8(words.substr(0, blank));
     if (!syllable) throw std::invalid_argument("fixture syllable outside the character set");
-    const auto [it, added] =
-        index.codes.emplace(*syllable, static_cast<SyllableCode>(index.codes.size() + 1));
+    const auto [it, added] = known.emplace(*syllable, static_cast<SyllableCode>(known.size() + 1));
+    if (added) AddSpelling(index.spellings, it->first, it->second);
     codes.push_back(it->second);
     words = blank == std::string_view::npos ? std::string_view{} : words.substr(blank + 1);
   }
@@ -28,12 +30,13 @@ std::vector<SyllableCode> CodesOf(EvidenceIndex& index, std::string_view words) 
 EvidenceIndex FixtureIndex(std::initializer_list<std::string_view> compounds,
                            std::initializer_list<std::string_view> phrases) {
   EvidenceIndex index;
+  std::map<Text, SyllableCode> known;
   for (const std::string_view compound : compounds) {
-    const std::vector<SyllableCode> codes = CodesOf(index, compound);
+    const std::vector<SyllableCode> codes = CodesOf(index, known, compound);
     AddEntry(index, EntryKind::kHeadFirst, codes.at(0), std::span(codes).subspan(1, 1));
   }
   for (const std::string_view phrase : phrases) {
-    std::vector<SyllableCode> codes = CodesOf(index, phrase);
+    std::vector<SyllableCode> codes = CodesOf(index, known, phrase);
     const SyllableCode last = codes.back();
     codes.pop_back();
     AddEntry(index, EntryKind::kPhrase, last, codes);

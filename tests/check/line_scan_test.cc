@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "check/abstain.h"
 #include "text/unicode.h"
 
 namespace vantole {
@@ -65,8 +64,8 @@ TEST(LineScan, GivesNoSyllableOfUrlsMailAddressesOrCode) {
 }
 
 TEST(LineScan, ReadsPunctuationAroundAWordAsProse) {
-  for (const std::string_view core : {"mả", "Mả", "MẢ", "bản-đồ", "rock'n'roll", "Đà"}) {
-    EXPECT_FALSE(IsAbstainedToken(core)) << core;
+  for (const std::string_view token : {"Mả", "MẢ", "bản-đồ", "rock'n'roll", "Đà", "mả’"}) {
+    EXPECT_NE(Scan(token), "") << token;
   }
   EXPECT_EQ(Scan("*mả*, (mã)... \"mả\""), "mả@2 mã@8 mả@16");
 }

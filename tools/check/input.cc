@@ -1,9 +1,10 @@
 #include "input.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -28,15 +29,19 @@ WholeInput ReadWholeInput(const std::string& path) {
   const Descriptor input(path == "-" ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (input.fd < 0) return {std::nullopt, std::strerror(errno)};
   std::string bytes;
-  std::array<char, 1 << 16> buffer;
+  struct stat status {};
+  // A regular file is read into its final place in one piece, rather than copied as it grows.
+  if (::fstat(input.fd, &status) == 0 && S_ISREG(status.st_mode)) {
+    bytes.reserve(static_cast<std::size_t>(status.st_size) + 1);
+  }
   for (;;) {
-    const ssize_t got = ::read(input.fd, buffer.data(), buffer.size());
+    const std::size_t have = bytes.size();
+    const std::size_t room = bytes.capacity() > have ? bytes.capacity() - have : 1 << 16;
+    bytes.resize(have + room);
+    const ssize_t got = ::read(input.fd, bytes.data() + have, room);
+    bytes.resize(have + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
     if (got == 0) return {std::move(bytes), {}};
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return {std::nullopt, std::strerror(errno)};
-    }
-    bytes.append(buffer.data(), static_cast<std::size_t>(got));
+    if (got < 0 && errno != EINTR) return {std::nullopt, std::strerror(errno)};
   }
 }
 

@@ -1,0 +1,57 @@
+#include "check/spelling_table.h"
+
+#include <bit>
+#include <cstring>
+#include <utility>
+
+namespace vantole {
+
+namespace {
+
+std::uint64_t KeyOf(TextView spelling) {
+  std::uint64_t key = 0;
+  std::memcpy(&key, spelling.data(), spelling.size());
+  return key;
+}
+
+std::size_t SlotOf(const SpellingTable& table, std::uint64_t key) {
+  const std::size_t mask = table.keys.size() - 1;
+  std::size_t slot = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> 32) & mask;
+  while (table.keys[slot] != 0 && table.keys[slot] != key) slot = (slot + 1) & mask;
+  return slot;
+}
+
+void Insert(SpellingTable& table, std::uint64_t key, SyllableCode code) {
+  const std::size_t slot = SlotOf(table, key);
+  if (table.keys[slot] == 0) ++table.size;
+  table.keys[slot] = key;
+  table.codes[slot] = code;
+}
+
+// Keeps the table at most half full, so that probes stay short.
+void MakeRoom(SpellingTable& table) {
+  if (2 * (table.size + 1) <= table.keys.size()) return;
+  SpellingTable grown;
+  grown.keys.assign(std::max<std::size_t>(64, 2 * table.keys.size()), 0);
+  grown.codes.assign(grown.keys.size(), 0);
+  for (std::size_t slot = 0; slot < table.keys.size(); ++slot) {
+    if (table.keys[slot] != 0) Insert(grown, table.keys[slot], table.codes[slot]);
+  }
+  table = std::move(grown);
+}
+
+}  // namespace
+
+void AddSpelling(SpellingTable& table, TextView spelling, SyllableCode code) {
+  if (spelling.empty() || spelling.size() > kMaxSpellingLetters) return;
+  MakeRoom(table);
+  Insert(table, KeyOf(spelling), code);
+}
+
+SyllableCode FindSpelling(const SpellingTable& table, TextView spelling) {
+  if (spelling.empty() || spelling.size() > kMaxSpellingLetters || table.keys.empty()) return 0;
+  const std::size_t slot = SlotOf(table, KeyOf(spelling));
+  return table.keys[slot] == 0 ? SyllableCode{0} : table.codes[slot];
+}
+
+}  // namespace vantole

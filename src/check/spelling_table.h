@@ -1,0 +1,28 @@
+// Lower-case syllables and their codes, in an open-addressing hash table: the checker looks up
+// every syllable of the text.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "dict/dictionary.h"
+#include "text/text.h"
+
+namespace vantole {
+
+// No Vietnamese syllable has more letters (nghiêng has 7), so a spelling fits in one word.
+inline constexpr std::size_t kMaxSpellingLetters = 8;
+
+struct SpellingTable {
+  std::vector<std::uint64_t> keys;  // a spelling's bytes; 0 for an empty slot
+  std::vector<SyllableCode> codes;  // beside its key
+  std::size_t size = 0;
+};
+
+// Adds or replaces a spelling of 1 to kMaxSpellingLetters letters; longer ones are left out.
+void AddSpelling(SpellingTable& table, TextView spelling, SyllableCode code);
+
+// The code of `spelling`, or 0 when the table does not hold it.
+SyllableCode FindSpelling(const SpellingTable& table, TextView spelling);
+
+}  // namespace vantole
