@@ -1,0 +1,129 @@
+// Tests on the dictionary that the build makes from the real sources.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "data/build.h"
+#include "data/data_file_reader.h"
+#include "data/psf_font.h"
+#include "run_tool.h"
+#include "temp_dir.h"
+#include "text/letter_table.h"
+#include "text/tone_swap.h"
+
+namespace vantole {
+namespace {
+
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+const std::string kSources = VANTOLE_SOURCES_DIR;
+
+BuildSources RealSources() {
+  return {{kSources + "/Viet74K.txt"},
+          {kSources + "/dictionary.json"},
+          kSources + "/Vietnamese-Fixed13.psf.gz",
+          kSources + "/Vietnamese-Fixed16.psf.gz"};
+}
+
+// The lookup's output for the typed word, and for its twin.
+struct Groups {
+  std::string word;
+  std::string twin;
+};
+
+Groups LookUp(const std::string& typed) {
+  const ToolRun run = RunTool(std::string(VANTOLE_LOOKUP_TOOL) + " --data " + VANTOLE_DATA_FILE +
+                              " '" + typed + "'");
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  const std::size_t gap = run.output.find("\n\n");
+  if (gap == std::string::npos) return {run.output, ""};
+  return {run.output.substr(0, gap + 1), run.output.substr(gap + 2)};
+}
+
+struct PairCase {
+  const char* typed;
+  const char* in_word;  // a compound shown under the word as typed
+  const char* in_twin;  // one shown under its twin, and not under the word
+};
+
+TEST(BuiltDictionary, ShowsWellKnownCompoundsUnderTheRightSpelling) {
+  const PairCase cases[] = {
+      {"mả", "mồ mả", "mã số"},        {"ma~", "binh mã", "mồ mả"},
+      {"ma~", "mã số", "mả cha"},      {"nghĩ", "suy nghĩ", "nghỉ ngơi"},
+      {"sửa", "sửa chữa", "sữa chua"}, {"su+~a", "sữa chua", "sửa chữa"},
+      {"kỹ", "kỹ thuật", "thế kỷ"},    {"ki~", "kĩ thuật", "kỉ niệm"},
+      {"đã", "đã đành", "đả đảo"},     {"nhu+~ng", "không những", "nhửng nhưng"},
+  };
+  for (const PairCase& pair : cases) {
+    const Groups groups = LookUp(pair.typed);
+    EXPECT_THAT(groups.word, AllOf(HasSubstr(pair.in_word), Not(HasSubstr(pair.in_twin))))
+        << pair.typed;
+    EXPECT_THAT(groups.twin, AllOf(HasSubstr(pair.in_twin), Not(HasSubstr(pair.in_word))))
+        << pair.typed;
+  }
+}
+
+TEST(BuiltDictionary, LookupListsAsTheWindowShows) {
+  const Groups groups = LookUp("ma?");
+  EXPECT_THAT(groups.word, StartsWith(" - "));
+  EXPECT_THAT(groups.word, HasSubstr("\n - mả (mộ), "));  // glosses share a line
+  EXPECT_THAT(groups.word, Not(HasSubstr(", \n")));       // no list keeps its last comma
+  EXPECT_THAT(groups.word, Not(HasSubstr(" \n")));        // trailing blanks are dropped
+}
+
+TEST(BuiltDictionary, PassesTheLoadersChecks) {
+  const ToolRun run = RunTool(std::string(VANTOLE_DATA_TOOL) + " verify " + VANTOLE_DATA_FILE);
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_THAT(run.output, AllOf(StartsWith(std::string(VANTOLE_DATA_FILE) + ": "),
+                                HasSubstr(" rhymes, 20 blocks of "), HasSubstr(" HeadLast\n")));
+}
+
+TEST(BuiltDictionary, IsTheSameByteForByteWhenBuiltAgain) {
+  const std::string built = ReadBytes(VANTOLE_DATA_FILE);
+  ASSERT_GT(built.size(), kFontSectionsBytes);
+  EXPECT_TRUE(BuildDataFile(RealSources()) == built);
+}
+
+TEST(BuiltDictionary, DrawsEachLetterWithItsFontsGlyph) {
+  const std::string built = ReadBytes(VANTOLE_DATA_FILE);
+  ASSERT_GT(built.size(), kFontSectionsBytes);
+  const BuildSources sources = RealSources();
+  const struct {
+    PsfFont font;
+    std::size_t offset;
+    std::size_t lines;
+  } sections[] = {{ReadPsfFont(sources.font14), 0, 14}, {ReadPsfFont(sources.font16), 3584, 16}};
+  for (const auto& section : sections) {
+    for (int code = 0; code < 256; ++code) {
+      const std::optional<char32_t> character = UnicodeOf(static_cast<Code>(code));
+      if (!character || *character == U' ') continue;
+      const auto font_glyph = section.font.Glyph(section.font.glyph_of.at(*character));
+      std::string expected(font_glyph.begin(), font_glyph.end());
+      expected.resize(section.lines, '\0');
+      const std::string glyph = built.substr(section.offset + code * section.lines, section.lines);
+      EXPECT_EQ(glyph, expected) << "code " << code << ", " << section.lines << " lines";
+      EXPECT_NE(glyph, std::string(section.lines, '\0')) << "code " << code;
+    }
+    // What the program is for: a hỏi letter never looks like its ngã twin, in either case.
+    const auto glyph_of = [&](Code code) {
+      return built.substr(section.offset + code * section.lines, section.lines);
+    };
+    const TextView twins = ToneSwapTable();
+    for (std::size_t i = 0; i < 12; ++i) {
+      for (const LetterRow& row : kLetterTable) {
+        if (row.lower != CodeAt(twins, i)) continue;
+        const LetterRow& twin =
+            *std::ranges::find(kLetterTable, CodeAt(twins, i + 12), &LetterRow::lower);
+        EXPECT_NE(glyph_of(row.lower), glyph_of(twin.lower)) << int{row.lower};
+        EXPECT_NE(glyph_of(row.upper), glyph_of(twin.upper)) << int{row.upper};
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vantole

@@ -1,0 +1,120 @@
+// The command lines of vantole-data and vantole-lookup: their answers and exit codes.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "lookup/typed_word.h"
+#include "psf_bytes.h"
+#include "run_tool.h"
+#include "temp_dir.h"
+#include "text/unicode.h"
+
+namespace vantole {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+const std::string kData = VANTOLE_DATA_TOOL;
+const std::string kLookup = VANTOLE_LOOKUP_TOOL;
+
+TEST(TypedWord, EntersTheCharactersAsTheQueryLoopDoesKeys) {
+  const struct {
+    const char* typed;
+    const char* word;
+  } cases[] = {
+      {"ma?", "mả"},
+      {"MA~", "mã"},
+      {"nghĩ", "nghĩ"},
+      {"su+~a", "sữa"},
+      {"ddax", "đax"},
+      {"ma 1?", "mả"},
+      {"", ""},
+      {"a\xCC\x89", "ả"},  // a with a combining hook above
+      {"nghieeng nghieng", "nghiêngnghieng"},
+      {"abcdefghijklmnopq", "abcdefghijklmno"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TypedWord(c.typed), FromUtf8(c.word)) << c.typed;
+  EXPECT_EQ(TypedWord("中"), std::nullopt);
+}
+
+TEST(LookupCommand, ExitCodesTellWhatHappened) {
+  const std::string data = std::string(" --data ") + VANTOLE_DATA_FILE;
+  const ToolRun no_mark = RunTool(kLookup + data + " ma? la");
+  EXPECT_EQ(no_mark.exit_code, 1);
+  EXPECT_THAT(no_mark.output, HasSubstr("\n\n **** Chữ không có dấu hỏi/ngã! ****\n"));
+  EXPECT_EQ(RunTool(kLookup + " --help").exit_code, 0);
+  for (const std::string& bad : {kLookup, kLookup + data, kLookup + data + " --frob ma?",
+                                 kLookup + data + " 中", kLookup + " --data /nonexistent ma?"}) {
+    EXPECT_EQ(RunTool(bad).exit_code, 2) << bad;
+  }
+}
+
+class DataCommand : public ::testing::Test {
+ protected:
+  std::string Build(const std::string& words_file) const {
+    return kData + " build --words " + words_file + " --font14 " +
+           dir_.Write("f14.psf", Psf1Bytes(14)) + " --font16 " +
+           dir_.Write("f16.psf", Psf2Bytes(16)) + " --output " + dir_.File("vantole.dat");
+  }
+  std::size_t FilesInDir() const {
+    return static_cast<std::size_t>(
+        std::distance(std::filesystem::directory_iterator(dir_.File("")), {}));
+  }
+
+  TempDir dir_;
+};
+
+TEST_F(DataCommand, BuildsVerifiesAndDumps) {
+  ASSERT_EQ(RunTool(Build(dir_.Write("words.txt", "mồ mả\n"))).exit_code, 0);
+  const ToolRun verify = RunTool(kData + " verify " + dir_.File("vantole.dat"));
+  EXPECT_EQ(verify.exit_code, 0);
+  EXPECT_THAT(verify.output, HasSubstr(": 2 rhymes, 2 blocks of 5 bytes; entries: 0 Phrase"));
+  const ToolRun dump = RunTool(kData + " dump " + dir_.File("vantole.dat"));
+  EXPECT_EQ(dump.exit_code, 0);
+  EXPECT_THAT(dump.output, HasSubstr("\n  HeadLast mả: mồ\n"));
+}
+
+TEST_F(DataCommand, AFailedBuildLeavesThePreviousFileAlone) {
+  dir_.Write("vantole.dat", "previous");
+  const ToolRun missing = RunTool(Build(dir_.File("missing.txt")));
+  EXPECT_EQ(missing.exit_code, 1);
+  EXPECT_THAT(missing.output, StartsWith("vantole-data: " + dir_.File("missing.txt")));
+  std::string rhymes;
+  for (const char* initial : {"", "b", "c", "d", "đ", "g", "h", "k"}) {
+    for (int i = 0; i < 300; ++i) rhymes += std::string(initial) + "ả" + std::to_string(i) + "\n";
+  }
+  EXPECT_EQ(RunTool(Build(dir_.Write("words.txt", rhymes))).exit_code, 0);  // digits: no words
+  EXPECT_EQ(ReadBytes(dir_.File("vantole.dat")).size(), 7680u + 5);
+  dir_.Write("vantole.dat", "previous");
+  EXPECT_EQ(RunTool(kData + " build --font14 " + dir_.File("f14.psf") + " --font16 " +
+                    dir_.Write("bad.psf", "no font") + " --output " + dir_.File("vantole.dat"))
+                .exit_code,
+            1);
+  EXPECT_EQ(ReadBytes(dir_.File("vantole.dat")), "previous");
+  EXPECT_EQ(FilesInDir(), 5u);  // the sources and the old file: no temporary file is left
+}
+
+TEST_F(DataCommand, RefusesDamagedFilesAndBadUsage) {
+  ASSERT_EQ(RunTool(Build(dir_.Write("words.txt", "mồ mả\n"))).exit_code, 0);
+  std::string bytes = ReadBytes(dir_.File("vantole.dat"));
+  const std::size_t rhyme_text = static_cast<unsigned char>(bytes[7682]);
+  bytes[7684 + rhyme_text] = 21;  // the block count
+  const ToolRun damaged = RunTool(kData + " dump " + dir_.Write("damaged.dat", bytes));
+  EXPECT_EQ(damaged.exit_code, 1);
+  EXPECT_THAT(damaged.output, HasSubstr("damaged.dat: block section: block count 21 is above 20"));
+  bytes[7684 + rhyme_text] = 2;
+  bytes.resize(bytes.size() - 1);
+  const ToolRun cut = RunTool(kData + " verify " + dir_.Write("cut.dat", bytes));
+  EXPECT_EQ(cut.exit_code, 1);
+  EXPECT_THAT(cut.output, HasSubstr("cut.dat: the file cannot be read, or ends inside a count"));
+  EXPECT_EQ(RunTool(kData + " --help").exit_code, 0);
+  for (const std::string& bad : {kData, kData + " frob", kData + " dump", kData + " build",
+                                 kData + " build --words", kData + " verify a b"}) {
+    EXPECT_EQ(RunTool(bad).exit_code, 2) << bad;
+  }
+}
+
+}  // namespace
+}  // namespace vantole
