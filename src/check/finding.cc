@@ -34,11 +34,14 @@ void AppendJsonString(std::string& out, std::string_view bytes) {
 std::string FormatFinding(std::string_view file, const Finding& finding) {
   std::string out(file);
   out += ':' + std::to_string(finding.line) + ':' + std::to_string(finding.column) + ": ";
-  out += ToUtf8(finding.written) + " -> " + ToUtf8(finding.suggestion) + " (";
+  const std::string written = ToUtf8(finding.written);
+  const std::string suggestion = ToUtf8(finding.suggestion);
+  out += written + " -> " + suggestion + " (";
   for (std::size_t i = 0; i < finding.evidence.size(); ++i) {
     if (i > 0) out += ", ";
     out += ToUtf8(finding.evidence[i]);
   }
+  if (finding.evidence.empty()) out += suggestion + " is known, " + written + " is not";
   out += ")\n";
   return out;
 }

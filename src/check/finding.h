@@ -11,14 +11,17 @@
 namespace vantole {
 
 struct Finding {
-  std::size_t line;            // 1-based
-  std::size_t column;          // 1-based, in characters
-  Text written;                // the syllable as written
-  Text suggestion;             // its twin, in the same case
-  std::vector<Text> evidence;  // the compounds or phrases, lower case, that the twin makes here
+  std::size_t line;    // 1-based
+  std::size_t column;  // 1-based, in characters
+  Text written;        // the syllable as written
+  Text suggestion;     // its twin, in the same case
+  // The compounds or phrases, lower case, that the twin makes here; none when the finding rests
+  // on the dictionary knowing only the twin.
+  std::vector<Text> evidence;
 };
 
-// "FILE:LINE:COLUMN: mã -> mả (mồ mả)" and a line end.
+// "FILE:LINE:COLUMN: mã -> mả (mồ mả)" and a line end; without evidence the parentheses say
+// "(mả is known, mã is not)".
 std::string FormatFinding(std::string_view file, const Finding& finding);
 
 // The same fields as one JSON object on one line: file, line, column, word, suggestion and

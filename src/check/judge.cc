@@ -64,8 +64,12 @@ std::optional<Finding> Judge(std::span<const WindowSyllable> window, std::size_t
   if (!IsMarked(syllable.folded)) return std::nullopt;
   Text twin;
   SwapTone(syllable.folded, twin);
-  std::vector<Text> for_twin = EvidenceFor(window, at, CodeOf(index, twin), twin, index);
-  if (for_twin.empty()) return std::nullopt;
+  const SyllableCode twin_code = CodeOf(index, twin);
+  std::vector<Text> for_twin = EvidenceFor(window, at, twin_code, twin, index);
+  // With no compound or phrase here, a twin that the dictionary knows beats a written form that
+  // it does not know at all.
+  const bool only_twin_known = window[at].code == 0 && twin_code != 0;
+  if (for_twin.empty() && !only_twin_known) return std::nullopt;
   if (!EvidenceFor(window, at, window[at].code, syllable.folded, index).empty()) {
     return std::nullopt;
   }

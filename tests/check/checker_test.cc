@@ -28,7 +28,8 @@ std::vector<std::string> Check(std::string_view text, const EvidenceIndex& index
 
 const EvidenceIndex& Index() {
   static const EvidenceIndex index = FixtureIndex(
-      {"mồ mả", "suy nghĩ", "nghỉ ngơi", "sữa chua", "bản đồ", "mã số"}, {"ăn ngay nói thẳng"});
+      {"mồ mả", "suy nghĩ", "nghỉ ngơi", "sữa chua", "bản đồ", "mã số", "ngả nghiêng", "ngã ba"},
+      {"ăn ngay nói thẳng"});
   return index;
 }
 
@@ -50,9 +51,18 @@ TEST(CheckText, FindsTheSwappedMarkAndPassesTheRightOne) {
 
 TEST(CheckText, ReportsNothingWithoutEvidenceOrWhenBothFormsHaveSome) {
   for (const std::string_view text :
-       {"mả", "mồ, mã", "ngay nói thẵng", "mồ mã số", "mồ (mã)", "suy. nghỉ", "tôi nghỉ"}) {
+       {"mả", "mồ, mã", "mồ mã số", "mồ (mã)", "suy. nghỉ", "tôi nghỉ", "thẻ", "ngả"}) {
     EXPECT_THAT(Check(text, Index()), IsEmpty()) << text;
   }
+}
+
+TEST(CheckText, ReportsAnUnknownSpellingWhoseTwinIsKnown) {
+  EXPECT_THAT(Check("xem bãn, sửa.", Index()),
+              ElementsAre("t:1:5: bãn -> bản (bản is known, bãn is not)",
+                          "t:1:10: sửa -> sữa (sữa is known, sửa is not)"));
+  // A phrase is evidence only when all of it is there.
+  EXPECT_THAT(Check("ngay nói thẵng", Index()),
+              ElementsAre("t:1:10: thẵng -> thẳng (thẳng is known, thẵng is not)"));
 }
 
 TEST(CheckText, KeepsTheCaseOfTheWrittenWord) {

@@ -1,6 +1,7 @@
 // Tests for the two printed forms of a finding.
 #include "check/finding.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "text/display_literal.h"
@@ -14,6 +15,13 @@ Finding Sample() {
 
 TEST(FormatFinding, WritesFileLineColumnWordTwinAndEvidence) {
   EXPECT_EQ(FormatFinding("bài.txt", Sample()), "bài.txt:3:14: Mã -> Mả (mồ mả, mả táng)\n");
+}
+
+TEST(FormatFinding, SaysWhenOnlyTheTwinIsKnown) {
+  Finding finding = Sample();
+  finding.evidence.clear();
+  EXPECT_EQ(FormatFinding("-", finding), "-:3:14: Mã -> Mả (Mả is known, Mã is not)\n");
+  EXPECT_THAT(FormatFindingJson("-", finding), ::testing::HasSubstr("\"evidence\":[]}"));
 }
 
 TEST(FormatFindingJson, WritesTheSameFieldsAsOneObject) {
