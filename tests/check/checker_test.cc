@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "check_lines.h"
 #include "fixture_index.h"
 
 namespace vantole {
@@ -14,17 +15,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-std::vector<std::string> Check(std::string_view text, const EvidenceIndex& index,
-                               const WordList& own_words = {}) {
-  std::vector<std::string> lines;
-  CheckText(text, index, own_words, [&](const Finding& finding) {
-    std::string line = FormatFinding("t", finding);
-    line.pop_back();
-    lines.push_back(line);
-  });
-  return lines;
-}
 
 const EvidenceIndex& Index() {
   static const EvidenceIndex index = FixtureIndex(
@@ -44,36 +34,37 @@ TEST(CheckText, FindsTheSwappedMarkAndPassesTheRightOne) {
       {"ăn ngay nói thẵng", "t:1:13: thẵng -> thẳng (ăn ngay nói thẳng)", "ăn ngay nói thẳng"},
   };
   for (const auto& c : cases) {
-    EXPECT_THAT(Check(c.wrong, Index()), ElementsAre(c.finding));
-    EXPECT_THAT(Check(c.right, Index()), IsEmpty()) << c.right;
+    EXPECT_THAT(CheckLines(c.wrong, Index()), ElementsAre(c.finding));
+    EXPECT_THAT(CheckLines(c.right, Index()), IsEmpty()) << c.right;
   }
 }
 
 TEST(CheckText, ReportsNothingWithoutEvidenceOrWhenBothFormsHaveSome) {
   for (const std::string_view text :
        {"mả", "mồ, mã", "mồ mã số", "mồ (mã)", "suy. nghỉ", "tôi nghỉ", "thẻ", "ngả"}) {
-    EXPECT_THAT(Check(text, Index()), IsEmpty()) << text;
+    EXPECT_THAT(CheckLines(text, Index()), IsEmpty()) << text;
   }
 }
 
 TEST(CheckText, ReportsAnUnknownSpellingWhoseTwinIsKnown) {
-  EXPECT_THAT(Check("xem bãn, sửa.", Index()),
+  EXPECT_THAT(CheckLines("xem bãn, sửa.", Index()),
               ElementsAre("t:1:5: bãn -> bản (bản is known, bãn is not)",
                           "t:1:10: sửa -> sữa (sữa is known, sửa is not)"));
   // A phrase is evidence only when all of it is there.
-  EXPECT_THAT(Check("ngay nói thẵng", Index()),
+  EXPECT_THAT(CheckLines("ngay nói thẵng", Index()),
               ElementsAre("t:1:10: thẵng -> thẳng (thẳng is known, thẵng is not)"));
 }
 
 TEST(CheckText, KeepsTheCaseOfTheWrittenWord) {
-  EXPECT_THAT(Check("MỒ MÃ", Index()), ElementsAre("t:1:4: MÃ -> MẢ (mồ mả)"));
-  EXPECT_THAT(Check("Mồ Mã", Index()), ElementsAre("t:1:4: Mã -> Mả (mồ mả)"));
-  EXPECT_THAT(Check("MỒ mã", Index()), ElementsAre("t:1:4: mã -> mả (mồ mả)"));
+  EXPECT_THAT(CheckLines("MỒ MÃ", Index()), ElementsAre("t:1:4: MÃ -> MẢ (mồ mả)"));
+  EXPECT_THAT(CheckLines("Mồ Mã", Index()), ElementsAre("t:1:4: Mã -> Mả (mồ mả)"));
+  EXPECT_THAT(CheckLines("MỒ mã", Index()), ElementsAre("t:1:4: mã -> mả (mồ mả)"));
 }
 
 TEST(CheckText, ReadsDecomposedLettersAndCountsColumnsInComposedCharacters) {
-  EXPECT_THAT(Check("mo\u0302\u0300 ma\u0303", Index()), ElementsAre("t:1:4: mã -> mả (mồ mả)"));
-  EXPECT_THAT(Check("a\u0300 mồ ma\u0303", Index()), ElementsAre("t:1:6: mã -> mả (mồ mả)"));
+  EXPECT_THAT(CheckLines("mo\u0302\u0300 ma\u0303", Index()),
+              ElementsAre("t:1:4: mã -> mả (mồ mả)"));
+  EXPECT_THAT(CheckLines("a\u0300 mồ ma\u0303", Index()), ElementsAre("t:1:6: mã -> mả (mồ mả)"));
 }
 
 TEST(CheckText, NumbersLinesAndJoinsPhrasesAcrossLineEndsButNotBlankLines) {
@@ -84,27 +75,27 @@ TEST(CheckText, NumbersLinesAndJoinsPhrasesAcrossLineEndsButNotBlankLines) {
       "\n"
       "đồ xem bãn\n"
       "  đồ";
-  EXPECT_THAT(Check(text, Index()),
+  EXPECT_THAT(CheckLines(text, Index()),
               ElementsAre("t:3:1: mã -> mả (mồ mả)", "t:5:8: bãn -> bản (bản đồ)"));
-  EXPECT_THAT(Check("suy\n\nnghỉ\nmồ.\nmã", Index()), IsEmpty());
+  EXPECT_THAT(CheckLines("suy\n\nnghỉ\nmồ.\nmã", Index()), IsEmpty());
 }
 
 TEST(CheckText, JoinsHyphenatedSyllables) {
-  EXPECT_THAT(Check("mồ-mã", Index()), ElementsAre("t:1:4: mã -> mả (mồ mả)"));
+  EXPECT_THAT(CheckLines("mồ-mã", Index()), ElementsAre("t:1:4: mã -> mả (mồ mả)"));
 }
 
 TEST(CheckText, AbstainsOnUrlsMailAddressesCodeAndTheUsersWords) {
   for (const std::string_view text :
        {"http://mồ.vn/mã", "mồ mã@thư.vn", "mồ_mã", "mồ mã2", "mồ mãSố", "x = mồ.mã"}) {
-    EXPECT_THAT(Check(text, Index()), IsEmpty()) << text;
+    EXPECT_THAT(CheckLines(text, Index()), IsEmpty()) << text;
   }
-  EXPECT_THAT(Check("thăm mồ mã", Index(), ParseWordList("ông\nMã\n")), IsEmpty());
-  EXPECT_THAT(Check("thăm mồ mã", Index(), ParseWordList("mả\n")),
+  EXPECT_THAT(CheckLines("thăm mồ mã", Index(), ParseWordList("ông\nMã\n")), IsEmpty());
+  EXPECT_THAT(CheckLines("thăm mồ mã", Index(), ParseWordList("mả\n")),
               ElementsAre("t:1:9: mã -> mả (mồ mả)"));
 }
 
 TEST(CheckText, ReportsEveryFindingInTextOrder) {
-  EXPECT_THAT(Check("mồ mã, suy nghỉ và bãn đồ", Index()),
+  EXPECT_THAT(CheckLines("mồ mã, suy nghỉ và bãn đồ", Index()),
               ElementsAre("t:1:4: mã -> mả (mồ mả)", "t:1:12: nghỉ -> nghĩ (suy nghĩ)",
                           "t:1:20: bãn -> bản (bản đồ)"));
 }
@@ -113,7 +104,7 @@ TEST(CheckText, KeepsJudgingAcrossALongPhrase) {
   std::string text;
   for (int i = 0; i < 100; ++i) text += "thăm ";
   text += "mồ mã";
-  EXPECT_THAT(Check(text, Index()), ElementsAre("t:1:504: mã -> mả (mồ mả)"));
+  EXPECT_THAT(CheckLines(text, Index()), ElementsAre("t:1:504: mã -> mả (mồ mả)"));
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "check/checker.h"
 #include "check/dictionary_index.h"
+#include "check_lines.h"
 #include "data/data_file_reader.h"
 
 namespace vantole {
@@ -27,13 +27,7 @@ const EvidenceIndex& RealIndex() {
 }
 
 std::vector<std::string> Check(std::string_view text) {
-  std::vector<std::string> lines;
-  CheckText(text, RealIndex(), {}, [&](const Finding& finding) {
-    std::string line = FormatFinding("t", finding);
-    line.pop_back();
-    lines.push_back(line);
-  });
-  return lines;
+  return CheckLines(text, RealIndex());
 }
 
 TEST(RealDictionary, FindsTheSwappedMarkAndPassesTheRightOne) {
