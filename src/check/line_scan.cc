@@ -41,7 +41,7 @@ bool ScanToken(std::size_t begin, std::size_t end, bool joined, ScannedLine& out
       joined = false;
     } else {
       ScannedSyllable& syllable = out.syllables.emplace_back(
-          Text(run_end - i, '\0'), Text(run_end - i, '\0'), i + 1, joined);
+          ScannedSyllable{Text(run_end - i, '\0'), Text(run_end - i, '\0'), i + 1, joined});
       for (std::size_t k = i; k < run_end; ++k) {
         syllable.written[k - i] = static_cast<char>(chars[k].letter);
         syllable.folded[k - i] = static_cast<char>(letters.lower[chars[k].letter]);
