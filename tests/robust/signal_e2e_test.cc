@@ -1,0 +1,82 @@
+// SIGTERM and SIGHUP reach vantole in every place where it waits for a key, in a real terminal
+// (tmux): each ends the program with the terminal given back as it was found.
+#include <signal.h>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "e2e_directory.h"
+#include "small_dictionary.h"
+#include "tmux_terminal.h"
+
+namespace vantole {
+namespace {
+
+// Where the program waits, reached by keys typed in a terminal of a given size.
+struct Place {
+  std::string name;
+  int rows;
+  std::vector<std::string> keys;
+  std::string shown;  // what the pane shows once the program waits there
+};
+
+const Place kPlaces[] = {
+    {"Prompt", 25, {"m", "a", "?"}, "Tìm chữ: mả"},
+    {"HelpPage", 25, {"F1"}, "CÁCH BỎ DẤU TIẾNG VIỆT"},
+    {"ResultList", 25, {"l", "a", "?", "Enter"}, "Nhấn bất cứ nút nào để tiếp tục"},
+    {"SizeNotice", 24, {}, "this one is 80 x 24"},
+};
+
+struct Case {
+  int signal;
+  Place place;
+};
+
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.signal << " " << c.place.name;
+}
+
+class EndSignal : public testing::TestWithParam<Case> {};
+
+TEST_P(EndSignal, EndsTheProgramWithTheTerminalRestored) {
+  const Case& c = GetParam();
+  E2eDirectory directory;
+  directory.Write("vantole.dat", SmallDataFile());
+  TmuxTerminal terminal(E2eDirectory::Recorded(VANTOLE_PROGRAM), directory.path(), 80,
+                        c.place.rows);
+  if (c.place.rows == 25) {
+    ASSERT_TRUE(terminal.WaitForText("Tìm chữ:")) << terminal.Capture();
+  }
+  terminal.SendKeys(c.place.keys);
+  ASSERT_TRUE(terminal.WaitForText(c.place.shown)) << terminal.Capture();
+  const std::optional<int> program = terminal.ChildPid();
+  ASSERT_TRUE(program.has_value());
+
+  kill(*program, c.signal);
+
+  EXPECT_EQ(terminal.WaitForExit(), 128 + c.signal);
+  EXPECT_EQ(terminal.Format("#{alternate_on}"), "0");
+  const std::string before = directory.Read("stty.before");
+  EXPECT_FALSE(before.empty());
+  EXPECT_EQ(directory.Read("stty.after"), before);
+}
+
+std::vector<Case> AllCases() {
+  std::vector<Case> cases;
+  for (const int signal : {SIGTERM, SIGHUP}) {
+    for (const Place& place : kPlaces) cases.push_back({signal, place});
+  }
+  return cases;
+}
+
+std::string CaseName(const testing::TestParamInfo<Case>& info) {
+  return (info.param.signal == SIGTERM ? "Term" : "Hup") + info.param.place.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(TermAndHup, EndSignal, testing::ValuesIn(AllCases()), CaseName);
+
+}  // namespace
+}  // namespace vantole
