@@ -4,10 +4,10 @@
 #include "app/pages.h"
 #include "app/result_scroll.h"
 #include "app/start_up.h"
+#include "app/word_entry.h"
 #include "console/console.h"
 #include "console/keys.h"
 #include "dict/lookup.h"
-#include "text/composition.h"
 #include "text/display_literal.h"
 #include "text/letters.h"
 
@@ -43,16 +43,10 @@ void HandlePlain(Code key, Dictionary& dictionary, Text& word_buffer) {
     WriteChar(kBackspace);
   } else if (key == kEnter) {
     LookUp(dictionary, word_buffer);
-  } else if (word_buffer.size() >= kWordCapacity) {
-    return;
-  } else if (!word_buffer.empty() &&
-             ComposeMark(CodeAt(word_buffer, word_buffer.size() - 1), key)) {
-    word_buffer.back() = static_cast<char>(key);
-    WriteChar(kBackspace);
-    WriteChar(key);
-  } else if (IsLowerLetter(key)) {
-    word_buffer += static_cast<char>(key);
-    WriteChar(key);
+  } else {
+    const WordEdit edit = EnterKey(word_buffer, key);
+    if (edit == WordEdit::kComposed) WriteChar(kBackspace);
+    if (edit != WordEdit::kIgnored) WriteChar(CodeAt(word_buffer, word_buffer.size() - 1));
   }
 }
 

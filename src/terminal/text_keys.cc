@@ -2,20 +2,15 @@
 
 #include <utf8proc.h>
 
-#include <cstdlib>
-#include <memory>
 #include <string>
 
 #include "text/letter_table.h"
+#include "text/nfc.h"
 #include "text/utf8.h"
 
 namespace vantole {
 
 namespace {
-
-struct FreeDeleter {
-  void operator()(utf8proc_uint8_t* bytes) const { std::free(bytes); }
-};
 
 void AppendKey(std::vector<Key>& keys, char32_t character) {
   const std::optional<Code> code = DisplayCodeOf(character);
@@ -27,17 +22,15 @@ void AppendKey(std::vector<Key>& keys, char32_t character) {
 std::vector<Key> KeysOfText(std::u32string_view text) {
   std::string utf8;
   for (const char32_t character : text) AppendUtf8(utf8, character);
-  const std::unique_ptr<utf8proc_uint8_t, FreeDeleter> composed(
-      utf8proc_NFC(reinterpret_cast<const utf8proc_uint8_t*>(utf8.c_str())));
+  const std::optional<std::string> composed = ToNfc(utf8);
   std::vector<Key> keys;
-  if (composed == nullptr) {
-    // Out of memory for the composition: the characters are still keys, uncomposed.
+  if (!composed) {
+    // Characters that are no Unicode at all: still keys, none of them the program's.
     for (const char32_t character : text) AppendKey(keys, character);
     return keys;
   }
-  const std::string_view bytes(reinterpret_cast<const char*>(composed.get()));
-  for (std::size_t i = 0; i < bytes.size();) {
-    const Utf8Step step = DecodeUtf8(bytes, i);
+  for (std::size_t i = 0; i < composed->size();) {
+    const Utf8Step step = DecodeUtf8(*composed, i);
     AppendKey(keys, step.character);
     i += step.length;
   }

@@ -1,20 +1,12 @@
 #include "data/syllables.h"
 
-#include <utf8proc.h>
-
-#include <cstdlib>
-#include <memory>
-
 #include "text/letters.h"
+#include "text/nfc.h"
 #include "text/unicode.h"
 
 namespace vantole {
 
 namespace {
-
-struct FreeDeleter {
-  void operator()(utf8proc_uint8_t* bytes) const { std::free(bytes); }
-};
 
 // The text without what stands between [ and ] or ( and ): remarks on usage, not meaning.
 std::string WithoutBrackets(std::string_view text) {
@@ -33,17 +25,6 @@ std::string WithoutBrackets(std::string_view text) {
 }
 
 }  // namespace
-
-std::optional<std::string> ToNfc(std::string_view utf8) {
-  utf8proc_uint8_t* composed = nullptr;
-  const utf8proc_ssize_t length =
-      utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(utf8.data()),
-                   static_cast<utf8proc_ssize_t>(utf8.size()), &composed,
-                   static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE));
-  const std::unique_ptr<utf8proc_uint8_t, FreeDeleter> owner(composed);
-  if (length < 0) return std::nullopt;
-  return std::string(reinterpret_cast<const char*>(composed), static_cast<std::size_t>(length));
-}
 
 std::optional<Syllables> SyllablesOf(std::string_view utf8) {
   const std::optional<std::string> composed = ToNfc(utf8);

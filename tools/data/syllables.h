@@ -16,9 +16,6 @@ inline constexpr std::size_t kMaxGlossSyllables = 4;
 
 using Syllables = std::vector<Text>;
 
-// The UTF-8 text in NFC; nullopt when it is not UTF-8.
-std::optional<std::string> ToNfc(std::string_view utf8);
-
 // The syllables of a word or phrase, separated by single blanks, each of 1 to 15 letters of
 // LowerLetters; nullopt for anything else (capitals, digits, hyphens, other characters).
 std::optional<Syllables> SyllablesOf(std::string_view utf8);

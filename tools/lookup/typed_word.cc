@@ -1,9 +1,8 @@
 #include "lookup/typed_word.h"
 
-#include "app/query_loop.h"
-#include "data/syllables.h"
-#include "text/composition.h"
+#include "app/word_entry.h"
 #include "text/letters.h"
+#include "text/nfc.h"
 #include "text/unicode.h"
 
 namespace vantole {
@@ -14,15 +13,7 @@ std::optional<Text> TypedWord(std::string_view utf8) {
   const std::optional<Text> keys = FromUtf8(*composed);
   if (!keys) return std::nullopt;
   Text word;
-  for (const char typed : *keys) {
-    Code key = FoldCase(static_cast<Code>(typed));
-    if (word.size() >= kWordCapacity) break;
-    if (!word.empty() && ComposeMark(CodeAt(word, word.size() - 1), key)) {
-      word.back() = static_cast<char>(key);
-    } else if (IsLowerLetter(key)) {
-      word += static_cast<char>(key);
-    }
-  }
+  for (const char typed : *keys) EnterKey(word, FoldCase(static_cast<Code>(typed)));
   return word;
 }
 
