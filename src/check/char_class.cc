@@ -5,6 +5,7 @@
 #include <array>
 
 #include "check/letter_codes.h"
+#include "check/nfc.h"
 #include "text/utf8.h"
 
 namespace vantole {
@@ -59,9 +60,10 @@ CharClass ClassOf(char32_t c) {
   return LetterOf(c) != 0 ? CharClass::kLetter : ClassOfNonAscii(c);
 }
 
-void DecodeChars(std::string_view text, std::vector<LineChar>& chars) {
+bool DecodeChars(std::string_view text, std::vector<LineChar>& chars) {
   const std::array<CharClass, 128>& ascii = AsciiClasses();
   chars.clear();
+  bool composed = true;
   for (std::size_t i = 0; i < text.size();) {
     const auto byte = static_cast<unsigned char>(text[i]);
     if (byte < 0x80) {
@@ -71,8 +73,10 @@ void DecodeChars(std::string_view text, std::vector<LineChar>& chars) {
     }
     const Utf8Step step = DecodeUtf8(text, i);
     chars.push_back({step.character, ClassOf(step.character), LetterOf(step.character)});
+    composed = composed && IsPlainlyComposed(step.character);
     i += step.length;
   }
+  return composed;
 }
 
 }  // namespace vantole

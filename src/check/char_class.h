@@ -24,7 +24,8 @@ struct LineChar {
   Code letter;  // its DisplayCharset code when it is kLetter
 };
 
-// The characters of the valid UTF-8 `text`, into `chars`.
-void DecodeChars(std::string_view text, std::vector<LineChar>& chars);
+// The characters of the valid UTF-8 `text`, into `chars`; whether they are all plainly
+// composed (nfc.h), so that the text is NFC already.
+bool DecodeChars(std::string_view text, std::vector<LineChar>& chars);
 
 }  // namespace vantole

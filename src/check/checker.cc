@@ -4,7 +4,6 @@
 
 #include "check/judge.h"
 #include "check/line_scan.h"
-#include "check/nfc.h"
 #include "check/text_lines.h"
 
 namespace vantole {
@@ -13,10 +12,12 @@ namespace {
 
 // Syllables kept before the first unjudged one, for the phrases that end in it.
 constexpr std::size_t kHistory = 12;
+// Judged syllables are dropped in batches, to spare moving the rest for each one.
+constexpr std::size_t kTrimAt = 256;
 
 struct CheckRun {
   const EvidenceIndex& index;
-  const WordList& own_words;
+  const OwnWords& own_words;
   const std::function<void(const Finding&)>& report;
   PhraseWindow window;
 };
@@ -33,7 +34,7 @@ void JudgeNext(CheckRun& run) {
 void JudgeReady(CheckRun& run) {
   std::vector<WindowSyllable>& syllables = run.window.syllables;
   while (run.window.unjudged + kLookAhead < syllables.size()) JudgeNext(run);
-  if (run.window.unjudged > 2 * kHistory) {
+  if (run.window.unjudged > kTrimAt) {
     const std::size_t dropped = run.window.unjudged - kHistory;
     syllables.erase(syllables.begin(), syllables.begin() + static_cast<std::ptrdiff_t>(dropped));
     run.window.unjudged -= dropped;
@@ -48,14 +49,13 @@ void EndPhrase(CheckRun& run) {
 
 }  // namespace
 
-void CheckText(std::string_view utf8, const EvidenceIndex& index, const WordList& own_words,
+void CheckText(std::string_view utf8, const EvidenceIndex& index, const OwnWords& own_words,
                const std::function<void(const Finding&)>& report) {
   CheckRun run{index, own_words, report, {}};
   ScannedLine scanned;
-  std::string storage;
   bool open = false;
   ForEachLine(utf8, [&](std::string_view line, std::size_t number) {
-    ScanLine(NormalizeLine(line, storage), scanned);
+    ScanLine(line, scanned);
     for (std::size_t k = 0; k < scanned.syllables.size(); ++k) {
       ScannedSyllable& syllable = scanned.syllables[k];
       syllable.joined = syllable.joined && (k > 0 || open);

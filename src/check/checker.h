@@ -12,7 +12,7 @@ namespace vantole {
 
 // Checks `utf8`, which must be valid UTF-8, and calls `report` for each finding in text order.
 // Phrases run across line ends but not across blank lines or punctuation.
-void CheckText(std::string_view utf8, const EvidenceIndex& index, const WordList& own_words,
+void CheckText(std::string_view utf8, const EvidenceIndex& index, const OwnWords& own_words,
                const std::function<void(const Finding&)>& report);
 
 }  // namespace vantole

@@ -2,6 +2,7 @@
 
 #include "check/abstain.h"
 #include "check/letter_codes.h"
+#include "check/nfc.h"
 
 namespace vantole {
 
@@ -57,7 +58,7 @@ bool ScanToken(std::size_t begin, std::size_t end, bool joined, ScannedLine& out
 
 void ScanLine(std::string_view line, ScannedLine& out) {
   out.syllables.clear();
-  DecodeChars(line, out.chars);
+  if (!DecodeChars(line, out.chars)) DecodeChars(ComposeLine(line, out.composed), out.chars);
   out.blank = true;
   bool joined = true;
   for (std::size_t i = 0; i < out.chars.size();) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,9 +25,11 @@ struct ScannedLine {
   bool blank = true;            // nothing but blanks
   bool open_end = false;        // ends in a syllable and blanks: the next line may continue it
   std::vector<LineChar> chars;  // working space, kept to spare allocations
+  std::string composed;         // the same, for a line that needs composing
 };
 
-// Scans the NFC `line` (valid UTF-8, no line end) into `out`. Syllables are the runs of
+// Scans `line` (valid UTF-8, no line end), composed to NFC, into `out`; columns count the
+// characters of the composed line. Syllables are the runs of
 // DisplayCharset letters inside blank-separated tokens; tokens that are URLs, e-mail addresses
 // or code give none, and letters of other alphabets end a phrase like punctuation does.
 void ScanLine(std::string_view line, ScannedLine& out);

@@ -6,16 +6,9 @@
 #include <memory>
 #include <new>
 
-#include "check/utf8_validation.h"
-#include "text/utf8.h"
-
 namespace vantole {
 
 namespace {
-
-bool IsPlainlyComposedCharacter(char32_t c) {
-  return c < 0x300 || (c >= 0x1EA0 && c <= 0x1EF9) || (c >= 0x2010 && c <= 0x205E);
-}
 
 struct FreeBuffer {
   void operator()(utf8proc_uint8_t* buffer) const { std::free(buffer); }
@@ -23,17 +16,7 @@ struct FreeBuffer {
 
 }  // namespace
 
-bool IsPlainlyComposed(std::string_view line) {
-  for (std::size_t i = EndOfAscii(line, 0); i < line.size(); i = EndOfAscii(line, i)) {
-    const Utf8Step step = DecodeUtf8(line, i);
-    if (!IsPlainlyComposedCharacter(step.character)) return false;
-    i += step.length;
-  }
-  return true;
-}
-
-std::string_view NormalizeLine(std::string_view line, std::string& storage) {
-  if (IsPlainlyComposed(line)) return line;
+std::string_view ComposeLine(std::string_view line, std::string& storage) {
   utf8proc_uint8_t* mapped = nullptr;
   const utf8proc_ssize_t length =
       utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(line.data()),

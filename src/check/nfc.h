@@ -1,4 +1,4 @@
-// Canonical composition (NFC) of a line, done only where the line could need it.
+// Canonical composition (NFC) of a line, for the lines that could need it.
 #pragma once
 
 #include <string>
@@ -6,13 +6,14 @@
 
 namespace vantole {
 
-// `line` in NFC: the line itself when every character is one that NFC never changes or joins,
-// otherwise its normalised form, kept in `storage`. `line` must be valid UTF-8.
-std::string_view NormalizeLine(std::string_view line, std::string& storage);
+// Whether NFC leaves the character alone next to any other such character: ASCII, U+0080 to
+// U+02FF, the Vietnamese letters U+1EA0 to U+1EF9 and the punctuation U+2010 to U+205E. A line
+// of nothing else is NFC already.
+inline bool IsPlainlyComposed(char32_t c) {
+  return c < 0x300 || (c >= 0x1EA0 && c <= 0x1EF9) || (c >= 0x2010 && c <= 0x205E);
+}
 
-// Whether every character of the valid UTF-8 `line` is one that NFC leaves alone next to any
-// other such character: ASCII, U+0080 to U+02FF, the Vietnamese letters U+1EA0 to U+1EF9 and
-// the punctuation U+2010 to U+205E.
-bool IsPlainlyComposed(std::string_view line);
+// The NFC form of the valid UTF-8 `line`, kept in `storage`.
+std::string_view ComposeLine(std::string_view line, std::string& storage);
 
 }  // namespace vantole

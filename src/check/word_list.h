@@ -8,10 +8,10 @@
 
 namespace vantole {
 
-using WordList = std::unordered_set<Text>;  // lower-case DisplayCharset syllables
+using OwnWords = std::unordered_set<Text>;  // lower-case DisplayCharset syllables
 
 // The syllables of a list in valid UTF-8, one spelling a line; a line of several syllables
 // gives each of them.
-WordList ParseWordList(std::string_view utf8);
+OwnWords ParseOwnWords(std::string_view utf8);
 
 }  // namespace vantole

@@ -3,7 +3,7 @@
 namespace vantole {
 
 std::vector<std::string> CheckLines(std::string_view text, const EvidenceIndex& index,
-                                    const WordList& own_words) {
+                                    const OwnWords& own_words) {
   std::vector<std::string> lines;
   CheckText(text, index, own_words, [&](const Finding& finding) {
     std::string line = FormatFinding("t", finding);

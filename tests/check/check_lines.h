@@ -11,6 +11,6 @@ namespace vantole {
 
 // Each finding as FormatFinding prints it for the file "t", without its line end.
 std::vector<std::string> CheckLines(std::string_view text, const EvidenceIndex& index,
-                                    const WordList& own_words = {});
+                                    const OwnWords& own_words = {});
 
 }  // namespace vantole

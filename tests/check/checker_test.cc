@@ -89,8 +89,8 @@ TEST(CheckText, AbstainsOnUrlsMailAddressesCodeAndTheUsersWords) {
        {"http://mồ.vn/mã", "mồ mã@thư.vn", "mồ_mã", "mồ mã2", "mồ mãSố", "x = mồ.mã"}) {
     EXPECT_THAT(CheckLines(text, Index()), IsEmpty()) << text;
   }
-  EXPECT_THAT(CheckLines("thăm mồ mã", Index(), ParseWordList("ông\nMã\n")), IsEmpty());
-  EXPECT_THAT(CheckLines("thăm mồ mã", Index(), ParseWordList("mả\n")),
+  EXPECT_THAT(CheckLines("thăm mồ mã", Index(), ParseOwnWords("ông\nMã\n")), IsEmpty());
+  EXPECT_THAT(CheckLines("thăm mồ mã", Index(), ParseOwnWords("mả\n")),
               ElementsAre("t:1:9: mã -> mả (mồ mả)"));
 }
 

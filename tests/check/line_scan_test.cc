@@ -41,6 +41,7 @@ TEST(LineScan, SplitsSyllablesAndTellsWhichOnesJoin) {
       {"naïve mã", "mã@7"},
       {"mả 漢字 mã", "mả@1+ mã@7"},
       {"mả\tmã", "mả@1+ mã@4+"},
+      {"mo\u0302\u0300 MA\u0303", "mồ@1+ MÃ@4+"},
   };
   for (const auto& c : cases) EXPECT_EQ(Scan(c.line), c.syllables) << c.line;
 }

@@ -40,11 +40,11 @@ int Run(const CheckOptions& options) {
     Complain(options.data + ": " + data.error);
     return kTrouble;
   }
-  WordList own_words;
+  OwnWords own_words;
   if (options.words) {
     const std::optional<std::string> list = ReadText(*options.words);
     if (!list) return kTrouble;
-    own_words = ParseWordList(*list);
+    own_words = ParseOwnWords(*list);
   }
   bool found = false;
   bool trouble = false;
