@@ -1,0 +1,83 @@
+// vantole-check's speed on a text of the dictionary's own definitions, beside hunspell's list of
+// unknown words (hunspell -d vi_VN -l) on the same text.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "bench/bench_data.h"
+#include "check/checker.h"
+#include "check/dictionary_index.h"
+#include "data/sources.h"
+
+namespace vantole {
+
+namespace {
+
+// The definitions, one a line, in a file of their own for the two programs; removed at exit.
+struct BenchText {
+  std::string text;
+  std::string path;
+
+  BenchText() {
+    for (const DefinedWord& word : ReadDefinitions(VANTOLE_BENCH_DEFINITIONS)) {
+      for (const std::string& definition : word.definitions) text += definition + '\n';
+    }
+    path = (std::filesystem::temp_directory_path() / "vantole-check-bench-XXXXXX").string();
+    const int fd = ::mkstemp(path.data());
+    if (fd < 0) std::abort();
+    ::close(fd);
+    std::ofstream(path, std::ios::binary) << text;
+  }
+  BenchText(const BenchText&) = delete;
+  BenchText& operator=(const BenchText&) = delete;
+  ~BenchText() { std::remove(path.c_str()); }
+};
+
+const BenchText& Text() {
+  static const BenchText text;
+  return text;
+}
+
+void RunCommand(benchmark::State& state, const std::string& command) {
+  const std::string& text = Text().text;
+  for (auto _ : state) {
+    if (std::system(command.c_str()) == -1) {
+      state.SkipWithError("the command could not be started");
+      break;
+    }
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+void BM_CheckText(benchmark::State& state) {
+  const EvidenceIndex index = BuildEvidenceIndex(BenchDataFile().dictionary);
+  const std::string& text = Text().text;
+  std::size_t findings = 0;
+  for (auto _ : state) {
+    CheckText(text, index, {}, [&](const Finding&) { ++findings; });
+  }
+  benchmark::DoNotOptimize(findings);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_CheckText)->Unit(benchmark::kMillisecond);
+
+// The whole program, data file load and report included.
+void BM_CheckProgram(benchmark::State& state) {
+  RunCommand(state, std::string("'") + VANTOLE_CHECK_PROGRAM + "' --data '" + BenchDataFilePath() +
+                        "' '" + Text().path + "' >/dev/null");
+}
+BENCHMARK(BM_CheckProgram)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_HunspellList(benchmark::State& state) {
+  RunCommand(state, "hunspell -d vi_VN -l <'" + Text().path + "' >/dev/null");
+}
+BENCHMARK(BM_HunspellList)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+}  // namespace
+
+}  // namespace vantole
