@@ -26,18 +26,28 @@ InputTime Now() {
   EndProgram(kLostTerminalExitCode, "vantole: the terminal went away");
 }
 
+// ncurses drops write errors, so a terminal that can no longer be written is asked directly:
+// the program then ends as after a failed console write.
+void CheckTerminalWritable() {
+  pollfd output{STDOUT_FILENO, POLLOUT, 0};
+  if (poll(&output, 1, 0) > 0 && (output.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) {
+    RunTimeError(error_number::kConsoleWrite);
+  }
+}
+
 }  // namespace
 
 TerminalHost::TerminalHost(const SignalHandlers& signals, CursesDisplay& display)
     : signals_(signals), display_(display) {}
 
 Key TerminalHost::WaitForKey(const Screen& screen) {
+  CheckTerminalWritable();
   display_.Draw(screen);
   while (true) {
     ActOnSignals(&screen);
     TakeDecodedKeys();
     // A break ends the wait at once, ahead of the keys typed before it.
-    if (break_) return Plain(kCtrlC);
+    if (break_) return kBreakKey;
     if (const std::optional<Key> key = NextKey()) return *key;
     ReadInput(InputTimeout());
   }
@@ -48,7 +58,7 @@ std::optional<Key> TerminalHost::PollKey() {
   ReadInput(0);
   ActOnSignals(nullptr);
   TakeDecodedKeys();
-  if (break_) return Plain(kCtrlC);
+  if (break_) return kBreakKey;
   return NextKey();
 }
 
