@@ -2,6 +2,7 @@
 // variant starts, or is refused with its message, or ends with run-time error 100.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,11 @@
 #include "tests/dict/fixture_file.h"
 
 namespace vantole {
+
+void PrintTo(AdapterKind adapter, std::ostream* out) {
+  *out << (adapter == AdapterKind::kVga ? "Vga" : "Ega");
+}
+
 namespace {
 
 constexpr std::size_t kShortFontSize = 14 * 256;
@@ -118,7 +124,7 @@ TEST_P(DamagedFile, EveryByteSetTo00OrFFStartsOrIsRefused) {
 }
 
 std::string AdapterName(const testing::TestParamInfo<AdapterKind>& adapter) {
-  return adapter.param == AdapterKind::kVga ? "Vga" : "Ega";
+  return testing::PrintToString(adapter.param);
 }
 
 INSTANTIATE_TEST_SUITE_P(Adapters, DamagedFile,

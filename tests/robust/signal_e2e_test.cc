@@ -39,9 +39,9 @@ void PrintTo(const Case& c, std::ostream* out) {
   *out << c.signal << " " << c.place.name;
 }
 
-class EndSignal : public testing::TestWithParam<Case> {};
+class VantoleEndSignal : public testing::TestWithParam<Case> {};
 
-TEST_P(EndSignal, EndsTheProgramWithTheTerminalRestored) {
+TEST_P(VantoleEndSignal, EndsTheProgramWithTheTerminalRestored) {
   const Case& c = GetParam();
   E2eDirectory directory;
   directory.Write("vantole.dat", SmallDataFile());
@@ -76,7 +76,7 @@ std::string CaseName(const testing::TestParamInfo<Case>& info) {
   return (info.param.signal == SIGTERM ? "Term" : "Hup") + info.param.place.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(TermAndHup, EndSignal, testing::ValuesIn(AllCases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(AtEveryWait, VantoleEndSignal, testing::ValuesIn(AllCases()), CaseName);
 
 }  // namespace
 }  // namespace vantole
