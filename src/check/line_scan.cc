@@ -2,7 +2,7 @@
 
 #include "check/abstain.h"
 #include "check/letter_codes.h"
-#include "check/nfc.h"
+#include "text/nfc.h"
 
 namespace vantole {
 
@@ -58,7 +58,11 @@ bool ScanToken(std::size_t begin, std::size_t end, bool joined, ScannedLine& out
 
 void ScanLine(std::string_view line, ScannedLine& out) {
   out.syllables.clear();
-  if (!DecodeChars(line, out.chars)) DecodeChars(ComposeLine(line, out.composed), out.chars);
+  if (!DecodeChars(line, out.chars)) {
+    // The text was checked as UTF-8 before, so there is always a composed form.
+    out.composed = ToNfc(line).value();
+    DecodeChars(out.composed, out.chars);
+  }
   out.blank = true;
   bool joined = true;
   for (std::size_t i = 0; i < out.chars.size();) {

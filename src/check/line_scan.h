@@ -25,7 +25,7 @@ struct ScannedLine {
   bool blank = true;            // nothing but blanks
   bool open_end = false;        // ends in a syllable and blanks: the next line may continue it
   std::vector<LineChar> chars;  // working space, kept to spare allocations
-  std::string composed;         // the same, for a line that needs composing
+  std::string composed;         // the line composed to NFC, when it needs composing
 };
 
 // Scans `line` (valid UTF-8, no line end), composed to NFC, into `out`; columns count the

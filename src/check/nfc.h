@@ -1,8 +1,5 @@
-// Canonical composition (NFC) of a line, for the lines that could need it.
+// Which lines need composing to NFC: most Vietnamese text is NFC already.
 #pragma once
-
-#include <string>
-#include <string_view>
 
 namespace vantole {
 
@@ -12,8 +9,5 @@ namespace vantole {
 inline bool IsPlainlyComposed(char32_t c) {
   return c < 0x300 || (c >= 0x1EA0 && c <= 0x1EF9) || (c >= 0x2010 && c <= 0x205E);
 }
-
-// The NFC form of the valid UTF-8 `line`, kept in `storage`.
-std::string_view ComposeLine(std::string_view line, std::string& storage);
 
 }  // namespace vantole

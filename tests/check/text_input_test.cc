@@ -1,10 +1,11 @@
-// Tests for checking that input is UTF-8 and for its composition to NFC.
+// Tests for checking that input is UTF-8 and for telling which lines need composing.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "check/nfc.h"
 #include "check/utf8_validation.h"
+#include "text/nfc.h"
 #include "text/utf8.h"
 
 namespace vantole {
@@ -30,15 +31,9 @@ TEST(FindInvalidUtf8, GivesTheOffsetOfTheFirstBadByte) {
   for (const auto& c : cases) EXPECT_EQ(FindInvalidUtf8(c.bytes), c.offset) << c.bytes;
 }
 
-TEST(ComposeLine, ComposesDecomposedLetters) {
-  std::string storage;
-  EXPECT_EQ(ComposeLine("ma\u0303 mo\u0302\u0300", storage), "mã mồ");
-  EXPECT_EQ(ComposeLine("MA\u0309 \u1EA1\u0302", storage), "MẢ ậ");
-}
-
 // The characters taken for composed must be ones that NFC leaves alone, alone and side by side
 // with each other.
-TEST(ComposeLine, LeavesThePlainlyComposedCharactersAlone) {
+TEST(IsPlainlyComposed, HoldsOnlyForCharactersThatNfcLeavesAlone) {
   std::vector<std::string> plain;
   for (char32_t c = 1; c < 0x2100; ++c) {
     std::string one;
@@ -46,11 +41,10 @@ TEST(ComposeLine, LeavesThePlainlyComposedCharactersAlone) {
     if ((c < 0xD800 || c > 0xDFFF) && IsPlainlyComposed(c)) plain.push_back(one);
   }
   ASSERT_GT(plain.size(), 800u);
-  std::string storage;
   for (const std::string& first : plain) {
     for (const std::string& second : plain) {
       const std::string pair = first + second;
-      ASSERT_EQ(ComposeLine(pair, storage), pair) << pair;
+      ASSERT_EQ(ToNfc(pair), pair) << pair;
     }
   }
 }
