@@ -30,7 +30,9 @@ short CursesColorOf(Color color, bool default_colors, short fallback) {
 CursesDisplay::CursesDisplay() {
   if (has_colors()) {
     start_color();
-    default_colors_ = use_default_colors() == OK;
+    // Curses' own colour pair is the window's cyan on black: what is typed and written in the
+    // window then needs no colour changes at all, a few bytes a key over a slow link.
+    default_colors_ = assume_default_colors(COLOR_CYAN, COLOR_BLACK) == OK;
   }
 }
 
@@ -98,7 +100,7 @@ void CursesDisplay::DrawCell(CellPlace place, const Cell& cell) {
 short CursesDisplay::PairOf(Colors colors) {
   const short text = CursesColorOf(colors.text, default_colors_, COLOR_WHITE);
   const short back = CursesColorOf(colors.back, default_colors_, COLOR_BLACK);
-  if (text == -1 && back == -1) return 0;
+  if (default_colors_ && text == COLOR_CYAN && back == COLOR_BLACK) return 0;
   const auto [found, made] =
       pairs_.try_emplace({text, back}, static_cast<short>(pairs_.size() + 1));
   if (made && (found->second >= COLOR_PAIRS || init_pair(found->second, text, back) == ERR)) {
