@@ -10,6 +10,7 @@
 
 #include "e2e_directory.h"
 #include "small_dictionary.h"
+#include "terminal_restored.h"
 #include "tmux_terminal.h"
 
 namespace vantole {
@@ -58,10 +59,7 @@ TEST_P(VantoleEndSignal, EndsTheProgramWithTheTerminalRestored) {
   kill(*program, c.signal);
 
   EXPECT_EQ(terminal.WaitForExit(), 128 + c.signal);
-  EXPECT_EQ(terminal.Format("#{alternate_on}"), "0");
-  const std::string before = directory.Read("stty.before");
-  EXPECT_FALSE(before.empty());
-  EXPECT_EQ(directory.Read("stty.after"), before);
+  EXPECT_TRUE(TerminalRestored(terminal, directory));
 }
 
 std::vector<Case> AllCases() {

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "e2e_directory.h"
+#include "terminal_restored.h"
 #include "tmux_terminal.h"
 
 namespace vantole {
@@ -27,12 +28,7 @@ class KeyEcho : public testing::Test {
     EXPECT_TRUE(terminal_->WaitForText(echo)) << terminal_->Capture();
   }
 
-  void ExpectTerminalRestored() {
-    EXPECT_EQ(terminal_->Format("#{alternate_on}"), "0");
-    const std::string before = directory_.Read("stty.before");
-    EXPECT_FALSE(before.empty());
-    EXPECT_EQ(directory_.Read("stty.after"), before);
-  }
+  void ExpectTerminalRestored() { EXPECT_TRUE(TerminalRestored(*terminal_, directory_)); }
 
   E2eDirectory directory_;
   std::optional<TmuxTerminal> terminal_;

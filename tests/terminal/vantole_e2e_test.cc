@@ -9,6 +9,7 @@
 #include <string>
 
 #include "e2e_directory.h"
+#include "terminal_restored.h"
 #include "tmux_terminal.h"
 
 namespace vantole {
@@ -41,10 +42,7 @@ class Vantole : public testing::Test {
 
   void ExpectExitWithTerminalRestored(int exit_code) {
     EXPECT_EQ(terminal_->WaitForExit(), exit_code);
-    EXPECT_EQ(terminal_->Format("#{alternate_on}"), "0");
-    const std::string before = directory_.Read("stty.before");
-    EXPECT_FALSE(before.empty());
-    EXPECT_EQ(directory_.Read("stty.after"), before);
+    EXPECT_TRUE(TerminalRestored(*terminal_, directory_));
   }
 
   E2eDirectory directory_;
