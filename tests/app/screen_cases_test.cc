@@ -24,7 +24,9 @@ struct ScreenCase {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const ScreenCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ScreenCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 std::vector<Tone> ParseTones(std::istringstream words) {
   std::vector<Tone> tones;
