@@ -33,7 +33,7 @@ constexpr PageText kPublisherPage = {
     "bảng từ ngày càng đầy đủ hơn."_dc,
     ""_dc,
     "Chương trình không ghi gì xuống đĩa, không cần mạng: mọi thứ nằm trong tập tin"_dc,
-    "vantole.dat đặt cạnh chương trình."_dc,
+    "vantole.dat ở thư mục hiện hành."_dc,
     ""_dc,
     "Cám ơn bạn đã dùng Bảng VANTOLE."_dc,
     ""_dc,
