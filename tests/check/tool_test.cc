@@ -119,6 +119,23 @@ TEST_F(CheckTool, ExitsWithTwoForBadUsageOrUnreadableInput) {
   }
 }
 
+// The report fills the output's buffer many times over, so that some of these end a write just as
+// the buffer empties: a failed write must still be told.
+TEST_F(CheckTool, ExitsWithTwoWhenTheReportCannotBeWritten) {
+  std::string text;
+  for (int findings = 1; findings <= 90; ++findings) {
+    text += "mồ mã\n";
+    Write("text.txt", text);
+    for (const std::string format : {"", "--json "}) {
+      const std::string command = "cd '" + dir_.string() + "' && '" VANTOLE_CHECK_PROGRAM "' " +
+                                  format + "text.txt >/dev/full 2>stderr";
+      const int status = std::system(command.c_str());
+      ASSERT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2) << format << findings;
+      EXPECT_THAT(Read("stderr"), HasSubstr("cannot write the report")) << format << findings;
+    }
+  }
+}
+
 TEST_F(CheckTool, RefusesADataFileThatIsCutShortOrDamaged) {
   const std::string data = FixtureDataFile({"mồ mả"});
   Write("fonts.dat", data.substr(0, 5000));

@@ -64,7 +64,8 @@ int Run(const CheckOptions& options) {
       std::fwrite(line.data(), 1, line.size(), stdout);
     });
   }
-  if (std::fflush(stdout) != 0) {
+  // A write that failed earlier leaves only the error flag: the last flush may well succeed.
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
     Complain("cannot write the report");
     return kTrouble;
   }
