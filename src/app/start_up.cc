@@ -5,9 +5,9 @@
 #include "console/console.h"
 #include "console/machine.h"
 #include "console/program_end.h"
+#include "console/refusal.h"
 #include "dict/load.h"
 #include "text/display_literal.h"
-#include "text/unicode.h"
 
 namespace vantole {
 
@@ -18,9 +18,7 @@ constexpr int kCyan = 3;
 
 [[noreturn]] void Refuse(TextView message) {
   Beep(400);
-  WriteText(message);
-  WriteLine();
-  EndProgram(1, ToUtf8(message));
+  RefuseToStart(message);
 }
 
 }  // namespace

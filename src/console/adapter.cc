@@ -3,10 +3,9 @@
 #include <array>
 
 #include "console/console.h"
-#include "console/program_end.h"
+#include "console/refusal.h"
 #include "console/video_bios.h"
 #include "text/display_literal.h"
-#include "text/unicode.h"
 
 namespace vantole {
 
@@ -14,7 +13,6 @@ namespace {
 
 constexpr std::size_t kShortFontSize = 14 * 256;
 constexpr std::size_t kTallFontSize = 16 * 256;
-constexpr int kFontRefusedExitCode = 1;
 
 }  // namespace
 
@@ -40,11 +38,8 @@ void InstallFont(DosFile& file) {
   std::size_t delivered = ReadTolerant(file, std::span(glyphs).first(kShortFontSize));
   if (height == 16) delivered = ReadTolerant(file, glyphs);
   if (delivered != font_size) {
-    constexpr TextView message = "Unable to read EGA/VGA font file. Program terminated."_dc;
     WriteChar(7);
-    WriteText(message);
-    WriteLine();
-    EndProgram(kFontRefusedExitCode, ToUtf8(message));
+    RefuseToStart("Unable to read EGA/VGA font file. Program terminated."_dc);
   }
   {
     const FarBuffer lease(glyphs);
