@@ -12,6 +12,9 @@ namespace {
 constexpr char kEsc = 0x1B;
 constexpr Code kEnter = 13;
 constexpr Code kBackspace = 8;
+// Ctrl-@ (Ctrl-Space, Ctrl-2) is the byte 0, which as a plain key would be taken for a break.
+// The PC gives it no character either, only its scan code.
+constexpr Key kCtrlAt = Extended(0x03);
 // Longer sequences than this are no key that any terminal sends: dropped rather than held.
 constexpr std::size_t kLongestSequence = 32;
 
@@ -67,6 +70,8 @@ void InputDecoder::Decode(bool quiet) {
         Emit(Plain(kEnter));
       } else if (byte == 0x7F) {
         Emit(Plain(kBackspace));
+      } else if (byte == 0) {
+        Emit(kCtrlAt);
       } else {
         Emit(Plain(byte));
       }

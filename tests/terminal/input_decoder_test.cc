@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(PlainKeys, Decoding,
                                          Case{"\x7f", "<Bs>"}, Case{"\x08", "<Bs>"},
                                          Case{"\x02\x03\x1c", "<0x02><0x03><0x1C>"},
                                          Case{"\t", "<Tab>"},
-                                         Case{std::string(1, '\0'), "<0x00>"}));
+                                         Case{std::string(1, '\0'), "<Ext:0x03>"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Xterm, Decoding,
