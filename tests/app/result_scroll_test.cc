@@ -67,7 +67,7 @@ TEST(ResultScroll, AnyOtherKeyEndsTheWaitAndTheNextWordStartsEmpty) {
 
 TEST(ResultScroll, ScrollKeysDoNotEndTheWaitWhenNothingLeftTheWindow) {
   TestMachine machine;
-  machine.AddFile("vantole.dat", std::string(kFontSectionsSize + 5, '\0'));
+  machine.AddFile("vantole.dat", FixtureBytes(FixtureFile{}));
   machine.Type("ma?<Enter><PgUp><Up><PgDn><Down>");
   EXPECT_FALSE(machine.Run(ProgramEntry).ended);
   EXPECT_EQ(machine.Rows()[8], kKeyPrompt);

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/program.h"
+#include "dict/fixture_file.h"
 #include "support/test_machine.h"
 
 namespace vantole {
@@ -66,11 +67,6 @@ std::vector<ScreenCase> AllCases() {
   return cases;
 }
 
-// Both fonts, no rhymes, no blocks: a file that starts, and in which no word is found.
-std::string EmptyDictionaryFile() {
-  return std::string(3584 + 4096, '\0') + std::string(5, '\0');
-}
-
 AdapterKind Adapter(const std::string& name) {
   if (name == "ega") return AdapterKind::kEga;
   if (name == "none") return AdapterKind::kNone;
@@ -82,7 +78,8 @@ class ScreenCases : public testing::TestWithParam<ScreenCase> {};
 TEST_P(ScreenCases, ShowTheExpectedScreen) {
   const ScreenCase& c = GetParam();
   TestMachine machine(Adapter(c.adapter));
-  if (c.data == "minimal") machine.AddFile("vantole.dat", EmptyDictionaryFile());
+  // Both fonts, no rhymes, no blocks: a file that starts, and in which no word is found.
+  if (c.data == "minimal") machine.AddFile("vantole.dat", FixtureBytes(FixtureFile{}));
   machine.Type(c.keys);
   const RunResult result = machine.Run(ProgramEntry);
   EXPECT_EQ(machine.ScreenText(), c.screen);
