@@ -45,12 +45,15 @@ void OnFlagSignal(int number) {
 }
 
 // Only write and tcsetattr: whatever else the crash broke, the terminal is given back. The
-// handler is reset on entry, so that the crash then goes on as it would have.
-void OnCrashSignal(int) {
-  if (emergency_armed == 0) return;
-  [[maybe_unused]] const ssize_t written =
-      write(emergency_descriptor, emergency_bytes, emergency_length);
-  tcsetattr(emergency_descriptor, TCSAFLUSH, &emergency_modes);
+// handler is reset on entry and the signal raised again, so that the crash then goes on as it
+// would have, even for a signal that another process sent and that no fault would repeat.
+void OnCrashSignal(int number) {
+  if (emergency_armed != 0) {
+    [[maybe_unused]] const ssize_t written =
+        write(emergency_descriptor, emergency_bytes, emergency_length);
+    tcsetattr(emergency_descriptor, TCSAFLUSH, &emergency_modes);
+  }
+  raise(number);
 }
 
 void Install(int number, void (*handler)(int), int flags, struct sigaction* saved) {

@@ -107,6 +107,8 @@ TEST_P(EndSignal, EndsTheProgramWithTheTerminalRestored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TermAndHup, EndSignal, testing::Values(SIGTERM, SIGHUP));
+// A crash signal that no fault of the program's will repeat.
+INSTANTIATE_TEST_SUITE_P(SentCrash, EndSignal, testing::Values(SIGSEGV));
 
 TEST_F(KeyEcho, AsksForALargerTerminalAndKeepsTheKeysTypedMeanwhile) {
   Start(80, 24);
