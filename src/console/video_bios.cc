@@ -66,7 +66,7 @@ void ReportEgaInformation(const Machine& machine, Registers& registers) {
 void ReportDisplayCombination(const Machine& machine, Registers& registers) {
   if (registers.al() != 0x00 || machine.adapter.kind != AdapterKind::kVga) return;
   registers.set_al(0x1A);  // supported
-  registers.set_bl(0x08);  // VGA with analogue colour display
+  registers.set_bl(machine.adapter.display_code);
   registers.set_bh(0x00);  // no second display
 }
 

@@ -31,6 +31,9 @@ inline constexpr int kMaxGlyphHeight = 32;
 
 struct VideoAdapter {
   AdapterKind kind = AdapterKind::kVga;
+  // The active display that a VGA names in its display combination code: 08h analogue colour,
+  // 07h analogue monochrome, 04h an EGA colour display.
+  std::uint8_t display_code = 0x08;
   // Font block 0: 256 glyphs of kMaxGlyphHeight bytes each, glyph c at c * kMaxGlyphHeight.
   std::array<std::uint8_t, 256 * kMaxGlyphHeight> font{};
   int glyph_height = 0;  // of the loaded user font; 0 while the built-in font is in use

@@ -18,6 +18,7 @@ constexpr char kRefusal[] = "Unable to read EGA/VGA font file. Program terminate
 struct DetectionCase {
   const char* name;
   AdapterKind kind;
+  std::uint8_t display_code;  // answered by a VGA's display combination call
   bool vga, ega;
 };
 
@@ -25,18 +26,20 @@ class Detection : public testing::TestWithParam<DetectionCase> {};
 
 TEST_P(Detection, AnswersForTheAdapter) {
   TestMachine test(GetParam().kind);
+  test.machine().adapter.display_code = GetParam().display_code;
   const MachineSession session(test.machine());
   EXPECT_EQ(HasVga(), GetParam().vga);
   EXPECT_EQ(HasEga(), GetParam().ega);
 }
 
-INSTANTIATE_TEST_SUITE_P(Adapters, Detection,
-                         testing::Values(DetectionCase{"Vga", AdapterKind::kVga, true, true},
-                                         DetectionCase{"Ega", AdapterKind::kEga, false, true},
-                                         DetectionCase{"None", AdapterKind::kNone, false, false}),
-                         [](const testing::TestParamInfo<DetectionCase>& param_info) {
-                           return param_info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Adapters, Detection,
+    testing::Values(DetectionCase{"Vga", AdapterKind::kVga, 0x08, true, true},
+                    DetectionCase{"VgaMonochrome", AdapterKind::kVga, 0x07, true, true},
+                    DetectionCase{"VgaBiosWithAnEgaDisplay", AdapterKind::kVga, 0x04, false, true},
+                    DetectionCase{"Ega", AdapterKind::kEga, 0x08, false, true},
+                    DetectionCase{"None", AdapterKind::kNone, 0x08, false, false}),
+    [](const testing::TestParamInfo<DetectionCase>& param_info) { return param_info.param.name; });
 
 // The two font sections, the short one of 'S' bytes and the tall one of 'T' bytes, then the rest.
 std::string FontFile(std::size_t size) {
