@@ -118,17 +118,37 @@ TEST(LookUpWord, ListsTheCompoundsOfBothFormsAndEndsEachListOnce) {
   }
 }
 
-TEST(LookUpWord, CompoundsFromElsewhereContinueTheOpenList) {
-  const FixtureEntry item = Of(EntryKind::kHeadLast, "lả", {"la"});
-  Dictionary dictionary =
-      WithBlocks({{"l", {{EntryKind::kHeadLast, item.head, std::vector(10, item.listed[0])}}},
-                  {"b", {Of(EntryKind::kHeadFirst, "bo", {"lả", "lả"})}}});
-  TestMachine test;
-  ShowLookUp(test, dictionary, "lả");
-  std::string first = " -";
-  for (int i = 0; i < 10; ++i) first += " la lả,";
-  EXPECT_EQ(test.UntrimmedRows()[4], ExpectedScreen({first})[0]);
-  EXPECT_EQ(test.UntrimmedRows()[5], ExpectedScreen({"   bo lả, bo lả"})[0]);
+TEST(LookUpWord, CompoundsFromElsewhereWrapBeforeTheEightiethColumn) {
+  using enum EntryKind;
+  const SyllableCode la = Of(kPhrase, "la").head;
+  const SyllableCode la_hoi = Of(kPhrase, "lả").head;
+  const struct {
+    const char* name;
+    std::vector<FixtureBlock> blocks;
+    std::string item;  // ten of them fill the first line to 73
+    std::string second_line;
+  } cases[] = {
+      {"continuing the open list",
+       {{"l", {{kHeadLast, la_hoi, std::vector(10, la)}}},
+        {"b", {Of(kHeadFirst, "bo", {"lả", "lả"})}}},
+       " la lả,",
+       "   bo lả, bo lả"},
+      // " - bo lả, " opens the line at column 10, not 7.
+      {"opening a list of their own",
+       {{"b", {{kHeadFirst, Of(kPhrase, "bo").head, std::vector(11, la_hoi)}}}},
+       " bo lả,",
+       "   bo lả"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Dictionary dictionary = WithBlocks(c.blocks);
+    TestMachine test;
+    ShowLookUp(test, dictionary, "lả");
+    std::string first = " -";
+    for (int i = 0; i < 10; ++i) first += c.item;
+    EXPECT_EQ(test.UntrimmedRows()[4], ExpectedScreen({first})[0]);
+    EXPECT_EQ(test.UntrimmedRows()[5], ExpectedScreen({c.second_line})[0]);
+  }
 }
 
 }  // namespace
