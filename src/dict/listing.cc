@@ -45,40 +45,33 @@ void PrintGloss(ListingState& state, const Entry& entry) {
   state.gloss_line_open = true;
 }
 
-void PrintHeadFirst(ListingState& state, const Entry& entry) {
+// " - " and the entry's compounds on the list line, each the word and a listed syllable in the
+// order of the entry's kind. A list without compounds shows the word alone and ends its line, so
+// that no list is left open with nothing on it. True when compounds were placed.
+bool PrintCompounds(ListingState& state, const Entry& entry) {
   WriteText(" - ");
   state.column = kListIndent;
-  for (int i = 0; i < entry.Count(); ++i) {
-    PlaceItem(CompoundItem(state.word, DecodeSyllable(state.rhymes, entry.Listed(i))),
-              state.column);
-  }
   if (entry.Count() == 0) {
     WriteText(state.word);
     WriteLine();
-  } else {
-    EndList();
+    return false;
   }
-}
-
-void PrintHeadLast(ListingState& state, const Entry& entry) {
-  WriteText(" - ");
-  state.column = kListIndent;
   for (int i = 0; i < entry.Count(); ++i) {
-    PlaceItem(CompoundItem(DecodeSyllable(state.rhymes, entry.Listed(i)), state.word),
+    const Text syllable = DecodeSyllable(state.rhymes, entry.Listed(i));
+    PlaceItem(entry.kind == EntryKind::kHeadFirst ? CompoundItem(state.word, syllable)
+                                                  : CompoundItem(syllable, state.word),
               state.column);
   }
-  state.head_last_open = true;
+  return true;
 }
 
-// Another entry of the word follows its open list of compounds ending in it: that list is ended
-// here, as a finished list, so that the next entry starts a line of its own.
-void EndHeadLast(ListingState& state) {
-  if (state.column > kListIndent) {
-    EndList();
-  } else {
-    WriteLine();
-  }
-  state.head_last_open = false;
+void PrintHeadFirst(ListingState& state, const Entry& entry) {
+  if (PrintCompounds(state, entry)) EndList();
+}
+
+// The list is left open for the compounds found under other syllables.
+void PrintHeadLast(ListingState& state, const Entry& entry) {
+  state.head_last_open = PrintCompounds(state, entry);
 }
 
 void PrintEntry(ListingState& state, const Entry& entry) {
@@ -86,7 +79,12 @@ void PrintEntry(ListingState& state, const Entry& entry) {
     WriteLine();
     state.gloss_line_open = false;
   }
-  if (state.head_last_open) EndHeadLast(state);
+  // Another entry of the word follows its open list of compounds ending in it: that list is
+  // ended here, as a finished list, so that the next entry starts a line of its own.
+  if (state.head_last_open) {
+    EndList();
+    state.head_last_open = false;
+  }
   switch (entry.kind) {
     case EntryKind::kPhrase:
       PrintPhrase(state, entry);

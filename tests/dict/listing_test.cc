@@ -148,7 +148,7 @@ TEST(ListEntries, EndsAListOfCompoundsThatAnotherEntryOfTheWordFollows) {
   TestMachine test;
   EXPECT_EQ(List(test, dictionary, "lả").column, 17);
   EXPECT_EQ(test.UntrimmedRows(),
-            ExpectedScreen({" - la lả", " - lo lả", " -", " - bo lả, bỏ lả,"}));
+            ExpectedScreen({" - la lả", " - lo lả", " - lả", " - bo lả, bỏ lả,"}));
 
   Dictionary closed = WithBlocks({{"l", {Of(kHeadLast, "lả", {"la"}), Of(kGloss, "lả", {"lo"})}}});
   TestMachine closed_test;

@@ -104,6 +104,9 @@ TEST(LookUpWord, ListsTheCompoundsOfBothFormsAndEndsEachListOnce) {
       {"an open list without compounds from elsewhere, a phrase",
        {{"l", {Of(kHeadLast, "lả", {"la"}), Of(kPhrase, "lã", {"lo"})}}},
        {" - la lả", "", " - lo lã"}},
+      {"an empty list of compounds ending in the word, then one from elsewhere",
+       {{"l", {Of(kHeadLast, "lả")}}, {"b", {Of(kHeadFirst, "bo", {"lả"})}}},
+       {" - lả", " - bo lả", "", " ***** Không có chữ \"lã\" *****"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
