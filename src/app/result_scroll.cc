@@ -49,14 +49,8 @@ void StartResultScroll() {
 void WaitForKeyScrollingResults() {
   Screen& screen = RunningMachine().screen;
   const Window& window = screen.window();
-  std::vector<ScreenRow> transcript = screen.ScrolledRows();
-  const int hidden = static_cast<int>(transcript.size());
-  for (int row = window.top; row <= window.bottom; ++row) {
-    ScreenRow live;
-    for (int column = 1; column <= kScreenColumns; ++column)
-      live[column - 1] = screen.At(column, row);
-    transcript.push_back(live);
-  }
+  const std::vector<ScreenRow> transcript = screen.WindowTranscript();
+  const int hidden = static_cast<int>(screen.ScrolledRows().size());
   const int page = window.bottom - window.top;
   int rows_up = 0;
   for (;;) {

@@ -125,4 +125,10 @@ Cell& Screen::CellAt(int column, int row) {
   return rows_[row - 1][column - 1];
 }
 
+std::vector<ScreenRow> Screen::WindowTranscript() const {
+  std::vector<ScreenRow> transcript = scrolled_;
+  for (int row = window_.top; row <= window_.bottom; ++row) transcript.push_back(rows_[row - 1]);
+  return transcript;
+}
+
 }  // namespace vantole

@@ -58,6 +58,9 @@ class Screen {
   // Rows of the window that scrolled off its top, oldest first, since ForgetScrolledRows.
   const std::vector<ScreenRow>& ScrolledRows() const { return scrolled_; }
   void ForgetScrolledRows() { scrolled_.clear(); }
+  // Everything the window has shown since ForgetScrolledRows: the rows that scrolled off, then
+  // the window's rows as they are now.
+  std::vector<ScreenRow> WindowTranscript() const;
 
   // Grows with every change, so that a renderer can tell that nothing changed.
   std::uint64_t Version() const { return version_; }

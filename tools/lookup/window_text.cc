@@ -19,15 +19,8 @@ std::string LineOf(const ScreenRow& row, int left, int right) {
 std::vector<std::string> WindowLines(const Screen& screen) {
   const Window& window = screen.window();
   std::vector<std::string> lines;
-  for (const ScreenRow& row : screen.ScrolledRows()) {
+  for (const ScreenRow& row : screen.WindowTranscript()) {
     lines.push_back(LineOf(row, window.left, window.right));
-  }
-  for (int row = window.top; row <= window.bottom; ++row) {
-    ScreenRow cells;
-    for (int column = window.left; column <= window.right; ++column) {
-      cells[column - 1] = screen.At(column, row);
-    }
-    lines.push_back(LineOf(cells, window.left, window.right));
   }
   while (!lines.empty() && lines.back().empty()) lines.pop_back();
   std::size_t first = 0;
