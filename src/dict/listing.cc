@@ -38,10 +38,13 @@ void PrintPhrase(ListingState& state, const Entry& entry) {
 void PrintGloss(ListingState& state, const Entry& entry) {
   WriteText(state.gloss_line_open ? ", " : " - ");
   WriteText(state.word);
-  WriteText(" (");
-  WriteSyllables(state, entry);
-  WriteChar(kBackspace);
-  WriteChar(')');
+  // A gloss without syllables shows the word alone: its backspace would put the ")" over "(".
+  if (entry.Count() > 0) {
+    WriteText(" (");
+    WriteSyllables(state, entry);
+    WriteChar(kBackspace);
+    WriteChar(')');
+  }
   state.gloss_line_open = true;
 }
 

@@ -83,9 +83,11 @@ TEST(ListEntries, SearchesTheBlocksOfTheFirstLetterAndTheLastInTableOrder) {
        "lả",
        " - lả (bo), lả (la lo)\n"},
       {"entries without listed codes",
-       {{"l", {Of(kHeadFirst, "lả"), Of(kPhrase, "lả"), Of(kHeadFirst, "lả", {"lo"})}}},
+       {{"l",
+         {Of(kHeadFirst, "lả"), Of(kPhrase, "lả"), Of(kHeadFirst, "lả", {"lo"}), Of(kGloss, "lả"),
+          Of(kGloss, "lả", {"lo"})}}},
        "lả",
-       " - lả\n - lả\n - lả lo\n"},
+       " - lả\n - lả\n - lả lo\n - lả, lả (lo)\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
