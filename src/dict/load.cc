@@ -3,15 +3,12 @@
 #include <array>
 
 #include "console/adapter.h"
-#include "console/console.h"
-#include "console/program_end.h"
+#include "console/refusal.h"
 #include "dict/damage.h"
 
 namespace vantole {
 
 namespace {
-
-constexpr int kRefusedExitCode = 1;
 
 std::uint16_t ReadLittleEndian16(DosFile& file) {
   std::array<std::uint8_t, 2> bytes;
@@ -104,9 +101,7 @@ void LoadDictionary(DosFile& file, Dictionary& dictionary) {
   // The damage line is plain ASCII, the same bytes on the screen and in the report.
   const std::string message = "Damaged data file \"vantole.dat\": " + *damage;
   Beep(400);
-  WriteText(message);
-  WriteLine();
-  EndProgram(kRefusedExitCode, message);
+  RefuseToStart(message);
 }
 
 }  // namespace vantole
