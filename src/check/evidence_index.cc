@@ -29,6 +29,10 @@ void FinishIndex(EvidenceIndex& index) {
   std::sort(index.compounds.begin(), index.compounds.end());
   index.compounds.erase(std::unique(index.compounds.begin(), index.compounds.end()),
                         index.compounds.end());
+  for (const std::uint32_t pair : index.compounds) {
+    ++index.compound_counts[pair >> 16];
+    ++index.compound_counts[pair & 0xFFFF];
+  }
   std::stable_sort(index.phrases.begin(), index.phrases.end(),
                    [](const IndexedPhrase& a, const IndexedPhrase& b) { return a.last < b.last; });
 }

@@ -22,7 +22,10 @@ struct EvidenceIndex {
   std::vector<std::uint32_t> compounds;  // first << 16 | second, sorted
   std::vector<IndexedPhrase> phrases;    // sorted by `last`
   std::bitset<65536> known;              // the code heads an entry or is listed in one
-  SpellingTable spellings;               // the known codes by their lower-case spelling
+  // How many two-syllable words each code is part of: the dictionary's only hint at how common
+  // a syllable is.
+  std::vector<std::uint16_t> compound_counts = std::vector<std::uint16_t>(65536);
+  SpellingTable spellings;  // the known codes by their lower-case spelling
 };
 
 // The code of a lower-case syllable, 0 when the dictionary does not know it.

@@ -41,7 +41,10 @@ std::string FormatFinding(std::string_view file, const Finding& finding) {
     if (i > 0) out += ", ";
     out += ToUtf8(finding.evidence[i]);
   }
-  if (finding.evidence.empty()) out += suggestion + " is known, " + written + " is not";
+  if (finding.evidence.empty()) {
+    out += finding.twin_commoner ? suggestion + " forms far more words"
+                                 : suggestion + " is known, " + written + " is not";
+  }
   out += ")\n";
   return out;
 }

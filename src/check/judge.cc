@@ -56,6 +56,15 @@ Text InCaseOf(TextView written, TextView twin) {
   return out;
 }
 
+// A twin part of this many times more two-syllable words than the written form is taken for the
+// common spelling; the written form counts one more, so that a twin with a handful of words does
+// not beat one with none.
+constexpr int kCommonerBy = 20;
+
+bool FarCommoner(const EvidenceIndex& index, SyllableCode twin, SyllableCode written) {
+  return index.compound_counts[twin] >= kCommonerBy * (index.compound_counts[written] + 1);
+}
+
 }  // namespace
 
 std::optional<Finding> Judge(std::span<const WindowSyllable> window, std::size_t at,
@@ -67,14 +76,18 @@ std::optional<Finding> Judge(std::span<const WindowSyllable> window, std::size_t
   const SyllableCode twin_code = CodeOf(index, twin);
   std::vector<Text> for_twin = EvidenceFor(window, at, twin_code, twin, index);
   // With no compound or phrase here, a twin that the dictionary knows beats a written form that
-  // it does not know at all.
+  // it does not know at all, or one that it knows in far fewer words.
   const bool only_twin_known = window[at].code == 0 && twin_code != 0;
-  if (for_twin.empty() && !only_twin_known) return std::nullopt;
+  const bool twin_commoner =
+      !only_twin_known && twin_code != 0 && FarCommoner(index, twin_code, window[at].code);
+  if (for_twin.empty() && !only_twin_known && !twin_commoner) return std::nullopt;
   if (!EvidenceFor(window, at, window[at].code, syllable.folded, index).empty()) {
     return std::nullopt;
   }
-  return Finding{window[at].line, syllable.column, syllable.written,
-                 InCaseOf(syllable.written, twin), std::move(for_twin)};
+  const bool on_counts_alone = for_twin.empty() && twin_commoner;
+  return Finding{window[at].line,     syllable.column,
+                 syllable.written,    InCaseOf(syllable.written, twin),
+                 std::move(for_twin), on_counts_alone};
 }
 
 }  // namespace vantole

@@ -24,6 +24,13 @@ TEST(FormatFinding, SaysWhenOnlyTheTwinIsKnown) {
   EXPECT_THAT(FormatFindingJson("-", finding), ::testing::HasSubstr("\"evidence\":[]}"));
 }
 
+TEST(FormatFinding, SaysWhenTheTwinFormsFarMoreWords) {
+  Finding finding = Sample();
+  finding.evidence.clear();
+  finding.twin_commoner = true;
+  EXPECT_EQ(FormatFinding("-", finding), "-:3:14: Mã -> Mả (Mả forms far more words)\n");
+}
+
 TEST(FormatFindingJson, WritesTheSameFieldsAsOneObject) {
   EXPECT_EQ(FormatFindingJson("bài.txt", Sample()),
             "{\"file\":\"bài.txt\",\"line\":3,\"column\":14,\"word\":\"Mã\",\"suggestion\":\"Mả\","

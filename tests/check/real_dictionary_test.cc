@@ -47,6 +47,8 @@ TEST(RealDictionary, FindsTheSwappedMarkAndPassesTheRightOne) {
       {"Nói rỏ ràng.", "t:1:5: rỏ -> rõ (nói rõ, rõ ràng)", "Nói rõ ràng."},
       {"Tôi củng vậy.", "t:1:5: củng -> cũng (cũng vậy)", "Tôi cũng vậy."},
       {"Hiểu lẻ phải.", "t:1:6: lẻ -> lẽ (lẽ phải)", "Hiểu lẽ phải."},
+      {"Tôi về đễ ăn cơm.", "t:1:8: đễ -> để (để forms far more words)", "Tôi về để ăn cơm."},
+      {"Con lữa cháy.", "t:1:5: lữa -> lửa (lửa forms far more words)", "Con lửa cháy."},
   };
   for (const auto& c : cases) {
     EXPECT_THAT(Check(c.wrong), ElementsAre(c.finding));
