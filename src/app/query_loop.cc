@@ -8,15 +8,13 @@
 #include "console/console.h"
 #include "console/keys.h"
 #include "dict/lookup.h"
+#include "text/control_codes.h"
 #include "text/display_literal.h"
 #include "text/letters.h"
 
 namespace vantole {
 
 namespace {
-
-constexpr Code kBackspace = 8;
-constexpr Code kEnter = 13;
 
 void HandleExtended(Code scan_code) {
   if (scan_code == scan::kF1) ShowHelpPage();

@@ -1,15 +1,11 @@
 #include "console/screen.h"
+#include "text/control_codes.h"
 
 #include <algorithm>
 
 namespace vantole {
 
 namespace {
-
-constexpr Code kBell = 7;
-constexpr Code kBackspace = 8;
-constexpr Code kLineFeed = 10;
-constexpr Code kCarriageReturn = 13;
 
 bool FitsScreen(const Window& w) {
   return 1 <= w.left && w.left <= w.right && w.right <= kScreenColumns && 1 <= w.top &&

@@ -1,13 +1,13 @@
 #include "dict/list_line.h"
 
 #include "console/console.h"
+#include "text/control_codes.h"
 
 namespace vantole {
 
 namespace {
 
 constexpr int kLineWidth = 80;
-constexpr Code kBackspace = 8;
 
 }  // namespace
 

@@ -4,12 +4,11 @@
 #include "dict/entry.h"
 #include "dict/list_line.h"
 #include "dict/syllable.h"
+#include "text/control_codes.h"
 
 namespace vantole {
 
 namespace {
-
-constexpr Code kBackspace = 8;
 
 // What the walk and its printers share during one call.
 struct ListingState {

@@ -2,6 +2,7 @@
 
 #include "terminal/escape_keys.h"
 #include "terminal/text_keys.h"
+#include "text/control_codes.h"
 #include "text/letter_table.h"
 #include "text/utf8.h"
 
@@ -10,8 +11,6 @@ namespace vantole {
 namespace {
 
 constexpr char kEsc = 0x1B;
-constexpr Code kEnter = 13;
-constexpr Code kBackspace = 8;
 // Ctrl-@ (Ctrl-Space, Ctrl-2) is the byte 0, which as a plain key would be taken for a break.
 // The PC gives it no character either, only its scan code.
 constexpr Key kCtrlAt = Extended(0x03);
