@@ -1,5 +1,6 @@
 #include "app/start_up.h"
 
+#include "app/font_install.h"
 #include "app/settings.h"
 #include "console/adapter.h"
 #include "console/console.h"

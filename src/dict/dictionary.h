@@ -7,17 +7,13 @@
 #include <span>
 #include <vector>
 
+#include "dict/data_file_format.h"
 #include "text/text.h"
 
 namespace vantole {
 
 // Initial class in bits 15 to 11, 1-based rhyme index in bits 10 to 0; 0 for an unknown syllable.
 using SyllableCode = std::uint16_t;
-
-inline constexpr int kMaxRhymeCount = 2047;
-inline constexpr int kBlockSlots = 20;
-// The walks keep their position in 16 signed bits and must reach the size + 1.
-inline constexpr int kMaxBlockSize = 32766;
 
 struct RhymeTable {
   std::int16_t count = 0;

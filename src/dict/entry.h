@@ -1,4 +1,4 @@
-// The layout of an entry inside a block, decoded here and nowhere else.
+// The entries of a block, decoded here and nowhere else.
 #pragma once
 
 #include <algorithm>
@@ -12,9 +12,7 @@ namespace vantole {
 
 enum class EntryKind : std::uint8_t { kPhrase = 0, kGloss = 1, kHeadFirst = 2, kHeadLast = 3 };
 
-inline constexpr int kMaxListedCount = 63;
-
-// Header byte, head code and listed codes, all codes high byte first.
+// An entry as the walk finds it in its block (see data_file_format.h).
 struct Entry {
   std::size_t offset;  // of the header, from the block's first byte (0)
   EntryKind kind;
@@ -24,11 +22,9 @@ struct Entry {
   int Count() const { return static_cast<int>(listed.size() / 2); }
   SyllableCode Listed(int index) const {
     const std::size_t at = static_cast<std::size_t>(index) * 2;
-    return static_cast<SyllableCode>(listed[at] << 8 | listed[at + 1]);
+    return BigEndian16(listed[at], listed[at + 1]);
   }
 };
-
-inline constexpr std::size_t kEntryHeadBytes = 3;
 
 // Calls visit(entry) for each entry of the block in order, and returns where the walk stopped:
 // the block's size when its entries fill it, otherwise the offset of the entry that would run
@@ -43,8 +39,7 @@ std::size_t ForEachEntry(const EntryBlock& block, Visit&& visit) {
     const std::uint8_t header = bytes[at];
     const std::size_t listed_bytes = static_cast<std::size_t>(header & 0x3F) * 2;
     if (bytes.size() - at - kEntryHeadBytes < listed_bytes) return at;
-    visit(Entry{at, static_cast<EntryKind>(header >> 6),
-                static_cast<SyllableCode>(bytes[at + 1] << 8 | bytes[at + 2]),
+    visit(Entry{at, static_cast<EntryKind>(header >> 6), BigEndian16(bytes[at + 1], bytes[at + 2]),
                 bytes.subspan(at + kEntryHeadBytes, listed_bytes)});
     at += kEntryHeadBytes + listed_bytes;
   }

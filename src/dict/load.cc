@@ -13,7 +13,7 @@ namespace {
 std::uint16_t ReadLittleEndian16(DosFile& file) {
   std::array<std::uint8_t, 2> bytes;
   ReadExact(file, bytes);
-  return static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
+  return LittleEndian16(bytes[0], bytes[1]);
 }
 
 std::string CutShort(std::size_t delivered, std::size_t stated) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/data_file_reader.h"
+#include "dict/data_file_reader.h"
 #include "text/text.h"
 
 namespace vantole {

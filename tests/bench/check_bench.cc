@@ -10,9 +10,9 @@
 #include <string>
 
 #include "bench/bench_data.h"
+#include "build/sources.h"
 #include "check/checker.h"
 #include "check/dictionary_index.h"
-#include "data/sources.h"
 
 namespace vantole {
 

@@ -8,9 +8,9 @@
 #include "bench/per_item.h"
 #include "console/console.h"
 #include "console/machine.h"
+#include "console/quiet_host.h"
 #include "dict/lookup.h"
 #include "dict/syllable.h"
-#include "lookup/quiet_host.h"
 
 namespace vantole {
 

@@ -5,7 +5,7 @@
 #include "bench/per_item.h"
 #include "console/console.h"
 #include "console/machine.h"
-#include "lookup/quiet_host.h"
+#include "console/quiet_host.h"
 #include "text/display_literal.h"
 
 namespace vantole {

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_data.h"
-#include "data/data_file_reader.h"
+#include "dict/data_file_reader.h"
 
 namespace vantole {
 

@@ -8,7 +8,7 @@
 
 #include "check/dictionary_index.h"
 #include "check_lines.h"
-#include "data/data_file_reader.h"
+#include "dict/data_file_reader.h"
 
 namespace vantole {
 namespace {

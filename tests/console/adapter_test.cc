@@ -1,19 +1,12 @@
-// The adapter tests, the font installation from the head of the data file, and the beep.
+// The adapter tests and the beep.
 #include "console/adapter.h"
 
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include "console/dos_file.h"
 #include "support/test_machine.h"
 
 namespace vantole {
 namespace {
-
-constexpr std::size_t kShortFont = 3584;
-constexpr std::size_t kTallFont = 4096;
-constexpr char kRefusal[] = "Unable to read EGA/VGA font file. Program terminated.";
 
 struct DetectionCase {
   const char* name;
@@ -40,81 +33,6 @@ INSTANTIATE_TEST_SUITE_P(
                     DetectionCase{"Ega", AdapterKind::kEga, 0x08, false, true},
                     DetectionCase{"None", AdapterKind::kNone, 0x08, false, false}),
     [](const testing::TestParamInfo<DetectionCase>& param_info) { return param_info.param.name; });
-
-// The two font sections, the short one of 'S' bytes and the tall one of 'T' bytes, then the rest.
-std::string FontFile(std::size_t size) {
-  std::string bytes = std::string(kShortFont, 'S') + std::string(kTallFont, 'T') + "rest";
-  bytes.resize(size);
-  return bytes;
-}
-
-struct InstallCase {
-  const char* name;
-  AdapterKind kind;
-  std::size_t file_size;
-  int glyph_height;  // 0: refused
-  char glyph_byte;
-};
-
-class Installation : public testing::TestWithParam<InstallCase> {};
-
-TEST_P(Installation, LoadsTheFontThatFitsTheAdapterOrRefuses) {
-  const InstallCase& c = GetParam();
-  TestMachine test(c.kind);
-  test.AddFile("vantole.dat", FontFile(c.file_size));
-  VideoAdapter& adapter = test.machine().adapter;
-  adapter.cursor_start = adapter.cursor_end = 0;
-  std::string after;
-  const RunResult result = test.Run([&] {
-    const std::unique_ptr<DosFile> file = test.OpenFile("vantole.dat");
-    InstallFont(*file);
-    std::string rest(8, '\0');
-    rest.resize(ReadTolerant(*file, std::span(reinterpret_cast<std::uint8_t*>(rest.data()), 8)));
-    after = rest;
-  });
-  if (c.glyph_height == 0) {
-    EXPECT_TRUE(result.ended);
-    EXPECT_EQ(result.exit_code, 1);
-    EXPECT_EQ(result.report, kRefusal);
-    EXPECT_EQ(test.Bells(), 1);
-    EXPECT_EQ(test.ScreenText(), std::string(kRefusal) + "\n");
-    EXPECT_EQ(adapter.glyph_height, 0);
-    EXPECT_EQ(adapter.cursor_start, 0) << "the cursor shape is not set";
-    return;
-  }
-  EXPECT_FALSE(result.ended);
-  EXPECT_EQ(test.ScreenText(), "") << "no message";
-  EXPECT_EQ(test.Bells(), 0);
-  EXPECT_EQ(adapter.glyph_height, c.glyph_height);
-  const std::size_t last_line = 255 * kMaxGlyphHeight + c.glyph_height - 1;
-  EXPECT_EQ(adapter.font[0], c.glyph_byte);
-  EXPECT_EQ(adapter.font[last_line], c.glyph_byte);
-  EXPECT_EQ(adapter.font[last_line + 1], 0);
-  EXPECT_EQ(adapter.cursor_start, 6);
-  EXPECT_EQ(adapter.cursor_end, 7);
-  EXPECT_EQ(after, FontFile(c.file_size).substr(std::min(c.file_size, kShortFont + kTallFont)))
-      << "the file goes on after both fonts";
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    FontFiles, Installation,
-    testing::Values(InstallCase{"VgaTallFont", AdapterKind::kVga, 7684, 16, 'T'},
-                    InstallCase{"EgaShortFont", AdapterKind::kEga, 7684, 14, 'S'},
-                    InstallCase{"VgaOneByteShort", AdapterKind::kVga, 7679, 0, 0},
-                    InstallCase{"VgaOnlyTheShortFont", AdapterKind::kVga, 3584, 0, 0},
-                    InstallCase{"EgaOnlyTheShortFont", AdapterKind::kEga, 3584, 14, 'S'},
-                    InstallCase{"EgaOneByteShort", AdapterKind::kEga, 3583, 0, 0}),
-    [](const testing::TestParamInfo<InstallCase>& param_info) { return param_info.param.name; });
-
-TEST(InstallFont, ReadErrorIsARunTimeError) {
-  TestMachine test;
-  test.AddFile("vantole.dat", FontFile(7684), {.read_error_at = 5000});
-  const RunResult result = test.Run([&] { InstallFont(*test.OpenFile("vantole.dat")); });
-  EXPECT_TRUE(result.ended);
-  EXPECT_EQ(result.exit_code, 100);
-  EXPECT_EQ(result.report, "Run-time error 100");
-  EXPECT_EQ(test.machine().adapter.glyph_height, 0);
-}
 
 TEST(Beep, Sounds50Milliseconds) {
   TestMachine test;

@@ -17,14 +17,15 @@ Text Display(std::string_view utf8) {
   return *text;
 }
 
-void AppendLittleEndian(std::string& bytes, std::uint16_t value) {
-  bytes += static_cast<char>(value & 0xFF);
-  bytes += static_cast<char>(value >> 8);
+std::size_t LittleEndianAt(const std::string& bytes, std::size_t at) {
+  return LittleEndian16(static_cast<std::uint8_t>(bytes[at]),
+                        static_cast<std::uint8_t>(bytes[at + 1]));
 }
 
-void AppendBigEndian(std::string& bytes, std::uint16_t value) {
-  bytes += static_cast<char>(value >> 8);
-  bytes += static_cast<char>(value & 0xFF);
+void SetLittleEndianAt(std::string& bytes, std::size_t at, std::size_t value) {
+  std::string number;
+  AppendLittleEndian16(number, value);
+  bytes.replace(at, 2, number);
 }
 
 }  // namespace
@@ -40,9 +41,9 @@ SyllableCode FixtureFile::CodeOf(std::string_view syllable) const {
   throw std::invalid_argument("no rhyme for " + std::string(syllable));
 }
 
-FixtureEntry FixtureFile::EntryOf(EntryKind kind, std::string_view head,
-                                  std::initializer_list<std::string_view> listed) const {
-  FixtureEntry entry{kind, CodeOf(head), {}};
+DataEntry FixtureFile::EntryOf(EntryKind kind, std::string_view head,
+                               std::initializer_list<std::string_view> listed) const {
+  DataEntry entry{kind, CodeOf(head), {}};
   for (std::string_view syllable : listed) entry.listed.push_back(CodeOf(syllable));
   return entry;
 }
@@ -70,48 +71,39 @@ std::vector<std::string> ByteOrder(std::vector<std::string> rhymes) {
   return rhymes;
 }
 
-std::string EntryBytes(const FixtureEntry& entry) {
-  std::string bytes;
-  bytes += static_cast<char>(static_cast<int>(entry.kind) << 6 | entry.listed.size());
-  AppendBigEndian(bytes, entry.head);
-  for (SyllableCode code : entry.listed) AppendBigEndian(bytes, code);
-  return bytes;
-}
-
-std::string RhymeSection(const FixtureFile& file) {
-  std::string text;
-  for (const std::string& rhyme : file.rhymes) {
-    const Text letters = Display(rhyme);
-    text += static_cast<char>(letters.size());
-    text += letters;
-  }
-  std::string bytes;
-  AppendLittleEndian(
-      bytes, static_cast<std::uint16_t>(file.stated_rhyme_count.value_or(file.rhymes.size())));
-  AppendLittleEndian(bytes, file.stated_text_size.value_or(text.size()));
-  return bytes + text;
-}
-
-std::string BlockSection(const FixtureFile& file) {
-  std::string bytes(1, static_cast<char>(file.stated_block_count.value_or(file.blocks.size())));
-  for (const FixtureBlock& block : file.blocks) {
-    std::string entries;
-    for (const FixtureEntry& entry : block.entries) entries += EntryBytes(entry);
-    entries += block.extra;
-    bytes += Display(block.key_letter);
-    AppendLittleEndian(bytes, block.stated_size.value_or(entries.size()));
-    bytes += entries;
-  }
-  return bytes;
-}
-
 std::string FixtureBytes(const FixtureFile& file) {
-  return std::string(kFontSectionsSize, '\0') + RhymeSection(file) + BlockSection(file) +
-         file.trailing;
+  DataFileParts parts{
+      std::vector<std::uint8_t>(kFont14Bytes), std::vector<std::uint8_t>(kFont16Bytes), {}, {}};
+  for (const std::string& rhyme : file.rhymes) parts.rhymes.push_back(Display(rhyme));
+  for (const FixtureBlock& block : file.blocks) {
+    parts.blocks.push_back({CodeAt(Display(block.key_letter), 0), block.entries});
+  }
+  std::string bytes = SerializeDataFile(parts);
+
+  std::size_t at = kFontSectionsBytes;
+  const std::size_t text_size = LittleEndianAt(bytes, at + 2);
+  if (file.stated_rhyme_count) {
+    SetLittleEndianAt(bytes, at, static_cast<std::uint16_t>(*file.stated_rhyme_count));
+  }
+  if (file.stated_text_size) SetLittleEndianAt(bytes, at + 2, *file.stated_text_size);
+  at += 4 + text_size;
+  if (file.stated_block_count) bytes[at] = static_cast<char>(*file.stated_block_count);
+  ++at;
+  for (const FixtureBlock& block : file.blocks) {
+    const std::size_t size = LittleEndianAt(bytes, at + 1);
+    bytes.insert(at + 3 + size, block.extra);
+    SetLittleEndianAt(bytes, at + 1, block.stated_size.value_or(size + block.extra.size()));
+    at += 3 + size + block.extra.size();
+  }
+  return bytes + file.trailing;
+}
+
+std::string SectionBytes(const FixtureFile& file) {
+  return FixtureBytes(file).substr(kFontSectionsBytes);
 }
 
 Dictionary LoadFixture(const FixtureFile& file) {
-  FixtureDosFile dos_file(RhymeSection(file) + BlockSection(file));
+  FixtureDosFile dos_file(SectionBytes(file));
   Dictionary dictionary;
   if (const Damage damage = ReadDictionary(dos_file, dictionary)) {
     throw std::invalid_argument("damaged fixture: " + *damage);

@@ -1,5 +1,5 @@
-// Data files for tests, written from rhymes, blocks and entries, with every count and size
-// open to a wrong value on purpose.
+// Data files for tests, written by the data file's writer from rhymes, blocks and entries, then
+// with any count or size changed to a wrong value on purpose.
 #pragma once
 
 #include <cstdint>
@@ -11,22 +11,14 @@
 #include <vector>
 
 #include "console/dos_file.h"
+#include "dict/data_file_writer.h"
 #include "dict/dictionary.h"
-#include "dict/entry.h"
 
 namespace vantole {
 
-inline constexpr std::size_t kFontSectionsSize = 3584 + 4096;
-
-struct FixtureEntry {
-  EntryKind kind;
-  SyllableCode head;
-  std::vector<SyllableCode> listed = {};
-};
-
 struct FixtureBlock {
   std::string key_letter;  // one letter, UTF-8
-  std::vector<FixtureEntry> entries = {};
+  std::vector<DataEntry> entries = {};
   std::string extra = {};                         // bytes after the entries, inside the block
   std::optional<std::uint16_t> stated_size = {};  // written in place of the true size
 };
@@ -41,8 +33,8 @@ struct FixtureFile {
 
   // The code of a UTF-8 syllable whose rhyme is in `rhymes`, its index being its place there.
   SyllableCode CodeOf(std::string_view syllable) const;
-  FixtureEntry EntryOf(EntryKind kind, std::string_view head,
-                       std::initializer_list<std::string_view> listed = {}) const;
+  DataEntry EntryOf(EntryKind kind, std::string_view head,
+                    std::initializer_list<std::string_view> listed = {}) const;
 };
 
 // The dictionary of the worked example of lả: block "l" holds, in order, a phrase (mềm mại lả),
@@ -53,11 +45,10 @@ FixtureFile WorkedExampleFile();
 // UTF-8 rhymes sorted in the byte order of their DisplayCharset codes.
 std::vector<std::string> ByteOrder(std::vector<std::string> rhymes);
 
-std::string EntryBytes(const FixtureEntry& entry);
-std::string RhymeSection(const FixtureFile& file);
-std::string BlockSection(const FixtureFile& file);
 // The whole file: two font sections of zeros, the rhyme section, the block section, the rest.
 std::string FixtureBytes(const FixtureFile& file);
+// The file after its fonts: the rhyme section, the block section, the rest.
+std::string SectionBytes(const FixtureFile& file);
 
 // The dictionary of the file's rhyme and block sections, loaded as start-up loads them; throws
 // std::invalid_argument when the loader finds damage.

@@ -111,7 +111,7 @@ TEST(ListEntries, KeysTheLastBlockByTheWordListed) {
 
 TEST(ListEntries, WrapsAListBeforeTheEightiethColumn) {
   // Items "lả la, " of 7 characters: ten of them fill the line to 73, the eleventh ends at 80.
-  const FixtureEntry item = Of(EntryKind::kHeadFirst, "lả", {"la"});
+  const DataEntry item = Of(EntryKind::kHeadFirst, "lả", {"la"});
   Dictionary dictionary =
       WithBlocks({{"l", {{EntryKind::kHeadFirst, item.head, std::vector(12, item.listed[0])}}}});
   TestMachine test;

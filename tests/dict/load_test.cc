@@ -22,10 +22,6 @@ FixtureFile SmallFile() {
   return file;
 }
 
-std::string Sections(const FixtureFile& file) {
-  return RhymeSection(file) + BlockSection(file) + file.trailing;
-}
-
 Damage Read(const std::string& sections, Dictionary& dictionary) {
   FixtureDosFile file(sections);
   return ReadDictionary(file, dictionary);
@@ -42,7 +38,7 @@ int ExitCodeOf(const std::function<void()>& run) {
 
 TEST(LoadDictionary, LoadsEverySectionAndClosesTheFile) {
   FixtureFile file = SmallFile();
-  FixtureDosFile dos_file(Sections(file));
+  FixtureDosFile dos_file(SectionBytes(file));
   Dictionary dictionary;
   EXPECT_EQ(ReadDictionary(dos_file, dictionary), std::nullopt);
   EXPECT_EQ(dos_file.Closes(), 1);
@@ -65,15 +61,15 @@ TEST(LoadDictionary, LoadsEverySectionAndClosesTheFile) {
 TEST(LoadDictionary, NeverReadsBytesAfterTheLastBlock) {
   FixtureFile file = SmallFile();
   file.trailing = std::string(5000, '\xFF');
-  FixtureDosFile dos_file(Sections(file));
+  FixtureDosFile dos_file(SectionBytes(file));
   Dictionary dictionary;
   EXPECT_EQ(ReadDictionary(dos_file, dictionary), std::nullopt);
-  EXPECT_EQ(dos_file.Position(), Sections(SmallFile()).size());
+  EXPECT_EQ(dos_file.Position(), SectionBytes(SmallFile()).size());
 }
 
 TEST(LoadDictionary, TakesEmptyTablesAndBlocks) {
   Dictionary no_rhymes;
-  EXPECT_EQ(Read(Sections({}), no_rhymes), std::nullopt);
+  EXPECT_EQ(Read(SectionBytes({}), no_rhymes), std::nullopt);
   EXPECT_EQ(RhymeCount(no_rhymes.rhymes), 0);
   EXPECT_EQ(no_rhymes.blocks.count, 0);
   EXPECT_EQ(EncodeSyllable(no_rhymes.rhymes, "a"), 0);
@@ -81,21 +77,21 @@ TEST(LoadDictionary, TakesEmptyTablesAndBlocks) {
   FixtureFile file = SmallFile();
   file.blocks = {{"a", {}}, {"b", {}}};
   Dictionary empty_blocks;
-  EXPECT_EQ(Read(Sections(file), empty_blocks), std::nullopt);
+  EXPECT_EQ(Read(SectionBytes(file), empty_blocks), std::nullopt);
   EXPECT_EQ(empty_blocks.blocks.count, 2);
   EXPECT_EQ(empty_blocks.blocks.slots[1].size, 0);
   EXPECT_TRUE(empty_blocks.blocks.slots[1].bytes.empty());
 }
 
 TEST(LoadDictionary, NoBlocksStillClosesTheFile) {
-  FixtureDosFile dos_file(Sections(FixtureFile{.rhymes = {"a"}}));
+  FixtureDosFile dos_file(SectionBytes(FixtureFile{.rhymes = {"a"}}));
   Dictionary dictionary;
   EXPECT_EQ(ReadDictionary(dos_file, dictionary), std::nullopt);
   EXPECT_EQ(dos_file.Closes(), 1);
 }
 
 TEST(LoadDictionary, AFileEndingInsideACountOrSizeIsAReadError) {
-  const std::string sections = Sections(SmallFile());
+  const std::string sections = SectionBytes(SmallFile());
   // The rhyme count, the text size, the block count, a key letter, a size: cut before and inside.
   for (const std::size_t cut : {0, 1, 2, 3, 12, 13, 14, 15, 23, 24, 25}) {
     SCOPED_TRACE(cut);
@@ -162,7 +158,7 @@ TEST(LoadDictionary, NamesTheDamageOfEachBrokenInvariant) {
     SCOPED_TRACE(c.name);
     FixtureFile file = SmallFile();
     c.damage(file);
-    FixtureDosFile dos_file(Sections(file).substr(0, c.cut_to));
+    FixtureDosFile dos_file(SectionBytes(file).substr(0, c.cut_to));
     Dictionary dictionary;
     EXPECT_EQ(ReadDictionary(dos_file, dictionary), c.line);
     EXPECT_EQ(dos_file.Closes(), 1);
@@ -176,7 +172,7 @@ TEST(LoadDictionary, RefusesADamagedFileAtStartUp) {
   test.AddFile("vantole.dat", FixtureBytes(file));
   const RunResult result = test.Run([&] {
     const std::unique_ptr<DosFile> dos_file = test.OpenFile("vantole.dat");
-    std::vector<std::uint8_t> fonts(kFontSectionsSize);
+    std::vector<std::uint8_t> fonts(kFontSectionsBytes);
     ReadExact(*dos_file, fonts);
     Dictionary dictionary;
     LoadDictionary(*dos_file, dictionary);
@@ -196,7 +192,7 @@ TEST(LoadDictionary, AFailedCloseIsACloseError) {
   TestMachine test;
   FileFaults faults;
   faults.close_error = true;
-  test.AddFile("vantole.dat", Sections(SmallFile()), faults);
+  test.AddFile("vantole.dat", SectionBytes(SmallFile()), faults);
   const RunResult result = test.Run([&] {
     Dictionary dictionary;
     LoadDictionary(*test.OpenFile("vantole.dat"), dictionary);

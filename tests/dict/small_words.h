@@ -14,8 +14,8 @@ inline FixtureFile SmallWords() {
   return {.rhymes = ByteOrder({"a", "ả", "ã", "o", "ỏ"})};
 }
 
-inline FixtureEntry Of(EntryKind kind, std::string_view head,
-                       std::initializer_list<std::string_view> listed = {}) {
+inline DataEntry Of(EntryKind kind, std::string_view head,
+                    std::initializer_list<std::string_view> listed = {}) {
   return SmallWords().EntryOf(kind, head, listed);
 }
 

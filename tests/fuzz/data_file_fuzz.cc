@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "dict/data_file_format.h"
 #include "run_outcome.h"
 #include "small_dictionary.h"
-#include "tests/dict/fixture_file.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ const std::string& Keys() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace vantole;
-  std::string file(kFontSectionsSize, '\0');
+  std::string file(kFontSectionsBytes, '\0');
   file.append(reinterpret_cast<const char*>(data), size);
   if (Classify(RunProgram(AdapterKind::kVga, file, Keys())) == Outcome::kOther) std::abort();
   return 0;

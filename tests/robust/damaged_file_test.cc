@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "dict/data_file_format.h"
 #include "run_outcome.h"
 #include "small_dictionary.h"
-#include "tests/dict/fixture_file.h"
 
 namespace vantole {
 
@@ -18,8 +18,6 @@ void PrintTo(AdapterKind adapter, std::ostream* out) {
 
 namespace {
 
-constexpr std::size_t kShortFontSize = 14 * 256;
-
 // A field of the file and whether the loader reads it exactly, so that a file ending inside it is
 // a read error, or tolerantly, so that it is damage that the loader reports.
 struct Field {
@@ -28,24 +26,25 @@ struct Field {
   bool exact;
 };
 
-std::size_t LittleEndian16(const std::string& bytes, std::size_t at) {
-  return static_cast<std::uint8_t>(bytes[at]) | static_cast<std::uint8_t>(bytes[at + 1]) << 8;
+std::size_t LittleEndianAt(const std::string& bytes, std::size_t at) {
+  return LittleEndian16(static_cast<std::uint8_t>(bytes[at]),
+                        static_cast<std::uint8_t>(bytes[at + 1]));
 }
 
 // The fields after the fonts, as the format lays them out.
 std::vector<Field> FieldsAfterFonts(const std::string& bytes) {
   std::vector<Field> fields;
-  std::size_t at = kFontSectionsSize;
+  std::size_t at = kFontSectionsBytes;
   const auto add = [&](std::size_t size, bool exact) {
     fields.push_back({at, at + size, exact});
     at += size;
   };
   add(4, true);
-  add(LittleEndian16(bytes, kFontSectionsSize + 2), false);
+  add(LittleEndianAt(bytes, kFontSectionsBytes + 2), false);
   const int block_count = static_cast<std::uint8_t>(bytes[at]);
   add(1, true);
   for (int block = 0; block < block_count; ++block) {
-    const std::size_t size = LittleEndian16(bytes, at + 1);
+    const std::size_t size = LittleEndianAt(bytes, at + 1);
     add(3, true);
     add(size, false);
   }
@@ -53,9 +52,9 @@ std::vector<Field> FieldsAfterFonts(const std::string& bytes) {
 }
 
 Outcome ExpectedForLength(AdapterKind adapter, const std::string& bytes, std::size_t length) {
-  const std::size_t font_needed = adapter == AdapterKind::kVga ? kFontSectionsSize : kShortFontSize;
+  const std::size_t font_needed = adapter == AdapterKind::kVga ? kFontSectionsBytes : kFont14Bytes;
   if (length < font_needed) return Outcome::kFontRefused;
-  if (length < kFontSectionsSize) return Outcome::kReadError;
+  if (length < kFontSectionsBytes) return Outcome::kReadError;
   for (const Field& field : FieldsAfterFonts(bytes)) {
     if (length < field.end) return field.exact ? Outcome::kReadError : Outcome::kDamageRefused;
   }
@@ -109,7 +108,7 @@ TEST_P(DamagedFile, EveryByteSetTo00OrFFStartsOrIsRefused) {
       ran += outcome == Outcome::kRan;
       // Glyphs are never checked: a font byte changes how a letter looks, nothing else.
       const bool fine =
-          at < kFontSectionsSize ? outcome == Outcome::kRan : outcome != Outcome::kOther;
+          at < kFontSectionsBytes ? outcome == Outcome::kRan : outcome != Outcome::kOther;
       if (!fine) {
         findings.Add("byte " + std::to_string(at) + " set to " +
                          std::to_string(static_cast<std::uint8_t>(value)),
@@ -120,7 +119,7 @@ TEST_P(DamagedFile, EveryByteSetTo00OrFFStartsOrIsRefused) {
   findings.Check();
   // Some damage after the fonts is harmless (a gloss code pointing at another rhyme): the sweep
   // must not be refusing everything.
-  EXPECT_GT(ran, 2 * static_cast<int>(kFontSectionsSize));
+  EXPECT_GT(ran, 2 * static_cast<int>(kFontSectionsBytes));
 }
 
 std::string AdapterName(const testing::TestParamInfo<AdapterKind>& adapter) {

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "tests/dict/fixture_file.h"
 #include "tmux_terminal.h"
 
 namespace vantole {
@@ -37,9 +38,7 @@ std::string E2eDirectory::Recorded(const std::string& program) {
 }
 
 std::string EmptyDataFile() {
-  constexpr std::size_t kFontBytes = 3584 + 4096;
-  // Rhyme count and rhyme text size (two 16-bit zeros), then a block count of zero.
-  return std::string(kFontBytes, '\0') + std::string(5, '\0');
+  return FixtureBytes(FixtureFile{});
 }
 
 }  // namespace vantole

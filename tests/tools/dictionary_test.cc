@@ -4,11 +4,12 @@
 
 #include <algorithm>
 
-#include "data/build.h"
-#include "data/data_file_reader.h"
-#include "data/psf_font.h"
-#include "run_tool.h"
-#include "temp_dir.h"
+#include "build/builder.h"
+#include "build/psf_font.h"
+#include "dict/data_file_format.h"
+#include "dict/data_file_reader.h"
+#include "support/run_tool.h"
+#include "support/temp_dir.h"
 #include "text/letter_table.h"
 #include "text/tone_swap.h"
 
@@ -96,9 +97,10 @@ TEST(BuiltDictionary, DrawsEachLetterWithItsFontsGlyph) {
     PsfFont font;
     std::size_t offset;
     std::size_t lines;
-  } sections[] = {{ReadPsfFont(sources.font14), 0, 14}, {ReadPsfFont(sources.font16), 3584, 16}};
+  } sections[] = {{ReadPsfFont(sources.font14), 0, kShortFontLines},
+                  {ReadPsfFont(sources.font16), kFont14Bytes, kTallFontLines}};
   for (const auto& section : sections) {
-    for (int code = 0; code < 256; ++code) {
+    for (int code = 0; code < kGlyphCount; ++code) {
       const std::optional<char32_t> character = UnicodeOf(static_cast<Code>(code));
       if (!character || *character == U' ') continue;
       const auto font_glyph = section.font.Glyph(section.font.glyph_of.at(*character));

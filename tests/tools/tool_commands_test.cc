@@ -4,10 +4,11 @@
 
 #include <filesystem>
 
-#include "lookup/typed_word.h"
-#include "psf_bytes.h"
-#include "run_tool.h"
-#include "temp_dir.h"
+#include "app/typed_word.h"
+#include "dict/data_file_format.h"
+#include "support/psf_bytes.h"
+#include "support/run_tool.h"
+#include "support/temp_dir.h"
 #include "text/unicode.h"
 
 namespace vantole {
@@ -86,7 +87,8 @@ TEST_F(DataCommand, AFailedBuildLeavesThePreviousFileAlone) {
     for (int i = 0; i < 300; ++i) rhymes += std::string(initial) + "ả" + std::to_string(i) + "\n";
   }
   EXPECT_EQ(RunTool(Build(dir_.Write("words.txt", rhymes))).exit_code, 0);  // digits: no words
-  EXPECT_EQ(ReadBytes(dir_.File("vantole.dat")).size(), 7680u + 5);
+  EXPECT_EQ(ReadBytes(dir_.File("vantole.dat")).size(),
+            kFontSectionsBytes + 5);  // no rhymes, no blocks
   dir_.Write("vantole.dat", "previous");
   EXPECT_EQ(RunTool(kData + " build --font14 " + dir_.File("f14.psf") + " --font16 " +
                     dir_.Write("bad.psf", "no font") + " --output " + dir_.File("vantole.dat"))

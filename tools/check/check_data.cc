@@ -1,7 +1,7 @@
 #include "check_data.h"
 
 #include "check/dictionary_index.h"
-#include "data/data_file_reader.h"
+#include "dict/data_file_reader.h"
 
 namespace vantole {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "data/build.h"
-#include "data/data_file_reader.h"
-#include "data/data_file_text.h"
-#include "data/data_file_writer.h"
-#include "data/source_error.h"
+#include "build/atomic_write.h"
+#include "build/builder.h"
+#include "build/source_error.h"
+#include "dict/data_file_reader.h"
+#include "dict/data_file_text.h"
 
 namespace vantole {
 

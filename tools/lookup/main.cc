@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "app/typed_word.h"
 #include "console/console.h"
 #include "console/machine.h"
-#include "data/data_file_reader.h"
+#include "console/quiet_host.h"
+#include "console/window_text.h"
+#include "dict/data_file_reader.h"
 #include "dict/lookup.h"
-#include "lookup/quiet_host.h"
-#include "lookup/typed_word.h"
-#include "lookup/window_text.h"
 #include "text/tone_swap.h"
 
 namespace vantole {

@@ -1,4 +1,4 @@
-#include "lookup/window_text.h"
+#include "console/window_text.h"
 
 #include "text/unicode.h"
 

@@ -1,9 +1,9 @@
-#include "data/content.h"
+#include "build/content.h"
 
 #include <algorithm>
 #include <set>
 
-#include "data/collation.h"
+#include "build/collation.h"
 #include "dict/entry.h"
 #include "text/tone_swap.h"
 

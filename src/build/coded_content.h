@@ -4,18 +4,10 @@
 
 #include <vector>
 
-#include "data/content.h"
-#include "dict/dictionary.h"
-#include "dict/entry.h"
+#include "build/content.h"
+#include "dict/data_file_writer.h"
 
 namespace vantole {
-
-struct DataEntry {
-  EntryKind kind;
-  SyllableCode head;
-  std::vector<SyllableCode> listed;  // at most kMaxListedCount
-  friend bool operator==(const DataEntry&, const DataEntry&) = default;
-};
 
 struct HeadEntries {
   Text head;

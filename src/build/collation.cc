@@ -1,4 +1,4 @@
-#include "data/collation.h"
+#include "build/collation.h"
 
 #include <array>
 #include <string_view>

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "data/collation.h"
-#include "data/content.h"
-#include "data/syllables.h"
+#include "build/collation.h"
+#include "build/content.h"
+#include "build/syllables.h"
 #include "text/unicode.h"
 
 namespace vantole {

@@ -1,12 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "data/font_section.h"
-#include "data/psf_font.h"
-#include "data/source_error.h"
-#include "data/sources.h"
-#include "psf_bytes.h"
-#include "temp_dir.h"
+#include "build/font_section.h"
+#include "build/psf_font.h"
+#include "build/source_error.h"
+#include "build/sources.h"
+#include "dict/data_file_format.h"
+#include "support/psf_bytes.h"
+#include "support/temp_dir.h"
 
 namespace vantole {
 namespace {
@@ -49,7 +50,7 @@ TEST(PsfFont, ReadsGzipCompressedAndPlainFiles) {
 TEST(FontSection, PadsShortGlyphsAndLeavesNonCharactersBlank) {
   const std::vector<std::uint8_t> section =
       BuildFontSection(ParsePsfFont(Psf1Bytes(13), "font"), 14, "font");
-  ASSERT_EQ(section.size(), 256u * 14);
+  ASSERT_EQ(section.size(), kFont14Bytes);
   const auto glyph = [&](int code) {
     return std::vector<std::uint8_t>(section.begin() + code * 14, section.begin() + code * 14 + 14);
   };

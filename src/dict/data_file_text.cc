@@ -1,4 +1,4 @@
-#include "data/data_file_text.h"
+#include "dict/data_file_text.h"
 
 #include <algorithm>
 #include <array>
@@ -15,13 +15,13 @@ constexpr std::array<const char*, 4> kKindNames{"Phrase", "Gloss", "HeadFirst", 
 
 std::string FontLine(std::span<const std::uint8_t> font, int lines) {
   int drawn = 0;
-  for (std::size_t glyph = 0; glyph < 256; ++glyph) {
+  for (std::size_t glyph = 0; glyph < kGlyphCount; ++glyph) {
     const auto rows =
         font.subspan(glyph * static_cast<std::size_t>(lines), static_cast<std::size_t>(lines));
     if (std::ranges::any_of(rows, [](std::uint8_t row) { return row != 0; })) ++drawn;
   }
-  return "font: " + std::to_string(lines) + " lines, " + std::to_string(drawn) +
-         " of 256 glyphs drawn\n";
+  return "font: " + std::to_string(lines) + " lines, " + std::to_string(drawn) + " of " +
+         std::to_string(kGlyphCount) + " glyphs drawn\n";
 }
 
 std::string Syllable(const RhymeTable& rhymes, SyllableCode code) {
@@ -32,7 +32,8 @@ std::string Syllable(const RhymeTable& rhymes, SyllableCode code) {
 
 std::string DumpText(const LoadedDataFile& loaded) {
   const std::span<const std::uint8_t> fonts(loaded.fonts);
-  std::string out = FontLine(fonts.first(256 * 14), 14) + FontLine(fonts.subspan(256 * 14), 16);
+  std::string out = FontLine(fonts.first(kFont14Bytes), kShortFontLines) +
+                    FontLine(fonts.subspan(kFont14Bytes), kTallFontLines);
   const RhymeTable& rhymes = loaded.dictionary.rhymes;
   out += "rhymes: " + std::to_string(RhymeCount(rhymes)) + "\n";
   for (int i = 1; i <= RhymeCount(rhymes); ++i) {

@@ -1,4 +1,4 @@
-#include "data/syllables.h"
+#include "build/syllables.h"
 
 #include "text/letters.h"
 #include "text/nfc.h"

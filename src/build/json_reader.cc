@@ -1,6 +1,6 @@
-#include "data/json_reader.h"
+#include "build/json_reader.h"
 
-#include "data/source_error.h"
+#include "build/source_error.h"
 #include "text/utf8.h"
 
 namespace vantole {

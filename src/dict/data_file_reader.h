@@ -10,8 +10,6 @@
 
 namespace vantole {
 
-inline constexpr std::size_t kFontSectionsBytes = 256 * 14 + 256 * 16;
-
 struct LoadedDataFile {
   std::vector<std::uint8_t> fonts;  // the 14-line font, then the 16-line font
   Dictionary dictionary;

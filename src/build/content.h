@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "data/sources.h"
-#include "data/syllables.h"
+#include "build/sources.h"
+#include "build/syllables.h"
 
 namespace vantole {
 

@@ -1,8 +1,11 @@
 // The whole build of a data file from its sources.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "build/sources.h"
 
 namespace vantole {
 
@@ -15,5 +18,11 @@ struct BuildSources {
 
 // The data file's bytes; SourceError for a source that cannot be read or does not fit.
 std::string BuildDataFile(const BuildSources& sources);
+
+// The data file of words and definitions already read, with the font sections given;
+// SourceError for content that does not fit.
+std::string DataFileOf(const std::vector<std::string>& words,
+                       const std::vector<DefinedWord>& definitions,
+                       std::vector<std::uint8_t> font14, std::vector<std::uint8_t> font16);
 
 }  // namespace vantole

@@ -1,7 +1,7 @@
-#include "data/sources.h"
+#include "build/sources.h"
 
-#include "data/json_reader.h"
-#include "data/source_file.h"
+#include "build/json_reader.h"
+#include "build/source_file.h"
 
 namespace vantole {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "data/data_file_reader.h"
+#include "dict/data_file_reader.h"
 
 namespace vantole {
 

@@ -3,14 +3,16 @@
 
 #include <filesystem>
 
-#include "data/build.h"
-#include "data/data_file_reader.h"
-#include "data/data_file_text.h"
-#include "data/data_file_writer.h"
-#include "data/packing.h"
-#include "data/source_error.h"
-#include "psf_bytes.h"
-#include "temp_dir.h"
+#include "build/atomic_write.h"
+#include "build/builder.h"
+#include "build/packing.h"
+#include "build/source_error.h"
+#include "dict/data_file_format.h"
+#include "dict/data_file_reader.h"
+#include "dict/data_file_text.h"
+#include "dict/data_file_writer.h"
+#include "support/psf_bytes.h"
+#include "support/temp_dir.h"
 
 namespace vantole {
 namespace {
@@ -26,9 +28,9 @@ HeadEntries HeadOf(char letter, int number, std::size_t bytes) {
             std::vector<SyllableCode>((bytes - 3) / 2, 1)}}};
 }
 
-std::size_t BlockBytes(const PackedBlock& block) {
+std::size_t BlockBytes(const DataBlock& block) {
   std::size_t bytes = 0;
-  for (const DataEntry& entry : block.entries) bytes += EntryBytes(entry);
+  for (const DataEntry& entry : block.entries) bytes += EntrySize(entry);
   return bytes;
 }
 
@@ -38,7 +40,7 @@ TEST(PackBlocks, GivesTheLargestLettersBlocksAndTheRestTheCatchAll) {
   for (char letter = 'a'; letter <= 'u'; ++letter) {
     heads.push_back(HeadOf(letter, 1, 3 + 2 * static_cast<std::size_t>(letter)));
   }
-  const std::vector<PackedBlock> blocks = PackBlocks(heads);
+  const std::vector<DataBlock> blocks = PackBlocks(heads);
   ASSERT_EQ(blocks.size(), 20u);
   for (std::size_t i = 0; i < 19; ++i) EXPECT_EQ(blocks[i].key_letter, 'c' + i);
   EXPECT_EQ(blocks[19].key_letter, 'a');
@@ -48,7 +50,7 @@ TEST(PackBlocks, GivesTheLargestLettersBlocksAndTheRestTheCatchAll) {
 TEST(PackBlocks, SplitsALargeLetterBetweenHeadsAndStopsAtTheLimit) {
   std::vector<HeadEntries> heads;
   for (int i = 0; i < 5; ++i) heads.push_back(HeadOf('t', i, 10001));
-  const std::vector<PackedBlock> blocks = PackBlocks(heads);
+  const std::vector<DataBlock> blocks = PackBlocks(heads);
   ASSERT_EQ(blocks.size(), 3u);
   EXPECT_EQ(BlockBytes(blocks[0]), 30003u);
   EXPECT_EQ(BlockBytes(blocks[1]), 20002u);
@@ -67,14 +69,14 @@ TEST(SerializeDataFile, LaysOutRhymesAndBlocksWithBothByteOrders) {
                       {"a", "ai", "an"},
                       {{'m', {{EntryKind::kHeadLast, 0x4801, {0x1203}}}}}};
   const std::string bytes = SerializeDataFile(parts);
-  ASSERT_EQ(bytes.size(), 7680u + 4 + 8 + 1 + 3 + 5);
-  EXPECT_EQ(bytes.substr(7680), std::string("\x03\x00\x08\x00"
-                                            "\x01"
-                                            "a\x02"
-                                            "ai\x02"
-                                            "an\x01"
-                                            "m\x05\x00\xC1\x48\x01\x12\x03",
-                                            21));
+  ASSERT_EQ(bytes.size(), kFontSectionsBytes + 4 + 8 + 1 + 3 + 5);
+  EXPECT_EQ(bytes.substr(kFontSectionsBytes), std::string("\x03\x00\x08\x00"
+                                                          "\x01"
+                                                          "a\x02"
+                                                          "ai\x02"
+                                                          "an\x01"
+                                                          "m\x05\x00\xC1\x48\x01\x12\x03",
+                                                          21));
 }
 
 TEST(SerializeDataFile, RefusesWhatBreaksTheLimits) {
@@ -88,7 +90,7 @@ TEST(SerializeDataFile, RefusesWhatBreaksTheLimits) {
   entry.blocks.push_back({'a', {{EntryKind::kGloss, 1, std::vector<SyllableCode>(64, 1)}}});
   for (const DataFileParts& parts : {rhymes, blocks, entry}) {
     EXPECT_THAT([&] { SerializeDataFile(parts); },
-                ThrowsMessage<SourceError>(HasSubstr("does not fit the format")));
+                ThrowsMessage<DataFileLimitError>(HasSubstr("does not fit the format")));
   }
 }
 

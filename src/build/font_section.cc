@@ -1,9 +1,10 @@
-#include "data/font_section.h"
+#include "build/font_section.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "data/source_error.h"
+#include "build/source_error.h"
+#include "dict/data_file_format.h"
 #include "text/letter_table.h"
 #include "text/utf8.h"
 
@@ -18,8 +19,8 @@ std::vector<std::uint8_t> BuildFontSection(const PsfFont& font, int lines,
     throw SourceError(name + ": glyphs of " + std::to_string(font.height) +
                       " lines do not fit in " + std::to_string(lines));
   }
-  std::vector<std::uint8_t> section(256 * static_cast<std::size_t>(lines), 0);
-  for (int code = 0; code < 256; ++code) {
+  std::vector<std::uint8_t> section(kGlyphCount * static_cast<std::size_t>(lines), 0);
+  for (int code = 0; code < kGlyphCount; ++code) {
     const std::optional<char32_t> character = UnicodeOf(static_cast<Code>(code));
     if (!character) continue;
     const auto glyph = font.glyph_of.find(*character);

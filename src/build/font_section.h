@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/psf_font.h"
+#include "build/psf_font.h"
 
 namespace vantole {
 

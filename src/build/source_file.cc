@@ -1,4 +1,4 @@
-#include "data/source_file.h"
+#include "build/source_file.h"
 
 #include <zlib.h>
 
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <memory>
 
-#include "data/source_error.h"
+#include "build/source_error.h"
 
 namespace vantole {
 

@@ -1,9 +1,9 @@
-#include "data/packing.h"
+#include "build/packing.h"
 
 #include <algorithm>
 #include <map>
 
-#include "data/source_error.h"
+#include "build/source_error.h"
 
 namespace vantole {
 
@@ -19,17 +19,17 @@ struct LetterHeads {
 
 std::size_t HeadBytes(const HeadEntries& head) {
   std::size_t bytes = 0;
-  for (const DataEntry& entry : head.entries) bytes += EntryBytes(entry);
+  for (const DataEntry& entry : head.entries) bytes += EntrySize(entry);
   return bytes;
 }
 
-void Append(const HeadEntries& head, PackedBlock& block) {
+void Append(const HeadEntries& head, DataBlock& block) {
   block.entries.insert(block.entries.end(), head.entries.begin(), head.entries.end());
 }
 
 // The letter's heads in as few blocks as hold them; a head larger than a block is an error.
-std::vector<PackedBlock> BlocksOf(const LetterHeads& letter) {
-  std::vector<PackedBlock> blocks;
+std::vector<DataBlock> BlocksOf(const LetterHeads& letter) {
+  std::vector<DataBlock> blocks;
   std::size_t used = kMaxBlockSize;
   for (const HeadEntries* head : letter.heads) {
     const std::size_t bytes = HeadBytes(*head);
@@ -46,11 +46,7 @@ std::vector<PackedBlock> BlocksOf(const LetterHeads& letter) {
 
 }  // namespace
 
-std::size_t EntryBytes(const DataEntry& entry) {
-  return 3 + 2 * entry.listed.size();
-}
-
-std::vector<PackedBlock> PackBlocks(const std::vector<HeadEntries>& heads) {
+std::vector<DataBlock> PackBlocks(const std::vector<HeadEntries>& heads) {
   if (heads.empty()) return {};
   std::map<Code, LetterHeads> by_letter;
   for (const HeadEntries& head : heads) {
@@ -63,11 +59,11 @@ std::vector<PackedBlock> PackBlocks(const std::vector<HeadEntries>& heads) {
   for (const auto& [code, letter] : by_letter) largest_first.push_back(&letter);
   std::ranges::stable_sort(largest_first, std::greater{}, &LetterHeads::bytes);
 
-  std::map<Code, std::vector<PackedBlock>> keyed;
+  std::map<Code, std::vector<DataBlock>> keyed;
   std::size_t keyed_count = 0;
   LetterHeads rest{0, {}, 0};
   for (const LetterHeads* letter : largest_first) {
-    std::vector<PackedBlock> blocks = BlocksOf(*letter);
+    std::vector<DataBlock> blocks = BlocksOf(*letter);
     if (keyed_count + blocks.size() <= kKeyedBlocks) {
       keyed_count += blocks.size();
       keyed[letter->letter] = std::move(blocks);
@@ -81,14 +77,14 @@ std::vector<PackedBlock> PackBlocks(const std::vector<HeadEntries>& heads) {
                       std::to_string(kMaxBlockSize) + " bytes");
   }
 
-  std::vector<PackedBlock> packed;
+  std::vector<DataBlock> packed;
   for (auto& [code, blocks] : keyed) {
-    for (PackedBlock& block : blocks) packed.push_back(std::move(block));
+    for (DataBlock& block : blocks) packed.push_back(std::move(block));
   }
   // The catch-all's key letter is never looked at; it gets the first letter that it holds.
   std::ranges::sort(rest.heads, {}, [](const HeadEntries* head) { return head->head; });
-  PackedBlock& catch_all = packed.emplace_back(
-      PackedBlock{rest.heads.empty() ? Code{'a'} : CodeAt(rest.heads.front()->head, 0), {}});
+  DataBlock& catch_all = packed.emplace_back(
+      DataBlock{rest.heads.empty() ? Code{'a'} : CodeAt(rest.heads.front()->head, 0), {}});
   for (const HeadEntries* head : rest.heads) Append(*head, catch_all);
   return packed;
 }

@@ -1,9 +1,9 @@
-#include "data/coded_content.h"
+#include "build/coded_content.h"
 
 #include <map>
 #include <set>
 
-#include "data/source_error.h"
+#include "build/source_error.h"
 #include "dict/syllable.h"
 
 namespace vantole {

@@ -1,4 +1,4 @@
-#include "data/data_file_reader.h"
+#include "dict/data_file_reader.h"
 
 #include "console/dos_file.h"
 #include "console/posix_file.h"

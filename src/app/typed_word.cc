@@ -1,4 +1,4 @@
-#include "lookup/typed_word.h"
+#include "app/typed_word.h"
 
 #include "app/word_entry.h"
 #include "text/letters.h"

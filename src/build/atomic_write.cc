@@ -1,0 +1,45 @@
+#include "build/atomic_write.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "build/source_error.h"
+
+namespace vantole {
+
+namespace {
+
+[[noreturn]] void FailWrite(const std::string& path, const std::string& temporary) {
+  const std::string reason = std::strerror(errno);
+  if (!temporary.empty()) ::unlink(temporary.c_str());
+  throw SourceError(path + ": cannot write (" + reason + ")");
+}
+
+}  // namespace
+
+void WriteFileAtomically(const std::string& path, const std::string& bytes) {
+  std::string temporary = path + ".XXXXXX";
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0) FailWrite(path, "");
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t step = ::write(fd, bytes.data() + written, bytes.size() - written);
+    if (step < 0 && errno == EINTR) continue;
+    if (step <= 0) {
+      ::close(fd);
+      FailWrite(path, temporary);
+    }
+    written += static_cast<std::size_t>(step);
+  }
+  // mkstemp makes the file private; a data file is for every user to read.
+  if (::fchmod(fd, 0644) != 0 || ::close(fd) != 0) FailWrite(path, temporary);
+  if (::rename(temporary.c_str(), path.c_str()) != 0) FailWrite(path, temporary);
+}
+
+}  // namespace vantole

@@ -1,0 +1,44 @@
+#include "build/builder.h"
+
+#include "build/content.h"
+#include "build/font_section.h"
+#include "build/packing.h"
+#include "build/source_error.h"
+#include "dict/data_file_writer.h"
+
+namespace vantole {
+
+std::string DataFileOf(const std::vector<std::string>& words,
+                       const std::vector<DefinedWord>& definitions,
+                       std::vector<std::uint8_t> font14, std::vector<std::uint8_t> font16) {
+  CodedContent coded = EncodeContent(SelectContent(words, definitions));
+  DataFileParts parts{std::move(font14), std::move(font16), std::move(coded.rhymes),
+                      PackBlocks(coded.heads)};
+  try {
+    return SerializeDataFile(parts);
+  } catch (const DataFileLimitError& error) {
+    throw SourceError(error.what());
+  }
+}
+
+std::string BuildDataFile(const BuildSources& sources) {
+  std::vector<std::uint8_t> font14 =
+      BuildFontSection(ReadPsfFont(sources.font14), kShortFontLines, sources.font14);
+  std::vector<std::uint8_t> font16 =
+      BuildFontSection(ReadPsfFont(sources.font16), kTallFontLines, sources.font16);
+  std::vector<std::string> words;
+  for (const std::string& path : sources.word_lists) {
+    std::vector<std::string> list = ReadWordList(path);
+    words.insert(words.end(), std::make_move_iterator(list.begin()),
+                 std::make_move_iterator(list.end()));
+  }
+  std::vector<DefinedWord> definitions;
+  for (const std::string& path : sources.definitions) {
+    std::vector<DefinedWord> defined = ReadDefinitions(path);
+    definitions.insert(definitions.end(), std::make_move_iterator(defined.begin()),
+                       std::make_move_iterator(defined.end()));
+  }
+  return DataFileOf(words, definitions, std::move(font14), std::move(font16));
+}
+
+}  // namespace vantole
