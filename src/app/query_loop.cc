@@ -3,11 +3,11 @@
 #include "app/keys_read.h"
 #include "app/pages.h"
 #include "app/result_scroll.h"
+#include "app/show_lookup.h"
 #include "app/start_up.h"
 #include "app/word_entry.h"
 #include "console/console.h"
 #include "console/keys.h"
-#include "dict/lookup.h"
 #include "text/control_codes.h"
 #include "text/display_literal.h"
 #include "text/letters.h"
@@ -24,7 +24,7 @@ void HandleExtended(Code scan_code) {
 
 void LookUp(Dictionary& dictionary, Text& word_buffer) {
   StartResultScroll();
-  LookUpWord(dictionary, word_buffer);
+  ShowLookup(dictionary, word_buffer);
   WriteLine();
   WriteText(" Nhấn bất cứ nút nào để tiếp tục ... "_dc);
   WaitForKeyScrollingResults();

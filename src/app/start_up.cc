@@ -4,6 +4,7 @@
 #include "app/settings.h"
 #include "console/adapter.h"
 #include "console/console.h"
+#include "console/dos_file.h"
 #include "console/machine.h"
 #include "console/program_end.h"
 #include "console/refusal.h"
@@ -20,6 +21,18 @@ constexpr int kCyan = 3;
 [[noreturn]] void Refuse(TextView message) {
   Beep(400);
   RefuseToStart(message);
+}
+
+// The dictionary after the fonts. A file that cannot be read ends the program with the read
+// error; a damaged one, once closed, is refused with its damage line, plain ASCII and so the same
+// bytes on the screen and in the report.
+void LoadDictionary(DosFile& file, Dictionary& dictionary) {
+  const LoadResult result = ReadDictionary(file, dictionary);
+  if (result.status == LoadStatus::kUnreadable) RunTimeError(error_number::kRead);
+  CloseFile(file);
+  if (result.status == LoadStatus::kDamaged) {
+    Refuse(Text("Damaged data file \"vantole.dat\": ") + result.damage);
+  }
 }
 
 }  // namespace
@@ -46,9 +59,13 @@ void StartUp(Dictionary& dictionary) {
   MoveCursor(1, 1);
   WriteText(TitleLine());
   WriteLine();
-  SetWindow(1, 2, 80, 25);
+  SetQueryWindow();
   SetBackColor(kBlack);
   SetTextColor(kCyan);
+}
+
+void SetQueryWindow() {
+  SetWindow(1, 2, 80, 25);
 }
 
 void ShutDown() {

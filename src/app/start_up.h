@@ -11,5 +11,7 @@ void StartUp(Dictionary& dictionary);
 [[noreturn]] void ShutDown();
 
 TextView TitleLine();
+// The window below the title line, in which the program works.
+void SetQueryWindow();
 
 }  // namespace vantole

@@ -8,16 +8,22 @@ void ReadExact(DosFile& file, std::span<std::uint8_t> into) {
   if (ReadTolerant(file, into) != into.size()) RunTimeError(error_number::kRead);
 }
 
-std::size_t ReadTolerant(DosFile& file, std::span<std::uint8_t> into) {
+std::optional<std::size_t> ReadAvailable(DosFile& file, std::span<std::uint8_t> into) {
   std::size_t delivered = 0;
   // A file may deliver a request in pieces; only the end of the file makes a read come up short.
   while (delivered < into.size()) {
     const std::optional<std::size_t> got = file.Read(into.subspan(delivered));
-    if (!got || *got > into.size() - delivered) RunTimeError(error_number::kRead);
+    if (!got || *got > into.size() - delivered) return std::nullopt;
     if (*got == 0) break;
     delivered += *got;
   }
   return delivered;
+}
+
+std::size_t ReadTolerant(DosFile& file, std::span<std::uint8_t> into) {
+  const std::optional<std::size_t> delivered = ReadAvailable(file, into);
+  if (!delivered) RunTimeError(error_number::kRead);
+  return *delivered;
 }
 
 void CloseFile(DosFile& file) {

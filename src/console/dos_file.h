@@ -19,6 +19,9 @@ class DosFile {
   virtual bool Close() = 0;
 };
 
+// Delivers what the file holds, up to into.size(): how many bytes, or nullopt for a reported
+// error. For readers that report a failure instead of ending the program.
+std::optional<std::size_t> ReadAvailable(DosFile& file, std::span<std::uint8_t> into);
 // Delivers every byte or ends the program with run-time error 100.
 void ReadExact(DosFile& file, std::span<std::uint8_t> into);
 // May deliver fewer bytes (returns how many); a reported error ends the program with error 100.

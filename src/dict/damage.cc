@@ -7,7 +7,7 @@ namespace vantole {
 
 namespace {
 
-std::optional<std::string> FindRhymeDamage(const RhymeTable& rhymes) {
+Damage FindRhymeDamage(const RhymeTable& rhymes) {
   for (int i = 2; i <= RhymeCount(rhymes); ++i) {
     // The binary search needs every rhyme after the one before it.
     const std::strong_ordering order = CompareBytes(Rhyme(rhymes, i - 1), Rhyme(rhymes, i));
@@ -22,9 +22,9 @@ std::optional<std::string> FindRhymeDamage(const RhymeTable& rhymes) {
   return std::nullopt;
 }
 
-std::optional<std::string> FindBlockDamage(const EntryBlock& block, int number, int rhyme_count) {
+Damage FindBlockDamage(const EntryBlock& block, int number, int rhyme_count) {
   const std::string place = "block " + std::to_string(number) + ", byte ";
-  std::optional<std::string> damage;
+  Damage damage;
   const auto check = [&](SyllableCode code, std::size_t offset) {
     const int index = code & ((1 << kRhymeIndexBits) - 1);
     if (damage || (index >= 1 && index <= rhyme_count)) return;
@@ -47,7 +47,7 @@ std::optional<std::string> FindBlockDamage(const EntryBlock& block, int number, 
 
 }  // namespace
 
-std::optional<std::string> FindDamage(const Dictionary& dictionary) {
+Damage FindDamage(const Dictionary& dictionary) {
   if (auto damage = FindRhymeDamage(dictionary.rhymes)) return damage;
   int number = 0;
   for (const EntryBlock& block : Blocks(dictionary.blocks)) {

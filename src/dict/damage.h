@@ -9,8 +9,11 @@
 
 namespace vantole {
 
-// The first damage found, as one line saying where and what (see load.h), or nullopt. The rhyme
-// references must lie inside the rhyme text, as the loader leaves them.
-std::optional<std::string> FindDamage(const Dictionary& dictionary);
+// One line saying where and what (see load.h), or nullopt for none.
+using Damage = std::optional<std::string>;
+
+// The first damage found. The rhyme references must lie inside the rhyme text, as the loader
+// leaves them.
+Damage FindDamage(const Dictionary& dictionary);
 
 }  // namespace vantole

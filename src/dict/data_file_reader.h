@@ -1,10 +1,12 @@
-// Reading a data file whole, fonts included, with the loader's own checks.
+// Reading a data file of the real disk whole, fonts included, with the loader's own checks: the
+// tools' and the benchmarks' way in.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "dict/damage.h"
 #include "dict/dictionary.h"
 #include "dict/load.h"
 

@@ -2,18 +2,33 @@
 
 #include <array>
 
-#include "console/adapter.h"
-#include "console/refusal.h"
 #include "dict/damage.h"
 
 namespace vantole {
 
 namespace {
 
+struct Unreadable {};
+
+// The exact reads of counts and sizes: a file that ends inside one cannot be read.
 std::uint16_t ReadLittleEndian16(DosFile& file) {
   std::array<std::uint8_t, 2> bytes;
-  ReadExact(file, bytes);
+  if (ReadAvailable(file, bytes) != bytes.size()) throw Unreadable{};
   return LittleEndian16(bytes[0], bytes[1]);
+}
+
+std::uint8_t ReadByte(DosFile& file) {
+  std::array<std::uint8_t, 1> byte;
+  if (ReadAvailable(file, byte) != byte.size()) throw Unreadable{};
+  return byte[0];
+}
+
+// The reads of text and block bytes: a file that ends inside them is damaged, as it says how
+// much it holds.
+std::size_t ReadUpTo(DosFile& file, std::vector<std::uint8_t>& bytes) {
+  const std::optional<std::size_t> delivered = ReadAvailable(file, bytes);
+  if (!delivered) throw Unreadable{};
+  return *delivered;
 }
 
 std::string CutShort(std::size_t delivered, std::size_t stated) {
@@ -39,8 +54,6 @@ Damage IndexRhymes(RhymeTable& rhymes) {
   return std::nullopt;
 }
 
-}  // namespace
-
 Damage LoadRhymeTable(DosFile& file, RhymeTable& rhymes) {
   rhymes.count = static_cast<std::int16_t>(ReadLittleEndian16(file));
   if (rhymes.count < 0 || rhymes.count > kMaxRhymeCount) {
@@ -48,7 +61,7 @@ Damage LoadRhymeTable(DosFile& file, RhymeTable& rhymes) {
            std::to_string(kMaxRhymeCount);
   }
   rhymes.text.assign(ReadLittleEndian16(file), 0);
-  const std::size_t delivered = ReadTolerant(file, rhymes.text);
+  const std::size_t delivered = ReadUpTo(file, rhymes.text);
   if (delivered != rhymes.text.size()) {
     return "rhyme section: rhyme text " + CutShort(delivered, rhymes.text.size());
   }
@@ -57,51 +70,38 @@ Damage LoadRhymeTable(DosFile& file, RhymeTable& rhymes) {
 }
 
 Damage LoadBlocks(DosFile& file, BlockTable& blocks) {
-  const auto damage = [&](std::string line) {
-    CloseFile(file);
-    return Damage(std::move(line));
-  };
-  std::array<std::uint8_t, 1> count;
-  ReadExact(file, count);
-  blocks.count = count[0];
+  blocks.count = ReadByte(file);
   if (blocks.count > kBlockSlots) {
-    return damage("block section: block count " + std::to_string(blocks.count) + " is above " +
-                  std::to_string(kBlockSlots));
+    return "block section: block count " + std::to_string(blocks.count) + " is above " +
+           std::to_string(kBlockSlots);
   }
   for (EntryBlock& block : Blocks(blocks)) {
     const std::string place = "block " + std::to_string(&block - blocks.slots.data() + 1);
-    std::array<std::uint8_t, 1> key_letter;
-    ReadExact(file, key_letter);
-    block.key_letter = key_letter[0];
+    block.key_letter = ReadByte(file);
     block.size = ReadLittleEndian16(file);
     if (block.size > kMaxBlockSize) {
-      return damage(place + ": size " + std::to_string(block.size) + " is above " +
-                    std::to_string(kMaxBlockSize));
+      return place + ": size " + std::to_string(block.size) + " is above " +
+             std::to_string(kMaxBlockSize);
     }
     block.bytes.assign(block.size, 0);
-    const std::size_t delivered = ReadTolerant(file, block.bytes);
-    if (delivered != block.size) return damage(place + ": " + CutShort(delivered, block.size));
+    const std::size_t delivered = ReadUpTo(file, block.bytes);
+    if (delivered != block.size) return place + ": " + CutShort(delivered, block.size);
   }
-  CloseFile(file);
   return std::nullopt;
 }
 
-Damage ReadDictionary(DosFile& file, Dictionary& dictionary) {
-  if (Damage damage = LoadRhymeTable(file, dictionary.rhymes)) {
-    CloseFile(file);
-    return damage;
-  }
-  if (Damage damage = LoadBlocks(file, dictionary.blocks)) return damage;
-  return FindDamage(dictionary);
-}
+}  // namespace
 
-void LoadDictionary(DosFile& file, Dictionary& dictionary) {
-  const Damage damage = ReadDictionary(file, dictionary);
-  if (!damage) return;
-  // The damage line is plain ASCII, the same bytes on the screen and in the report.
-  const std::string message = "Damaged data file \"vantole.dat\": " + *damage;
-  Beep(400);
-  RefuseToStart(message);
+LoadResult ReadDictionary(DosFile& file, Dictionary& dictionary) {
+  try {
+    Damage damage = LoadRhymeTable(file, dictionary.rhymes);
+    if (!damage) damage = LoadBlocks(file, dictionary.blocks);
+    if (!damage) damage = FindDamage(dictionary);
+    if (damage) return LoadResult::Damaged(std::move(*damage));
+    return {};
+  } catch (const Unreadable&) {
+    return LoadResult::Unreadable();
+  }
 }
 
 }  // namespace vantole

@@ -1,5 +1,6 @@
 // Loading the rhyme and block sections of the data file, with the checks that keep a damaged
-// file from being used.
+// file from being used. The loader only reads: what it found is its answer, and the caller
+// decides what a damaged or unreadable file means.
 #pragma once
 
 #include <optional>
@@ -10,18 +11,25 @@
 
 namespace vantole {
 
-// A damaged file is described by one line: where (rhyme, block, byte) and what is wrong. Bytes
-// count from 1 within the rhyme text or the block.
-using Damage = std::optional<std::string>;
+enum class LoadStatus {
+  kLoaded,
+  kDamaged,     // the file is whole but breaks the format: `damage` says where and what
+  kUnreadable,  // a read error, or the file ends inside a count or a size
+};
 
-// Reads the rhyme section, the file standing after the fonts; leaves it at the block count.
-Damage LoadRhymeTable(DosFile& file, RhymeTable& rhymes);
-// Reads the block section and closes the file, damaged or not.
-Damage LoadBlocks(DosFile& file, BlockTable& blocks);
-// Both sections, then the checks of their contents; closes the file. A file that ends inside a
-// count or size still ends the program with the read error.
-Damage ReadDictionary(DosFile& file, Dictionary& dictionary);
-// Start-up's load of "vantole.dat": a damaged file is refused with a beep and its damage line.
-void LoadDictionary(DosFile& file, Dictionary& dictionary);
+struct LoadResult {
+  LoadStatus status = LoadStatus::kLoaded;
+  // One line: where (rhyme, block, byte) and what is wrong. Bytes count from 1 within the rhyme
+  // text or the block. Plain ASCII.
+  std::string damage;
+
+  static LoadResult Damaged(std::string line) { return {LoadStatus::kDamaged, std::move(line)}; }
+  static LoadResult Unreadable() { return {LoadStatus::kUnreadable, {}}; }
+  friend bool operator==(const LoadResult&, const LoadResult&) = default;
+};
+
+// Both sections from the file standing after the fonts, then the checks of their contents. The
+// file is left open, at the byte after the last block (or where the reading stopped).
+LoadResult ReadDictionary(DosFile& file, Dictionary& dictionary);
 
 }  // namespace vantole

@@ -1,13 +1,10 @@
 #include "dict/lookup.h"
 
-#include "console/adapter.h"
 #include "console/console.h"
 #include "dict/entry.h"
 #include "dict/list_line.h"
 #include "dict/listing.h"
 #include "dict/syllable.h"
-#include "text/display_literal.h"
-#include "text/tone_swap.h"
 
 namespace vantole {
 
@@ -38,33 +35,14 @@ bool ListReverseCompounds(const BlockTable& blocks, const RhymeTable& rhymes, Te
   return found;
 }
 
-void LookUpWord(Dictionary& dictionary, TextView word) {
-  Text twin;
-  if (!SwapTone(word, twin)) {
-    Beep(400);
-    MoveCursor(1, 4);
-    WriteText(" **** Chữ không có dấu hỏi/ngã! ****"_dc);
-    WriteLine();
-    return;
-  }
-  MoveCursor(1, 3);
-  for (const TextView form : {word, TextView(twin)}) {
-    WriteLine();
-    const SyllableCode code = EncodeSyllable(dictionary.rhymes, form);
-    bool listed = false;
-    bool reversed = false;
-    if (code != 0) {
-      int column = kListIndent;
-      listed = ListEntries(dictionary.blocks, dictionary.rhymes, form, code, column);
-      reversed = ListReverseCompounds(dictionary.blocks, dictionary.rhymes, form, code, column);
-    }
-    if (!listed && !reversed) {
-      WriteText(" ***** Không có chữ \""_dc);
-      WriteText(form);
-      WriteText("\" *****");
-      WriteLine();
-    }
-  }
+bool ListWord(Dictionary& dictionary, TextView form) {
+  const SyllableCode code = EncodeSyllable(dictionary.rhymes, form);
+  if (code == 0) return false;
+  int column = kListIndent;
+  const bool listed = ListEntries(dictionary.blocks, dictionary.rhymes, form, code, column);
+  const bool reversed =
+      ListReverseCompounds(dictionary.blocks, dictionary.rhymes, form, code, column);
+  return listed || reversed;
 }
 
 }  // namespace vantole

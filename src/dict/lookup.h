@@ -1,5 +1,5 @@
-// The word lookup: a word and its twin with the other tone mark, each with everything the
-// dictionary holds of it.
+// What the dictionary holds of one form of a word: its own entries, and the compounds that end in
+// it from other syllables' entries.
 #pragma once
 
 #include "dict/dictionary.h"
@@ -13,8 +13,8 @@ namespace vantole {
 bool ListReverseCompounds(const BlockTable& blocks, const RhymeTable& rhymes, TextView word,
                           SyllableCode code, int column);
 
-// What Enter does: from window row 4 on, the word's entries and compounds, then its twin's, or
-// the message for a word without a hỏi or ngã vowel. Leaves the cursor on a fresh line.
-void LookUpWord(Dictionary& dictionary, TextView word);
+// Prints the form's entries, then the compounds that end in it; false when there was nothing to
+// print.
+bool ListWord(Dictionary& dictionary, TextView form);
 
 }  // namespace vantole

@@ -4,12 +4,13 @@
 
 #include <vector>
 
+#include "app/show_lookup.h"
+#include "app/start_up.h"
 #include "bench/bench_data.h"
 #include "bench/per_item.h"
 #include "console/console.h"
 #include "console/machine.h"
 #include "console/quiet_host.h"
-#include "dict/lookup.h"
 #include "dict/syllable.h"
 
 namespace vantole {
@@ -30,18 +31,18 @@ int PlainPass(const BlockTable& blocks, SyllableCode code) {
   return matches;
 }
 
-void BM_LookUpWord(benchmark::State& state) {
+void BM_ShowLookup(benchmark::State& state) {
   Dictionary& dictionary = BenchDataFile().dictionary;
   const std::vector<Text>& words = BenchSyllables();
   QuietHost host;
   Machine machine(host);
   MachineSession session(machine);
   SetTextMode(3);
-  SetWindow(1, 2, 80, 25);
+  SetQueryWindow();
   const std::uint64_t version_before = machine.screen.Version();
   for (auto _ : state) {
     for (const Text& word : words) {
-      LookUpWord(dictionary, word);
+      ShowLookup(dictionary, word);
       // The query loop forgets the rows of one result before the next.
       machine.screen.ForgetScrolledRows();
     }
@@ -52,7 +53,7 @@ void BM_LookUpWord(benchmark::State& state) {
   state.counters["screen_changes"] =
       static_cast<double>(machine.screen.Version() - version_before) / lookups;
 }
-BENCHMARK(BM_LookUpWord)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowLookup)->Unit(benchmark::kMillisecond);
 
 void BM_PlainPass(benchmark::State& state) {
   const Dictionary& dictionary = BenchDataFile().dictionary;

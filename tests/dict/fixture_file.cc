@@ -105,8 +105,8 @@ std::string SectionBytes(const FixtureFile& file) {
 Dictionary LoadFixture(const FixtureFile& file) {
   FixtureDosFile dos_file(SectionBytes(file));
   Dictionary dictionary;
-  if (const Damage damage = ReadDictionary(dos_file, dictionary)) {
-    throw std::invalid_argument("damaged fixture: " + *damage);
+  if (const LoadResult result = ReadDictionary(dos_file, dictionary); result != LoadResult{}) {
+    throw std::invalid_argument("damaged fixture: " + result.damage);
   }
   return dictionary;
 }

@@ -1,17 +1,22 @@
-// Loading the rhyme and block sections, and refusing damaged ones.
+// Loading the rhyme and block sections, and naming the damage of damaged ones.
 #include "dict/load.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
-#include "console/program_end.h"
 #include "dict/syllable.h"
 #include "support/test_machine.h"
 #include "tests/dict/fixture_file.h"
-#include "text/display_literal.h"
 
 namespace vantole {
+
+void PrintTo(const LoadResult& result, std::ostream* out) {
+  constexpr const char* kNames[] = {"loaded", "damaged", "unreadable"};
+  *out << kNames[static_cast<int>(result.status)] << " \"" << result.damage << "\"";
+}
+
 namespace {
 
 // Rhymes a, ai, an (the rhyme text 1 a 2 a i 2 a n); two blocks.
@@ -22,26 +27,20 @@ FixtureFile SmallFile() {
   return file;
 }
 
-Damage Read(const std::string& sections, Dictionary& dictionary) {
+LoadResult Read(const std::string& sections, Dictionary& dictionary) {
   FixtureDosFile file(sections);
   return ReadDictionary(file, dictionary);
 }
 
-int ExitCodeOf(const std::function<void()>& run) {
-  try {
-    run();
-  } catch (const ProgramEnd& end) {
-    return end.exit_code;
-  }
-  return -1;
-}
+const LoadResult kLoaded{};
+const LoadResult kUnreadable = LoadResult::Unreadable();
 
-TEST(LoadDictionary, LoadsEverySectionAndClosesTheFile) {
+TEST(LoadDictionary, LoadsEverySectionAndLeavesTheFileToItsOwner) {
   FixtureFile file = SmallFile();
   FixtureDosFile dos_file(SectionBytes(file));
   Dictionary dictionary;
-  EXPECT_EQ(ReadDictionary(dos_file, dictionary), std::nullopt);
-  EXPECT_EQ(dos_file.Closes(), 1);
+  EXPECT_EQ(ReadDictionary(dos_file, dictionary), kLoaded);
+  EXPECT_EQ(dos_file.Closes(), 0);
 
   EXPECT_EQ(dictionary.rhymes.count, 3);
   EXPECT_EQ(dictionary.rhymes.offsets, (std::vector<std::uint16_t>{0, 2, 5}));
@@ -63,13 +62,13 @@ TEST(LoadDictionary, NeverReadsBytesAfterTheLastBlock) {
   file.trailing = std::string(5000, '\xFF');
   FixtureDosFile dos_file(SectionBytes(file));
   Dictionary dictionary;
-  EXPECT_EQ(ReadDictionary(dos_file, dictionary), std::nullopt);
+  EXPECT_EQ(ReadDictionary(dos_file, dictionary), kLoaded);
   EXPECT_EQ(dos_file.Position(), SectionBytes(SmallFile()).size());
 }
 
 TEST(LoadDictionary, TakesEmptyTablesAndBlocks) {
   Dictionary no_rhymes;
-  EXPECT_EQ(Read(SectionBytes({}), no_rhymes), std::nullopt);
+  EXPECT_EQ(Read(SectionBytes({}), no_rhymes), kLoaded);
   EXPECT_EQ(RhymeCount(no_rhymes.rhymes), 0);
   EXPECT_EQ(no_rhymes.blocks.count, 0);
   EXPECT_EQ(EncodeSyllable(no_rhymes.rhymes, "a"), 0);
@@ -77,26 +76,19 @@ TEST(LoadDictionary, TakesEmptyTablesAndBlocks) {
   FixtureFile file = SmallFile();
   file.blocks = {{"a", {}}, {"b", {}}};
   Dictionary empty_blocks;
-  EXPECT_EQ(Read(SectionBytes(file), empty_blocks), std::nullopt);
+  EXPECT_EQ(Read(SectionBytes(file), empty_blocks), kLoaded);
   EXPECT_EQ(empty_blocks.blocks.count, 2);
   EXPECT_EQ(empty_blocks.blocks.slots[1].size, 0);
   EXPECT_TRUE(empty_blocks.blocks.slots[1].bytes.empty());
 }
 
-TEST(LoadDictionary, NoBlocksStillClosesTheFile) {
-  FixtureDosFile dos_file(SectionBytes(FixtureFile{.rhymes = {"a"}}));
-  Dictionary dictionary;
-  EXPECT_EQ(ReadDictionary(dos_file, dictionary), std::nullopt);
-  EXPECT_EQ(dos_file.Closes(), 1);
-}
-
-TEST(LoadDictionary, AFileEndingInsideACountOrSizeIsAReadError) {
+TEST(LoadDictionary, AFileEndingInsideACountOrSizeCannotBeRead) {
   const std::string sections = SectionBytes(SmallFile());
   // The rhyme count, the text size, the block count, a key letter, a size: cut before and inside.
   for (const std::size_t cut : {0, 1, 2, 3, 12, 13, 14, 15, 23, 24, 25}) {
     SCOPED_TRACE(cut);
     Dictionary dictionary;
-    EXPECT_EQ(ExitCodeOf([&] { Read(sections.substr(0, cut), dictionary); }), error_number::kRead);
+    EXPECT_EQ(Read(sections.substr(0, cut), dictionary), kUnreadable);
   }
 }
 
@@ -160,44 +152,17 @@ TEST(LoadDictionary, NamesTheDamageOfEachBrokenInvariant) {
     c.damage(file);
     FixtureDosFile dos_file(SectionBytes(file).substr(0, c.cut_to));
     Dictionary dictionary;
-    EXPECT_EQ(ReadDictionary(dos_file, dictionary), c.line);
-    EXPECT_EQ(dos_file.Closes(), 1);
+    EXPECT_EQ(ReadDictionary(dos_file, dictionary), LoadResult::Damaged(c.line));
   }
 }
 
-TEST(LoadDictionary, RefusesADamagedFileAtStartUp) {
-  FixtureFile file = SmallFile();
-  file.stated_block_count = 21;
+TEST(LoadDictionary, AReadErrorCannotBeRead) {
   TestMachine test;
-  test.AddFile("vantole.dat", FixtureBytes(file));
-  const RunResult result = test.Run([&] {
-    const std::unique_ptr<DosFile> dos_file = test.OpenFile("vantole.dat");
-    std::vector<std::uint8_t> fonts(kFontSectionsBytes);
-    ReadExact(*dos_file, fonts);
-    Dictionary dictionary;
-    LoadDictionary(*dos_file, dictionary);
-  });
-  const std::string line =
-      "Damaged data file \"vantole.dat\": block section: block count 21 is above 20";
-  EXPECT_TRUE(result.ended);
-  EXPECT_EQ(result.exit_code, 1);
-  EXPECT_EQ(result.report, line);
-  EXPECT_EQ(test.ScreenText(), line + "\n");
-  EXPECT_EQ(test.CursorRow(), 2);
-  EXPECT_EQ(test.Tones(), (std::vector<Tone>{{400, 50}}));
-  EXPECT_EQ(test.ClosedFiles(), (std::vector<std::string>{"vantole.dat"}));
-}
-
-TEST(LoadDictionary, AFailedCloseIsACloseError) {
-  TestMachine test;
-  FileFaults faults;
-  faults.close_error = true;
-  test.AddFile("vantole.dat", SectionBytes(SmallFile()), faults);
-  const RunResult result = test.Run([&] {
-    Dictionary dictionary;
-    LoadDictionary(*test.OpenFile("vantole.dat"), dictionary);
-  });
-  EXPECT_EQ(result.exit_code, error_number::kClose);
+  test.AddFile("vantole.dat", SectionBytes(SmallFile()), {.read_error_at = 10});
+  Dictionary dictionary;
+  LoadResult result;
+  test.Run([&] { result = ReadDictionary(*test.OpenFile("vantole.dat"), dictionary); });
+  EXPECT_EQ(result, kUnreadable);
 }
 
 }  // namespace

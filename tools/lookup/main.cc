@@ -6,13 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/show_lookup.h"
 #include "app/typed_word.h"
-#include "console/console.h"
-#include "console/machine.h"
-#include "console/quiet_host.h"
-#include "console/window_text.h"
 #include "dict/data_file_reader.h"
-#include "dict/lookup.h"
 #include "text/tone_swap.h"
 
 namespace vantole {
@@ -35,17 +31,6 @@ constexpr std::string_view kUsage =
 int BadUsage(const std::string& problem) {
   std::cerr << "vantole-lookup: " << problem << "\n" << kUsage;
   return kBadUsage;
-}
-
-// The lookup on a machine of its own, the window as the program sets it below the title line.
-std::vector<std::string> LookUp(Dictionary& dictionary, TextView word) {
-  QuietHost host;
-  Machine machine(host);
-  MachineSession session(machine);
-  SetTextMode(3);
-  SetWindow(1, 2, 80, 25);
-  LookUpWord(dictionary, word);
-  return WindowLines(machine.screen);
 }
 
 int Run(std::span<char*> args) {
@@ -78,7 +63,8 @@ int Run(std::span<char*> args) {
   int exit_code = 0;
   for (std::size_t i = 0; i < words.size(); ++i) {
     if (i > 0) std::cout << "\n";
-    for (const std::string& line : LookUp(loaded.dictionary, words[i])) std::cout << line << "\n";
+    for (const std::string& line : LookupLines(loaded.dictionary, words[i]))
+      std::cout << line << "\n";
     Text twin;
     if (!SwapTone(words[i], twin)) exit_code = kNoMark;
   }

@@ -1,8 +1,9 @@
 // The word lookup on the test machine: both forms of a word, the reverse search and the messages.
-#include "dict/lookup.h"
+#include "app/show_lookup.h"
 
 #include <gtest/gtest.h>
 
+#include "app/start_up.h"
 #include "console/console.h"
 #include "support/test_machine.h"
 #include "tests/dict/expected_screen.h"
@@ -19,11 +20,11 @@ namespace {
 void ShowLookUp(TestMachine& test, Dictionary& dictionary, std::string_view word) {
   const Text text = FromUtf8(word).value();
   test.Run([&] {
-    SetWindow(1, 2, 80, 25);
+    SetQueryWindow();
     MoveCursor(1, 2);
     WriteText("Tìm chữ: "_dc);
     WriteText(text);
-    LookUpWord(dictionary, text);
+    ShowLookup(dictionary, text);
   });
 }
 
@@ -33,7 +34,7 @@ std::vector<std::string> Window(std::vector<std::string> rows) {
   return ExpectedScreen(rows);
 }
 
-TEST(LookUpWord, ShowsTheWorkedExampleWindow) {
+TEST(ShowLookup, ShowsTheWorkedExampleWindow) {
   Dictionary dictionary = LoadFixture(WorkedExampleFile());
   TestMachine test;
   ShowLookUp(test, dictionary, "lả");
@@ -52,7 +53,7 @@ TEST(LookUpWord, ShowsTheWorkedExampleWindow) {
   EXPECT_TRUE(test.Tones().empty());
 }
 
-TEST(LookUpWord, RefusesAWordWithoutHoiOrNgaWithABeep) {
+TEST(ShowLookup, RefusesAWordWithoutHoiOrNgaWithABeep) {
   for (const char* word : {"la", "lá", ""}) {
     SCOPED_TRACE(word);
     Dictionary dictionary = LoadFixture(WorkedExampleFile());
@@ -65,7 +66,7 @@ TEST(LookUpWord, RefusesAWordWithoutHoiOrNgaWithABeep) {
   }
 }
 
-TEST(LookUpWord, NamesEachFormThatIsNotKnown) {
+TEST(ShowLookup, NamesEachFormThatIsNotKnown) {
   const struct {
     const char* word;
     const char* twin;
@@ -88,7 +89,7 @@ TEST(LookUpWord, NamesEachFormThatIsNotKnown) {
   }
 }
 
-TEST(LookUpWord, ListsTheCompoundsOfBothFormsAndEndsEachListOnce) {
+TEST(ShowLookup, ListsTheCompoundsOfBothFormsAndEndsEachListOnce) {
   using enum EntryKind;
   const struct {
     const char* name;
@@ -121,7 +122,7 @@ TEST(LookUpWord, ListsTheCompoundsOfBothFormsAndEndsEachListOnce) {
   }
 }
 
-TEST(LookUpWord, CompoundsFromElsewhereWrapBeforeTheEightiethColumn) {
+TEST(ShowLookup, CompoundsFromElsewhereWrapBeforeTheEightiethColumn) {
   using enum EntryKind;
   const SyllableCode la = Of(kPhrase, "la").head;
   const SyllableCode la_hoi = Of(kPhrase, "lả").head;
