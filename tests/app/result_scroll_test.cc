@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/program.h"
-#include "dict/fixture_file.h"
+#include "support/fixture_file.h"
 #include "support/test_machine.h"
 
 namespace vantole {

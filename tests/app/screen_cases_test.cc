@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "app/program.h"
-#include "dict/fixture_file.h"
+#include "support/fixture_file.h"
 #include "support/test_machine.h"
 
 namespace vantole {
@@ -16,7 +16,7 @@ namespace {
 struct ScreenCase {
   std::string name;
   std::string keys;
-  std::string data = "minimal";
+  std::string data = "empty";  // a named fixture dictionary, or "none" for no data file
   std::string adapter = "vga";
   std::optional<int> exit_code;  // none: the program is still waiting for a key
   std::vector<Tone> tones;
@@ -78,8 +78,11 @@ class ScreenCases : public testing::TestWithParam<ScreenCase> {};
 TEST_P(ScreenCases, ShowTheExpectedScreen) {
   const ScreenCase& c = GetParam();
   TestMachine machine(Adapter(c.adapter));
-  // Both fonts, no rhymes, no blocks: a file that starts, and in which no word is found.
-  if (c.data == "minimal") machine.AddFile("vantole.dat", FixtureBytes(FixtureFile{}));
+  if (c.data != "none") {
+    const std::optional<std::string> data = NamedDataFile(c.data);
+    ASSERT_TRUE(data) << "no fixture dictionary named " << c.data;
+    machine.AddFile("vantole.dat", *data);
+  }
   machine.Type(c.keys);
   const RunResult result = machine.Run(ProgramEntry);
   EXPECT_EQ(machine.ScreenText(), c.screen);

@@ -5,10 +5,10 @@
 
 #include "app/start_up.h"
 #include "console/console.h"
+#include "support/expected_screen.h"
+#include "support/fixture_file.h"
+#include "support/small_words.h"
 #include "support/test_machine.h"
-#include "tests/dict/expected_screen.h"
-#include "tests/dict/fixture_file.h"
-#include "tests/dict/small_words.h"
 #include "text/display_literal.h"
 #include "text/unicode.h"
 
@@ -32,25 +32,6 @@ void ShowLookUp(TestMachine& test, Dictionary& dictionary, std::string_view word
 std::vector<std::string> Window(std::vector<std::string> rows) {
   rows.insert(rows.begin(), 2, "");
   return ExpectedScreen(rows);
-}
-
-TEST(ShowLookup, ShowsTheWorkedExampleWindow) {
-  Dictionary dictionary = LoadFixture(WorkedExampleFile());
-  TestMachine test;
-  ShowLookUp(test, dictionary, "lả");
-  EXPECT_EQ(test.UntrimmedRows(), Window({
-                                      "Tìm chữ: lả",
-                                      "",
-                                      " - mềm mại lả",
-                                      " - lả (yếu), lả (ngả nghiêng)",
-                                      " - lả lơi, lả lướt",
-                                      " - ẻo lả, mệt lả, rũ lả",
-                                      "",
-                                      " ***** Không có chữ \"lã\" *****",
-                                  }));
-  EXPECT_EQ(test.CursorColumn(), 1);
-  EXPECT_EQ(test.CursorRow(), 11);
-  EXPECT_TRUE(test.Tones().empty());
 }
 
 TEST(ShowLookup, RefusesAWordWithoutHoiOrNgaWithABeep) {

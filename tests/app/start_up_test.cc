@@ -6,7 +6,7 @@
 #include "app/program.h"
 #include "console/program_end.h"
 #include "dict/data_file_format.h"
-#include "dict/fixture_file.h"
+#include "support/fixture_file.h"
 #include "support/test_machine.h"
 
 namespace vantole {

@@ -1,18 +1,15 @@
 // vantole-check's speed on a text of the dictionary's own definitions, beside hunspell's list of
 // unknown words (hunspell -d vi_VN -l) on the same text.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "bench/bench_data.h"
 #include "build/sources.h"
 #include "check/checker.h"
 #include "check/dictionary_index.h"
+#include "support/temp_dir.h"
 
 namespace vantole {
 
@@ -21,21 +18,15 @@ namespace {
 // The definitions, one a line, in a file of their own for the two programs; removed at exit.
 struct BenchText {
   std::string text;
+  TempDir folder;
   std::string path;
 
   BenchText() {
     for (const DefinedWord& word : ReadDefinitions(VANTOLE_BENCH_DEFINITIONS)) {
       for (const std::string& definition : word.definitions) text += definition + '\n';
     }
-    path = (std::filesystem::temp_directory_path() / "vantole-check-bench-XXXXXX").string();
-    const int fd = ::mkstemp(path.data());
-    if (fd < 0) std::abort();
-    ::close(fd);
-    std::ofstream(path, std::ios::binary) << text;
+    path = folder.Write("definitions.txt", text);
   }
-  BenchText(const BenchText&) = delete;
-  BenchText& operator=(const BenchText&) = delete;
-  ~BenchText() { std::remove(path.c_str()); }
 };
 
 const BenchText& Text() {

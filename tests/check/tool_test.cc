@@ -2,56 +2,32 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "fixture_data_file.h"
+#include "dict/data_file_format.h"
+#include "support/fixture_data_file.h"
+#include "support/run_program.h"
+#include "support/temp_dir.h"
 
 namespace vantole {
 namespace {
 
 using ::testing::HasSubstr;
 
-struct Outcome {
-  int exit_code;
-  std::string out;
-  std::string err;
-};
+using Outcome = ProgramRun;
 
 class CheckTool : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "check-tool-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    Write("vantole.dat", FixtureDataFile({"mồ mả", "bản đồ"}));
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
+  void SetUp() override { Write("vantole.dat", FixtureDataFile({"mồ mả", "bản đồ"})); }
 
-  void Write(const std::string& name, std::string_view bytes) {
-    std::ofstream(dir_ / name, std::ios::binary) << bytes;
-  }
-
-  std::string Read(const std::string& name) {
-    std::ostringstream bytes;
-    bytes << std::ifstream(dir_ / name, std::ios::binary).rdbuf();
-    return bytes.str();
-  }
+  void Write(const std::string& name, std::string_view bytes) { dir_.Write(name, bytes); }
 
   // Runs the program in the test's directory with `arguments` (a shell word list) and `input`.
   Outcome Run(const std::string& arguments, std::string_view input = "") {
-    Write("stdin", input);
-    const std::string command = "cd '" + dir_.string() + "' && '" VANTOLE_CHECK_PROGRAM "' " +
-                                arguments + " <stdin >stdout 2>stderr";
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read("stdout"), Read("stderr")};
+    return RunProgram(ShellQuote(VANTOLE_CHECK_PROGRAM) + " " + arguments, input, dir_.path());
   }
 
-  std::filesystem::path dir_;
+  TempDir dir_;
 };
 
 TEST_F(CheckTool, ReportsFindingsOfStandardInputAndExitsWithOne) {
@@ -127,11 +103,9 @@ TEST_F(CheckTool, ExitsWithTwoWhenTheReportCannotBeWritten) {
     text += "mồ mã\n";
     Write("text.txt", text);
     for (const std::string format : {"", "--json "}) {
-      const std::string command = "cd '" + dir_.string() + "' && '" VANTOLE_CHECK_PROGRAM "' " +
-                                  format + "text.txt >/dev/full 2>stderr";
-      const int status = std::system(command.c_str());
-      ASSERT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2) << format << findings;
-      EXPECT_THAT(Read("stderr"), HasSubstr("cannot write the report")) << format << findings;
+      const Outcome outcome = Run(format + "text.txt >/dev/full");
+      ASSERT_EQ(outcome.exit_code, 2) << format << findings;
+      EXPECT_THAT(outcome.err, HasSubstr("cannot write the report")) << format << findings;
     }
   }
 }
@@ -139,7 +113,7 @@ TEST_F(CheckTool, ExitsWithTwoWhenTheReportCannotBeWritten) {
 TEST_F(CheckTool, RefusesADataFileThatIsCutShortOrDamaged) {
   const std::string data = FixtureDataFile({"mồ mả"});
   Write("fonts.dat", data.substr(0, 5000));
-  Write("count.dat", data.substr(0, 7681));
+  Write("count.dat", data.substr(0, kFontSectionsBytes + 1));
   Write("block.dat", data.substr(0, data.size() - 1));
   for (const std::string name : {"fonts.dat", "count.dat", "block.dat"}) {
     const Outcome outcome = Run("--data " + name, "mồ mã");

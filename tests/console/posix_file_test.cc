@@ -6,28 +6,19 @@
 #include <unistd.h>
 
 #include <array>
-#include <filesystem>
-#include <fstream>
+
+#include "support/temp_dir.h"
 
 namespace vantole {
 namespace {
 
 class PosixFile : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vantole-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    directory_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(directory_); }
-
   std::string Write(const char* name, const std::string& bytes) {
-    const std::filesystem::path path = directory_ / name;
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path.string();
+    return directory_.Write(name, bytes);
   }
 
-  std::filesystem::path directory_;
+  TempDir directory_;
 };
 
 TEST_F(PosixFile, ReadsAReadOnlyFileToItsEnd) {
@@ -45,11 +36,11 @@ TEST_F(PosixFile, ReadsAReadOnlyFileToItsEnd) {
 }
 
 TEST_F(PosixFile, RefusesWhatIsNoRegularFile) {
-  const std::string fifo = (directory_ / "fifo").string();
+  const std::string fifo = directory_.File("fifo");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   EXPECT_EQ(OpenFileForReading(fifo), nullptr) << "and does not wait for a writer";
-  EXPECT_EQ(OpenFileForReading(directory_.string()), nullptr);
-  EXPECT_EQ(OpenFileForReading((directory_ / "missing").string()), nullptr);
+  EXPECT_EQ(OpenFileForReading(directory_.path()), nullptr);
+  EXPECT_EQ(OpenFileForReading(directory_.File("missing")), nullptr);
   EXPECT_EQ(OpenFileForReading("/dev/null"), nullptr);
 }
 

@@ -7,10 +7,10 @@
 #include "console/console.h"
 #include "dict/list_line.h"
 #include "dict/syllable.h"
+#include "support/expected_screen.h"
+#include "support/fixture_file.h"
+#include "support/small_words.h"
 #include "support/test_machine.h"
-#include "tests/dict/expected_screen.h"
-#include "tests/dict/fixture_file.h"
-#include "tests/dict/small_words.h"
 #include "text/unicode.h"
 
 namespace vantole {

@@ -7,8 +7,8 @@
 #include <ostream>
 
 #include "dict/syllable.h"
+#include "support/fixture_file.h"
 #include "support/test_machine.h"
-#include "tests/dict/fixture_file.h"
 
 namespace vantole {
 
@@ -28,7 +28,7 @@ FixtureFile SmallFile() {
 }
 
 LoadResult Read(const std::string& sections, Dictionary& dictionary) {
-  FixtureDosFile file(sections);
+  MemoryFile file(sections);
   return ReadDictionary(file, dictionary);
 }
 
@@ -37,7 +37,7 @@ const LoadResult kUnreadable = LoadResult::Unreadable();
 
 TEST(LoadDictionary, LoadsEverySectionAndLeavesTheFileToItsOwner) {
   FixtureFile file = SmallFile();
-  FixtureDosFile dos_file(SectionBytes(file));
+  MemoryFile dos_file(SectionBytes(file));
   Dictionary dictionary;
   EXPECT_EQ(ReadDictionary(dos_file, dictionary), kLoaded);
   EXPECT_EQ(dos_file.Closes(), 0);
@@ -60,7 +60,7 @@ TEST(LoadDictionary, LoadsEverySectionAndLeavesTheFileToItsOwner) {
 TEST(LoadDictionary, NeverReadsBytesAfterTheLastBlock) {
   FixtureFile file = SmallFile();
   file.trailing = std::string(5000, '\xFF');
-  FixtureDosFile dos_file(SectionBytes(file));
+  MemoryFile dos_file(SectionBytes(file));
   Dictionary dictionary;
   EXPECT_EQ(ReadDictionary(dos_file, dictionary), kLoaded);
   EXPECT_EQ(dos_file.Position(), SectionBytes(SmallFile()).size());
@@ -150,7 +150,7 @@ TEST(LoadDictionary, NamesTheDamageOfEachBrokenInvariant) {
     SCOPED_TRACE(c.name);
     FixtureFile file = SmallFile();
     c.damage(file);
-    FixtureDosFile dos_file(SectionBytes(file).substr(0, c.cut_to));
+    MemoryFile dos_file(SectionBytes(file).substr(0, c.cut_to));
     Dictionary dictionary;
     EXPECT_EQ(ReadDictionary(dos_file, dictionary), LoadResult::Damaged(c.line));
   }

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/dict/fixture_file.h"
+#include "support/fixture_file.h"
 #include "text/unicode.h"
 
 namespace vantole {

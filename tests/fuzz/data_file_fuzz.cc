@@ -7,15 +7,15 @@
 #include <string>
 
 #include "dict/data_file_format.h"
-#include "run_outcome.h"
-#include "small_dictionary.h"
+#include "robust/run_outcome.h"
+#include "support/fixture_file.h"
 
 namespace {
 
 const std::string& Keys() {
   static const std::string keys = [] {
     std::string all;
-    for (const std::string& lookup : vantole::SmallDataLookups()) all += lookup;
+    for (const std::string& lookup : vantole::WorkedExampleLookups()) all += lookup;
     return all + "<F10>";
   }();
   return keys;

@@ -9,7 +9,7 @@
 #include "app/program.h"
 #include "app/query_loop.h"
 #include "console/keys.h"
-#include "small_dictionary.h"
+#include "support/fixture_file.h"
 #include "support/test_machine.h"
 #include "text/letters.h"
 #include "text/unicode.h"
@@ -62,7 +62,7 @@ void CheckScreen(const Screen& screen) {
 }
 
 RunResult Run(TestMachine& machine, const std::vector<Key>& keys, std::string_view after) {
-  static const std::string data = SmallDataFile();
+  static const std::string data = FixtureBytes(WorkedExampleFile());
   machine.AddFile("vantole.dat", data);
   machine.Type(keys);
   machine.Type(after);

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "dict/data_file_format.h"
-#include "run_outcome.h"
-#include "small_dictionary.h"
+#include "robust/run_outcome.h"
+#include "support/fixture_file.h"
 
 namespace vantole {
 
@@ -63,7 +63,7 @@ Outcome ExpectedForLength(AdapterKind adapter, const std::string& bytes, std::si
 
 std::string Keys() {
   std::string keys;
-  for (const std::string& lookup : SmallDataLookups()) keys += lookup;
+  for (const std::string& lookup : WorkedExampleLookups()) keys += lookup;
   return keys + "<F10>";
 }
 
@@ -84,7 +84,7 @@ class Findings {
 class DamagedFile : public testing::TestWithParam<AdapterKind> {};
 
 TEST_P(DamagedFile, CutAtEveryLengthEndsAsTheFormatSays) {
-  const std::string data = SmallDataFile();
+  const std::string data = FixtureBytes(WorkedExampleFile());
   Findings findings;
   for (std::size_t length = 0; length <= data.size(); ++length) {
     const RunResult result = RunProgram(GetParam(), data.substr(0, length), Keys());
@@ -96,7 +96,7 @@ TEST_P(DamagedFile, CutAtEveryLengthEndsAsTheFormatSays) {
 }
 
 TEST_P(DamagedFile, EveryByteSetTo00OrFFStartsOrIsRefused) {
-  const std::string data = SmallDataFile();
+  const std::string data = FixtureBytes(WorkedExampleFile());
   Findings findings;
   int ran = 0;
   for (std::size_t at = 0; at < data.size(); ++at) {

@@ -1,4 +1,4 @@
-#include "run_outcome.h"
+#include "robust/run_outcome.h"
 
 #include "app/program.h"
 #include "console/program_end.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "e2e_directory.h"
-#include "small_dictionary.h"
-#include "terminal_restored.h"
-#include "tmux_terminal.h"
+#include "support/fixture_file.h"
+#include "support/temp_dir.h"
+#include "terminal/terminal_restored.h"
+#include "terminal/tmux_terminal.h"
 
 namespace vantole {
 namespace {
@@ -44,10 +44,9 @@ class VantoleEndSignal : public testing::TestWithParam<Case> {};
 
 TEST_P(VantoleEndSignal, EndsTheProgramWithTheTerminalRestored) {
   const Case& c = GetParam();
-  E2eDirectory directory;
-  directory.Write("vantole.dat", SmallDataFile());
-  TmuxTerminal terminal(E2eDirectory::Recorded(VANTOLE_PROGRAM), directory.path(), 80,
-                        c.place.rows);
+  TempDir directory;
+  directory.Write("vantole.dat", FixtureBytes(WorkedExampleFile()));
+  TmuxTerminal terminal(RecordedCommand(VANTOLE_PROGRAM), directory.path(), 80, c.place.rows);
   if (c.place.rows == 25) {
     ASSERT_TRUE(terminal.WaitForText("Tìm chữ:")) << terminal.Capture();
   }

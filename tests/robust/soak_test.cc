@@ -7,7 +7,7 @@
 
 #include "app/program.h"
 #include "console/keys.h"
-#include "small_dictionary.h"
+#include "support/fixture_file.h"
 #include "support/test_machine.h"
 
 namespace vantole {
@@ -52,7 +52,7 @@ std::vector<Key> RandomKeys(std::mt19937& random) {
 TEST(Soak, AMillionRandomKeysThenF10EndsWithExitCode0) {
   std::mt19937 random(20240601);
   TestMachine machine;
-  machine.AddFile("vantole.dat", SmallDataFile());
+  machine.AddFile("vantole.dat", FixtureBytes(WorkedExampleFile()));
   machine.Type(RandomKeys(random));
   machine.Type("<Esc><Esc><F10>");  // leaves a page or a result list first, if one is open
   const RunResult result = machine.Run(ProgramEntry);

@@ -1,36 +1,30 @@
 // A folder of its own for each test that writes files, removed with everything in it.
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace vantole {
 
 class TempDir {
  public:
-  TempDir() {
-    std::string name = (std::filesystem::temp_directory_path() / "vantole-tools.XXXXXX").string();
-    path_ = ::mkdtemp(name.data()) ? name : throw std::runtime_error("no temporary folder");
-  }
-  ~TempDir() { std::filesystem::remove_all(path_); }
+  TempDir();
+  ~TempDir();
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
 
+  std::string path() const { return path_.string(); }
   std::string File(const std::string& name) const { return (path_ / name).string(); }
-  std::string Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(File(name), std::ios::binary) << bytes;
-    return File(name);
-  }
+  // Writes the file and returns its path.
+  std::string Write(const std::string& name, std::string_view bytes) const;
+  // The file's bytes; empty when it is missing.
+  std::string Read(const std::string& name) const;
 
  private:
   std::filesystem::path path_;
 };
 
-inline std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+// The bytes of the file at `path`; empty when it is missing.
+std::string ReadBytes(const std::string& path);
 
 }  // namespace vantole

@@ -13,37 +13,6 @@ namespace {
 // Thrown by a wait that finds no key left; only Run catches it.
 struct KeysRanOut {};
 
-class MemoryFile final : public DosFile {
- public:
-  MemoryFile(std::string name, std::span<const std::uint8_t> bytes, FileFaults faults,
-             std::shared_ptr<std::vector<std::string>> closed)
-      : name_(std::move(name)), bytes_(bytes), faults_(faults), closed_(std::move(closed)) {}
-
-  std::optional<std::size_t> Read(std::span<std::uint8_t> into) override {
-    std::size_t end = bytes_.size();
-    if (faults_.read_error_at) {
-      if (position_ >= *faults_.read_error_at) return std::nullopt;
-      end = std::min(end, *faults_.read_error_at);
-    }
-    const std::size_t count = std::min(into.size(), end - std::min(end, position_));
-    std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(position_), count, into.begin());
-    position_ += count;
-    return count;
-  }
-
-  bool Close() override {
-    closed_->push_back(name_);
-    return !faults_.close_error;
-  }
-
- private:
-  std::string name_;
-  std::span<const std::uint8_t> bytes_;
-  FileFaults faults_;
-  std::shared_ptr<std::vector<std::string>> closed_;
-  std::size_t position_ = 0;
-};
-
 std::string RowText(const Screen& screen, int row, bool trimmed) {
   int last = kScreenColumns;
   if (trimmed) {
@@ -152,8 +121,9 @@ std::unique_ptr<DosFile> TestMachine::OpenFile(std::string_view name) {
   opened_.emplace_back(name);
   const auto found = files_.find(name);
   if (found == files_.end()) return nullptr;
-  return std::make_unique<MemoryFile>(found->first, found->second.bytes, found->second.faults,
-                                      closed_);
+  return std::make_unique<MemoryFile>(
+      found->second.bytes, found->second.faults,
+      [closed = closed_, name = found->first] { closed->push_back(name); });
 }
 
 }  // namespace vantole

@@ -16,14 +16,9 @@
 #include "console/host.h"
 #include "console/machine.h"
 #include "support/key_script.h"
+#include "support/memory_file.h"
 
 namespace vantole {
-
-// A file of the test disk that goes wrong on purpose.
-struct FileFaults {
-  std::optional<std::size_t> read_error_at;  // a read at or past this byte reports an error
-  bool close_error = false;
-};
 
 struct RunResult {
   bool ended = false;  // by EndProgram or a run-time error, not by the keys running out
@@ -85,7 +80,7 @@ class TestMachine final : public Host {
 
  private:
   struct StoredFile {
-    std::vector<std::uint8_t> bytes;
+    std::string bytes;
     FileFaults faults;
   };
 

@@ -9,9 +9,9 @@
 #include <sstream>
 #include <thread>
 
-#include "e2e_directory.h"
-#include "terminal_restored.h"
-#include "tmux_terminal.h"
+#include "support/temp_dir.h"
+#include "terminal/terminal_restored.h"
+#include "terminal/tmux_terminal.h"
 
 namespace vantole {
 namespace {
@@ -19,7 +19,7 @@ namespace {
 class KeyEcho : public testing::Test {
  protected:
   void Start(int columns = 80, int rows = 25) {
-    terminal_.emplace(E2eDirectory::Recorded(KEY_ECHO_PROGRAM), directory_.path(), columns, rows);
+    terminal_.emplace(RecordedCommand(KEY_ECHO_PROGRAM), directory_.path(), columns, rows);
   }
 
   // Sends the keys and waits for the program to write `echo`.
@@ -30,7 +30,7 @@ class KeyEcho : public testing::Test {
 
   void ExpectTerminalRestored() { EXPECT_TRUE(TerminalRestored(*terminal_, directory_)); }
 
-  E2eDirectory directory_;
+  TempDir directory_;
   std::optional<TmuxTerminal> terminal_;
 };
 

@@ -1,8 +1,8 @@
-#include "terminal_restored.h"
+#include "terminal/terminal_restored.h"
 
 namespace vantole {
 
-testing::AssertionResult TerminalRestored(TmuxTerminal& terminal, const E2eDirectory& directory) {
+testing::AssertionResult TerminalRestored(TmuxTerminal& terminal, const TempDir& directory) {
   if (terminal.Format("#{alternate_on}") != "0") {
     return testing::AssertionFailure() << "left on the alternate screen";
   }

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "e2e_directory.h"
-#include "tmux_terminal.h"
+#include "support/temp_dir.h"
+#include "terminal/tmux_terminal.h"
 
 namespace vantole {
 
-testing::AssertionResult TerminalRestored(TmuxTerminal& terminal, const E2eDirectory& directory);
+testing::AssertionResult TerminalRestored(TmuxTerminal& terminal, const TempDir& directory);
 
 }  // namespace vantole

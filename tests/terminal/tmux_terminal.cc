@@ -1,4 +1,6 @@
-#include "tmux_terminal.h"
+#include "terminal/tmux_terminal.h"
+
+#include "support/run_program.h"
 
 #include <signal.h>
 #include <unistd.h>
@@ -32,10 +34,9 @@ char ProcessState(int pid) {
 
 }  // namespace
 
-std::string ShellQuote(const std::string& word) {
-  std::string quoted = "'";
-  for (const char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
+std::string RecordedCommand(const std::string& program) {
+  return "stty -g > stty.before; " + ShellQuote(program) +
+         "; status=$?; stty -g > stty.after; exit $status";
 }
 
 TmuxTerminal::TmuxTerminal(const std::string& command, const std::string& directory, int columns,
@@ -55,17 +56,7 @@ TmuxTerminal::~TmuxTerminal() {
 }
 
 std::string TmuxTerminal::Tmux(const std::string& arguments) {
-  const std::string command =
-      "tmux -u -L " + socket_ + " -f " + ShellQuote(config_) + " " + arguments + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) throw std::runtime_error("cannot run tmux");
-  std::string output;
-  char buffer[4096];
-  while (const std::size_t count = std::fread(buffer, 1, sizeof buffer, pipe)) {
-    output.append(buffer, count);
-  }
-  pclose(pipe);
-  return output;
+  return RunProgram("tmux -u -L " + socket_ + " -f " + ShellQuote(config_) + " " + arguments).out;
 }
 
 void TmuxTerminal::SendKeys(const std::vector<std::string>& keys) {

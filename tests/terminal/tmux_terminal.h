@@ -46,7 +46,9 @@ class TmuxTerminal {
   std::string config_;
 };
 
-// Quotes a word for sh.
-std::string ShellQuote(const std::string& word);
+// The shell command that runs `program`, keeping the terminal's modes from before
+// ("stty.before") and after ("stty.after") in the folder it runs in, and exits with the
+// program's own status.
+std::string RecordedCommand(const std::string& program);
 
 }  // namespace vantole

@@ -8,9 +8,10 @@
 #include <sstream>
 #include <string>
 
-#include "e2e_directory.h"
-#include "terminal_restored.h"
-#include "tmux_terminal.h"
+#include "support/fixture_file.h"
+#include "support/temp_dir.h"
+#include "terminal/terminal_restored.h"
+#include "terminal/tmux_terminal.h"
 
 namespace vantole {
 namespace {
@@ -20,10 +21,10 @@ constexpr char kPrompt[] = "Tìm chữ:";  // trailing blanks are not captured
 class Vantole : public testing::Test {
  protected:
   void Start(int columns = 80, int rows = 25) {
-    terminal_.emplace(E2eDirectory::Recorded(VANTOLE_PROGRAM), directory_.path(), columns, rows);
+    terminal_.emplace(RecordedCommand(VANTOLE_PROGRAM), directory_.path(), columns, rows);
   }
   void StartWithData(int columns = 80, int rows = 25) {
-    directory_.Write("vantole.dat", EmptyDataFile());
+    directory_.Write("vantole.dat", FixtureBytes(FixtureFile{}));
     Start(columns, rows);
   }
 
@@ -45,7 +46,7 @@ class Vantole : public testing::Test {
     EXPECT_TRUE(TerminalRestored(*terminal_, directory_));
   }
 
-  E2eDirectory directory_;
+  TempDir directory_;
   std::optional<TmuxTerminal> terminal_;
 };
 

@@ -8,7 +8,7 @@
 #include "build/psf_font.h"
 #include "dict/data_file_format.h"
 #include "dict/data_file_reader.h"
-#include "support/run_tool.h"
+#include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "text/letter_table.h"
 #include "text/tone_swap.h"
@@ -37,12 +37,12 @@ struct Groups {
 };
 
 Groups LookUp(const std::string& typed) {
-  const ToolRun run = RunTool(std::string(VANTOLE_LOOKUP_TOOL) + " --data " + VANTOLE_DATA_FILE +
-                              " '" + typed + "'");
-  EXPECT_EQ(run.exit_code, 0) << run.output;
-  const std::size_t gap = run.output.find("\n\n");
-  if (gap == std::string::npos) return {run.output, ""};
-  return {run.output.substr(0, gap + 1), run.output.substr(gap + 2)};
+  const ProgramRun run = RunProgram(std::string(VANTOLE_LOOKUP_TOOL) + " --data " +
+                                    VANTOLE_DATA_FILE + " '" + typed + "'");
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  const std::size_t gap = run.out.find("\n\n");
+  if (gap == std::string::npos) return {run.out, ""};
+  return {run.out.substr(0, gap + 1), run.out.substr(gap + 2)};
 }
 
 struct PairCase {
@@ -77,10 +77,11 @@ TEST(BuiltDictionary, LookupListsAsTheWindowShows) {
 }
 
 TEST(BuiltDictionary, PassesTheLoadersChecks) {
-  const ToolRun run = RunTool(std::string(VANTOLE_DATA_TOOL) + " verify " + VANTOLE_DATA_FILE);
-  EXPECT_EQ(run.exit_code, 0) << run.output;
-  EXPECT_THAT(run.output, AllOf(StartsWith(std::string(VANTOLE_DATA_FILE) + ": "),
-                                HasSubstr(" rhymes, 20 blocks of "), HasSubstr(" HeadLast\n")));
+  const ProgramRun run =
+      RunProgram(std::string(VANTOLE_DATA_TOOL) + " verify " + VANTOLE_DATA_FILE);
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_THAT(run.out, AllOf(StartsWith(std::string(VANTOLE_DATA_FILE) + ": "),
+                             HasSubstr(" rhymes, 20 blocks of "), HasSubstr(" HeadLast\n")));
 }
 
 TEST(BuiltDictionary, IsTheSameByteForByteWhenBuiltAgain) {

@@ -7,7 +7,7 @@
 #include "app/typed_word.h"
 #include "dict/data_file_format.h"
 #include "support/psf_bytes.h"
-#include "support/run_tool.h"
+#include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "text/unicode.h"
 
@@ -42,13 +42,13 @@ TEST(TypedWord, EntersTheCharactersAsTheQueryLoopDoesKeys) {
 
 TEST(LookupCommand, ExitCodesTellWhatHappened) {
   const std::string data = std::string(" --data ") + VANTOLE_DATA_FILE;
-  const ToolRun no_mark = RunTool(kLookup + data + " ma? la");
+  const ProgramRun no_mark = RunProgram(kLookup + data + " ma? la");
   EXPECT_EQ(no_mark.exit_code, 1);
-  EXPECT_THAT(no_mark.output, HasSubstr("\n\n **** Chữ không có dấu hỏi/ngã! ****\n"));
-  EXPECT_EQ(RunTool(kLookup + " --help").exit_code, 0);
+  EXPECT_THAT(no_mark.out, HasSubstr("\n\n **** Chữ không có dấu hỏi/ngã! ****\n"));
+  EXPECT_EQ(RunProgram(kLookup + " --help").exit_code, 0);
   for (const std::string& bad : {kLookup, kLookup + data, kLookup + data + " --frob ma?",
                                  kLookup + data + " 中", kLookup + " --data /nonexistent ma?"}) {
-    EXPECT_EQ(RunTool(bad).exit_code, 2) << bad;
+    EXPECT_EQ(RunProgram(bad).exit_code, 2) << bad;
   }
 }
 
@@ -68,30 +68,30 @@ class DataCommand : public ::testing::Test {
 };
 
 TEST_F(DataCommand, BuildsVerifiesAndDumps) {
-  ASSERT_EQ(RunTool(Build(dir_.Write("words.txt", "mồ mả\n"))).exit_code, 0);
-  const ToolRun verify = RunTool(kData + " verify " + dir_.File("vantole.dat"));
+  ASSERT_EQ(RunProgram(Build(dir_.Write("words.txt", "mồ mả\n"))).exit_code, 0);
+  const ProgramRun verify = RunProgram(kData + " verify " + dir_.File("vantole.dat"));
   EXPECT_EQ(verify.exit_code, 0);
-  EXPECT_THAT(verify.output, HasSubstr(": 2 rhymes, 2 blocks of 5 bytes; entries: 0 Phrase"));
-  const ToolRun dump = RunTool(kData + " dump " + dir_.File("vantole.dat"));
+  EXPECT_THAT(verify.out, HasSubstr(": 2 rhymes, 2 blocks of 5 bytes; entries: 0 Phrase"));
+  const ProgramRun dump = RunProgram(kData + " dump " + dir_.File("vantole.dat"));
   EXPECT_EQ(dump.exit_code, 0);
-  EXPECT_THAT(dump.output, HasSubstr("\n  HeadLast mả: mồ\n"));
+  EXPECT_THAT(dump.out, HasSubstr("\n  HeadLast mả: mồ\n"));
 }
 
 TEST_F(DataCommand, AFailedBuildLeavesThePreviousFileAlone) {
   dir_.Write("vantole.dat", "previous");
-  const ToolRun missing = RunTool(Build(dir_.File("missing.txt")));
+  const ProgramRun missing = RunProgram(Build(dir_.File("missing.txt")));
   EXPECT_EQ(missing.exit_code, 1);
-  EXPECT_THAT(missing.output, StartsWith("vantole-data: " + dir_.File("missing.txt")));
+  EXPECT_THAT(missing.err, StartsWith("vantole-data: " + dir_.File("missing.txt")));
   std::string rhymes;
   for (const char* initial : {"", "b", "c", "d", "đ", "g", "h", "k"}) {
     for (int i = 0; i < 300; ++i) rhymes += std::string(initial) + "ả" + std::to_string(i) + "\n";
   }
-  EXPECT_EQ(RunTool(Build(dir_.Write("words.txt", rhymes))).exit_code, 0);  // digits: no words
+  EXPECT_EQ(RunProgram(Build(dir_.Write("words.txt", rhymes))).exit_code, 0);  // digits: no words
   EXPECT_EQ(ReadBytes(dir_.File("vantole.dat")).size(),
             kFontSectionsBytes + 5);  // no rhymes, no blocks
   dir_.Write("vantole.dat", "previous");
-  EXPECT_EQ(RunTool(kData + " build --font14 " + dir_.File("f14.psf") + " --font16 " +
-                    dir_.Write("bad.psf", "no font") + " --output " + dir_.File("vantole.dat"))
+  EXPECT_EQ(RunProgram(kData + " build --font14 " + dir_.File("f14.psf") + " --font16 " +
+                       dir_.Write("bad.psf", "no font") + " --output " + dir_.File("vantole.dat"))
                 .exit_code,
             1);
   EXPECT_EQ(ReadBytes(dir_.File("vantole.dat")), "previous");
@@ -99,22 +99,22 @@ TEST_F(DataCommand, AFailedBuildLeavesThePreviousFileAlone) {
 }
 
 TEST_F(DataCommand, RefusesDamagedFilesAndBadUsage) {
-  ASSERT_EQ(RunTool(Build(dir_.Write("words.txt", "mồ mả\n"))).exit_code, 0);
+  ASSERT_EQ(RunProgram(Build(dir_.Write("words.txt", "mồ mả\n"))).exit_code, 0);
   std::string bytes = ReadBytes(dir_.File("vantole.dat"));
   const std::size_t rhyme_text = static_cast<unsigned char>(bytes[7682]);
   bytes[7684 + rhyme_text] = 21;  // the block count
-  const ToolRun damaged = RunTool(kData + " dump " + dir_.Write("damaged.dat", bytes));
+  const ProgramRun damaged = RunProgram(kData + " dump " + dir_.Write("damaged.dat", bytes));
   EXPECT_EQ(damaged.exit_code, 1);
-  EXPECT_THAT(damaged.output, HasSubstr("damaged.dat: block section: block count 21 is above 20"));
+  EXPECT_THAT(damaged.err, HasSubstr("damaged.dat: block section: block count 21 is above 20"));
   bytes[7684 + rhyme_text] = 2;
   bytes.resize(bytes.size() - 1);
-  const ToolRun cut = RunTool(kData + " verify " + dir_.Write("cut.dat", bytes));
+  const ProgramRun cut = RunProgram(kData + " verify " + dir_.Write("cut.dat", bytes));
   EXPECT_EQ(cut.exit_code, 1);
-  EXPECT_THAT(cut.output, HasSubstr("cut.dat: the file cannot be read, or ends inside a count"));
-  EXPECT_EQ(RunTool(kData + " --help").exit_code, 0);
+  EXPECT_THAT(cut.err, HasSubstr("cut.dat: the file cannot be read, or ends inside a count"));
+  EXPECT_EQ(RunProgram(kData + " --help").exit_code, 0);
   for (const std::string& bad : {kData, kData + " frob", kData + " dump", kData + " build",
                                  kData + " build --words", kData + " verify a b"}) {
-    EXPECT_EQ(RunTool(bad).exit_code, 2) << bad;
+    EXPECT_EQ(RunProgram(bad).exit_code, 2) << bad;
   }
 }
 

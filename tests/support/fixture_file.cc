@@ -1,10 +1,11 @@
-#include "tests/dict/fixture_file.h"
+#include "support/fixture_file.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 #include "dict/load.h"
 #include "dict/syllable.h"
+#include "support/memory_file.h"
 #include "text/unicode.h"
 
 namespace vantole {
@@ -49,8 +50,8 @@ DataEntry FixtureFile::EntryOf(EntryKind kind, std::string_view head,
 }
 
 FixtureFile WorkedExampleFile() {
-  FixtureFile file{.rhymes = ByteOrder({"ả", "ã", "á", "ây", "ềm", "ại", "yếu", "iêng", "ơi", "ướt",
-                                        "ẻo", "ệt", "ũ", "ượi"})};
+  FixtureFile file{.rhymes = ByteOrder({"a", "ả", "ã", "á", "ây", "ềm", "ại", "yếu", "iêng", "ơi",
+                                        "ướt", "ẻo", "ệt", "ũ", "ượi"})};
   file.blocks = {
       {"l",
        {file.EntryOf(EntryKind::kPhrase, "lả", {"mềm", "mại"}),
@@ -59,9 +60,18 @@ FixtureFile WorkedExampleFile() {
         file.EntryOf(EntryKind::kGloss, "lả", {"ngả", "nghiêng"}),
         file.EntryOf(EntryKind::kHeadFirst, "lả", {"lơi", "lướt"}),
         file.EntryOf(EntryKind::kHeadLast, "lả", {"ẻo", "mệt"})}},
+      {"m",
+       {file.EntryOf(EntryKind::kHeadFirst, "mả", {"ma"}),
+        file.EntryOf(EntryKind::kGloss, "mã", {"ma"})}},
       {"r", {file.EntryOf(EntryKind::kHeadFirst, "rũ", {"rượi", "lả"})}},
   };
   return file;
+}
+
+const std::vector<std::string>& WorkedExampleLookups() {
+  static const std::vector<std::string> lookups = {"la?<Enter> ", "ma~<Enter> ", "ru~<Enter> ",
+                                                   "ma<Enter> ", "<Enter> "};
+  return lookups;
 }
 
 std::vector<std::string> ByteOrder(std::vector<std::string> rhymes) {
@@ -103,7 +113,7 @@ std::string SectionBytes(const FixtureFile& file) {
 }
 
 Dictionary LoadFixture(const FixtureFile& file) {
-  FixtureDosFile dos_file(SectionBytes(file));
+  MemoryFile dos_file(SectionBytes(file));
   Dictionary dictionary;
   if (const LoadResult result = ReadDictionary(dos_file, dictionary); result != LoadResult{}) {
     throw std::invalid_argument("damaged fixture: " + result.damage);
@@ -111,16 +121,10 @@ Dictionary LoadFixture(const FixtureFile& file) {
   return dictionary;
 }
 
-std::optional<std::size_t> FixtureDosFile::Read(std::span<std::uint8_t> into) {
-  const std::size_t count = std::min(into.size(), bytes_.size() - position_);
-  std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(position_), count, into.begin());
-  position_ += count;
-  return count;
-}
-
-bool FixtureDosFile::Close() {
-  ++closes_;
-  return true;
+std::optional<std::string> NamedDataFile(std::string_view name) {
+  if (name == "empty") return FixtureBytes(FixtureFile{});
+  if (name == "worked_example") return FixtureBytes(WorkedExampleFile());
+  return std::nullopt;
 }
 
 }  // namespace vantole

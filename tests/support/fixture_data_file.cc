@@ -1,4 +1,4 @@
-#include "fixture_data_file.h"
+#include "support/fixture_data_file.h"
 
 #include "build/builder.h"
 #include "dict/data_file_format.h"

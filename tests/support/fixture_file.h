@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "console/dos_file.h"
 #include "dict/data_file_writer.h"
 #include "dict/dictionary.h"
 
@@ -37,10 +36,15 @@ struct FixtureFile {
                     std::initializer_list<std::string_view> listed = {}) const;
 };
 
-// The dictionary of the worked example of lả: block "l" holds, in order, a phrase (mềm mại lả),
-// an entry of lá, the glosses (yếu) and (ngả nghiêng), the compounds lả lơi and lả lướt, and ẻo
-// lả and mệt lả; block "r" holds rũ's compounds rũ rượi and rũ lả. The twin lã has no entry.
+// The dictionary of the worked example of lả, in which every kind of entry is found: block "l"
+// holds, in order, a phrase (mềm mại lả), an entry of lá, the glosses (yếu) and (ngả nghiêng),
+// the compounds lả lơi and lả lướt, and ẻo lả and mệt lả; block "m" an entry each of mả and mã;
+// block "r" rũ's compounds rũ rượi and rũ lả. The twin lã has no entry.
 FixtureFile WorkedExampleFile();
+
+// Word scripts that a run types at the worked example to take every path of the lookup: marked
+// words with and without entries, a word without a mark, and the empty word.
+const std::vector<std::string>& WorkedExampleLookups();
 
 // UTF-8 rhymes sorted in the byte order of their DisplayCharset codes.
 std::vector<std::string> ByteOrder(std::vector<std::string> rhymes);
@@ -54,19 +58,9 @@ std::string SectionBytes(const FixtureFile& file);
 // std::invalid_argument when the loader finds damage.
 Dictionary LoadFixture(const FixtureFile& file);
 
-// A data file in memory, for the loaders without a machine.
-class FixtureDosFile final : public DosFile {
- public:
-  explicit FixtureDosFile(std::string bytes) : bytes_(std::move(bytes)) {}
-  std::optional<std::size_t> Read(std::span<std::uint8_t> into) override;
-  bool Close() override;
-  int Closes() const { return closes_; }
-  std::size_t Position() const { return position_; }
-
- private:
-  std::string bytes_;
-  std::size_t position_ = 0;
-  int closes_ = 0;
-};
+// The fixture dictionaries by the names that whole-screen cases give them: "empty" (both fonts,
+// no rhymes, no blocks: a file that starts, and in which no word is found) and
+// "worked_example". nullopt for any other name.
+std::optional<std::string> NamedDataFile(std::string_view name);
 
 }  // namespace vantole

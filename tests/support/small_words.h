@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/dict/fixture_file.h"
+#include "support/fixture_file.h"
 
 namespace vantole {
 
