@@ -1,7 +1,7 @@
 // The two information pages: help on F1, the publisher on F2.
 #pragma once
 
-#include "app/settings.h"
+#include "app/publisher_texts.h"
 
 namespace vantole {
 

@@ -5,16 +5,42 @@
 #include "console/console.h"
 #include "console/machine.h"
 #include "console/quiet_host.h"
-#include "console/window_text.h"
 #include "dict/lookup.h"
 #include "text/display_literal.h"
 #include "text/tone_swap.h"
+#include "text/unicode.h"
 
 namespace vantole {
 
+namespace {
+
+std::string LineOf(const ScreenRow& row, int left, int right) {
+  Text text;
+  for (int column = left; column <= right; ++column)
+    text += static_cast<char>(row[column - 1].code);
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return ToUtf8(text);
+}
+
+// The rows that scrolled off the window's top, then the window's rows, each without its
+// trailing blanks; empty rows at the start and the end are left out.
+std::vector<std::string> WindowLines(const Screen& screen) {
+  const Window& window = screen.window();
+  std::vector<std::string> lines;
+  for (const ScreenRow& row : screen.WindowTranscript()) {
+    lines.push_back(LineOf(row, window.left, window.right));
+  }
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  std::size_t first = 0;
+  while (first < lines.size() && lines[first].empty()) ++first;
+  lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(first));
+  return lines;
+}
+
+}  // namespace
+
 void ShowLookup(Dictionary& dictionary, TextView word) {
-  Text twin;
-  if (!SwapTone(word, twin)) {
+  if (!CarriesHoiOrNga(word)) {
     Beep(400);
     MoveCursor(1, 4);
     WriteText(" **** Chữ không có dấu hỏi/ngã! ****"_dc);
@@ -22,6 +48,7 @@ void ShowLookup(Dictionary& dictionary, TextView word) {
     return;
   }
   MoveCursor(1, 3);
+  const Text twin = SwapTone(word);
   for (const TextView form : {word, TextView(twin)}) {
     WriteLine();
     if (!ListWord(dictionary, form)) {

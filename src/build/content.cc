@@ -17,19 +17,20 @@ void SortSyllables(Syllables& list) {
 
 void AddWord(const Syllables& word, Content& content) {
   if (word.size() == 2) {
-    if (HasMark(word[0])) {
+    if (CarriesHoiOrNga(word[0])) {
       content[word[0]].first.push_back(word[1]);
-    } else if (HasMark(word[1])) {
+    } else if (CarriesHoiOrNga(word[1])) {
       content[word[1]].last.push_back(word[0]);
     }
-  } else if (word.size() >= 3 && word.size() <= kMaxListedCount + 1 && HasMark(word.back())) {
+  } else if (word.size() >= 3 && word.size() <= kMaxListedCount + 1 &&
+             CarriesHoiOrNga(word.back())) {
     content[word.back()].phrases.emplace_back(word.begin(), word.end() - 1);
   }
 }
 
 void AddGlosses(const DefinedWord& defined, Content& content) {
   const std::optional<Syllables> head = SyllablesOf(defined.word);
-  if (!head || head->size() != 1 || !HasMark(head->front())) return;
+  if (!head || head->size() != 1 || !CarriesHoiOrNga(head->front())) return;
   std::vector<Syllables>& glosses = content[head->front()].glosses;
   for (const std::string& definition : defined.definitions) {
     for (Syllables& gloss : GlossesOf(definition)) {
@@ -39,10 +40,6 @@ void AddGlosses(const DefinedWord& defined, Content& content) {
 }
 
 }  // namespace
-
-bool HasMark(TextView syllable) {
-  return std::ranges::any_of(syllable, [](char c) { return HasHoiOrNga(static_cast<Code>(c)); });
-}
 
 Content SelectContent(const std::vector<std::string>& words,
                       const std::vector<DefinedWord>& definitions) {

@@ -29,6 +29,4 @@ using Content = std::map<Text, HeadContent>;
 Content SelectContent(const std::vector<std::string>& words,
                       const std::vector<DefinedWord>& definitions);
 
-bool HasMark(TextView syllable);
-
 }  // namespace vantole

@@ -1,7 +1,7 @@
 #include "build/sources.h"
 
+#include "build/files.h"
 #include "build/json_reader.h"
-#include "build/source_file.h"
 
 namespace vantole {
 

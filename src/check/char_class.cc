@@ -5,7 +5,7 @@
 #include <array>
 
 #include "check/letter_codes.h"
-#include "check/nfc.h"
+#include "text/nfc.h"
 #include "text/utf8.h"
 
 namespace vantole {

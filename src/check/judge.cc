@@ -7,14 +7,6 @@ namespace vantole {
 
 namespace {
 
-// Whether the syllable has a hỏi or ngã vowel.
-bool IsMarked(TextView folded) {
-  for (const char c : folded) {
-    if (Letters().is_marked[static_cast<Code>(c)]) return true;
-  }
-  return false;
-}
-
 // The compounds and phrases that `form`, standing at window[at] with `code`, makes with the
 // syllables around it.
 std::vector<Text> EvidenceFor(std::span<const WindowSyllable> window, std::size_t at,
@@ -70,9 +62,8 @@ bool FarCommoner(const EvidenceIndex& index, SyllableCode twin, SyllableCode wri
 std::optional<Finding> Judge(std::span<const WindowSyllable> window, std::size_t at,
                              const EvidenceIndex& index) {
   const ScannedSyllable& syllable = window[at].syllable;
-  if (!IsMarked(syllable.folded)) return std::nullopt;
-  Text twin;
-  SwapTone(syllable.folded, twin);
+  if (!CarriesHoiOrNga(syllable.folded)) return std::nullopt;
+  const Text twin = SwapTone(syllable.folded);
   const SyllableCode twin_code = CodeOf(index, twin);
   std::vector<Text> for_twin = EvidenceFor(window, at, twin_code, twin, index);
   // With no compound or phrase here, a twin that the dictionary knows beats a written form that

@@ -9,7 +9,8 @@ bool HasVga() {
   Registers registers;
   registers.ax = 0x1A00;
   CallVideoBios(registers);
-  return registers.al() == 0x1A && (registers.bl() == 0x07 || registers.bl() == 0x08);
+  return registers.al() == 0x1A &&
+         (registers.bl() == kAnalogueMonochromeDisplay || registers.bl() == kAnalogueColourDisplay);
 }
 
 bool HasEga() {

@@ -3,6 +3,7 @@
 #include "console/machine.h"
 #include "console/program_end.h"
 #include "console/video_bios.h"
+#include "text/control_codes.h"
 
 namespace vantole {
 
@@ -22,7 +23,8 @@ void CheckBreak() {
   machine.host.DropPendingKeys();
   machine.pending_scan_code.reset();
   machine.waiting_key.reset();
-  for (const Code code : {Code{'^'}, Code{'C'}, Code{13}, Code{10}}) machine.screen.Put(code);
+  for (const Code code : {Code{'^'}, Code{'C'}, kCarriageReturn, kLineFeed})
+    machine.screen.Put(code);
   // The terminal leaves the program's screen on the way out: the ^C is shown again after it.
   EndProgram(kBreakExitCode, "^C");
 }
@@ -72,8 +74,8 @@ void WriteChar(Code code) {
 
 void WriteLine() {
   CheckBreak();
-  Write(13);
-  Write(10);
+  Write(kCarriageReturn);
+  Write(kLineFeed);
 }
 
 bool KeyWaiting() {

@@ -29,11 +29,15 @@ enum class AdapterKind { kVga, kEga, kNone };
 
 inline constexpr int kMaxGlyphHeight = 32;
 
+// The active displays that a VGA names in its display combination code.
+inline constexpr std::uint8_t kAnalogueMonochromeDisplay = 0x07;
+inline constexpr std::uint8_t kAnalogueColourDisplay = 0x08;
+
 struct VideoAdapter {
   AdapterKind kind = AdapterKind::kVga;
-  // The active display that a VGA names in its display combination code: 08h analogue colour,
-  // 07h analogue monochrome, 04h an EGA colour display.
-  std::uint8_t display_code = 0x08;
+  // The active display that a VGA names in its display combination code; 04h is an EGA colour
+  // display.
+  std::uint8_t display_code = kAnalogueColourDisplay;
   // Font block 0: 256 glyphs of kMaxGlyphHeight bytes each, glyph c at c * kMaxGlyphHeight.
   std::array<std::uint8_t, 256 * kMaxGlyphHeight> font{};
   int glyph_height = 0;  // of the loaded user font; 0 while the built-in font is in use

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "dict/damage.h"
 #include "dict/dictionary.h"
 #include "dict/load.h"
 

@@ -11,6 +11,9 @@
 
 namespace vantole {
 
+// One line saying where and what (see LoadResult), or nullopt for none.
+using Damage = std::optional<std::string>;
+
 enum class LoadStatus {
   kLoaded,
   kDamaged,     // the file is whole but breaks the format: `damage` says where and what

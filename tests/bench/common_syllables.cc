@@ -26,10 +26,6 @@ std::optional<Text> TypedSyllable(const std::string& utf8) {
   return syllable;
 }
 
-bool IsMarked(TextView syllable) {
-  return std::ranges::any_of(syllable, [](char c) { return HasHoiOrNga(static_cast<Code>(c)); });
-}
-
 }  // namespace
 
 std::vector<Text> CommonMarkedSyllables(std::istream& word_list, std::size_t count) {
@@ -40,7 +36,7 @@ std::vector<Text> CommonMarkedSyllables(std::istream& word_list, std::size_t cou
     std::string utf8;
     while (syllables >> utf8) {
       const std::optional<Text> syllable = TypedSyllable(utf8);
-      if (syllable && IsMarked(*syllable)) ++words_using[*syllable];
+      if (syllable && CarriesHoiOrNga(*syllable)) ++words_using[*syllable];
     }
   }
   std::vector<std::pair<Text, int>> ranked(words_using.begin(), words_using.end());

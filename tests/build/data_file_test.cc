@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "build/atomic_write.h"
 #include "build/builder.h"
+#include "build/files.h"
 #include "build/packing.h"
 #include "build/source_error.h"
 #include "dict/data_file_format.h"

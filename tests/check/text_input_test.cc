@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "check/nfc.h"
 #include "check/utf8_validation.h"
 #include "text/nfc.h"
 #include "text/utf8.h"

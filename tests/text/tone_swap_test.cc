@@ -10,10 +10,10 @@ namespace {
 struct SwapCase {
   TextView word;
   TextView twin;
-  bool swapped;
+  bool swapped;  // the word carries hỏi or ngã
 };
 
-TEST(SwapTone, ExchangesEveryHoiAndNgaVowel) {
+TEST(SwapTone, ExchangesEveryHoiAndNgaVowelOfAWordThatCarriesThem) {
   const SwapCase cases[] = {
       {"mả"_dc, "mã"_dc, true},    {"mã"_dc, "mả"_dc, true},     {"ma"_dc, "ma"_dc, false},
       {"bạn"_dc, "bạn"_dc, false}, {""_dc, ""_dc, false},        {"mẢ"_dc, "mẢ"_dc, false},
@@ -22,18 +22,16 @@ TEST(SwapTone, ExchangesEveryHoiAndNgaVowel) {
       {"ỡ"_dc, "ở"_dc, true},      {"nghĩ"_dc, "nghỉ"_dc, true},
   };
   for (const auto& c : cases) {
-    Text twin = "left over";
-    EXPECT_EQ(SwapTone(c.word, twin), c.swapped);
-    EXPECT_EQ(twin, c.twin);
+    EXPECT_EQ(CarriesHoiOrNga(c.word), c.swapped);
+    EXPECT_EQ(SwapTone(c.word), c.twin);
   }
 }
 
 TEST(ToneSwapTable, PairsEachHoiVowelWithItsNgaTwin) {
   EXPECT_EQ(ToneSwapTable(), "ảẳẩẻểỉỏổởủửỷãẵẫẽễĩõỗỡũữỹ"_dc);
   for (std::size_t i = 0; i < 24; ++i) {
-    Text twin;
-    ASSERT_TRUE(SwapTone(ToneSwapTable().substr(i, 1), twin));
-    EXPECT_EQ(twin, ToneSwapTable().substr((i + 12) % 24, 1));
+    ASSERT_TRUE(HasHoiOrNga(CodeAt(ToneSwapTable(), i)));
+    EXPECT_EQ(SwapTone(ToneSwapTable().substr(i, 1)), ToneSwapTable().substr((i + 12) % 24, 1));
   }
 }
 

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "app/typed_word.h"
+#include "app/word_entry.h"
 #include "dict/data_file_format.h"
 #include "support/psf_bytes.h"
 #include "support/run_program.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "build/atomic_write.h"
 #include "build/builder.h"
+#include "build/files.h"
 #include "build/source_error.h"
 #include "dict/data_file_reader.h"
 #include "dict/data_file_text.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/show_lookup.h"
-#include "app/typed_word.h"
+#include "app/word_entry.h"
 #include "dict/data_file_reader.h"
 #include "text/tone_swap.h"
 
@@ -65,8 +65,7 @@ int Run(std::span<char*> args) {
     if (i > 0) std::cout << "\n";
     for (const std::string& line : LookupLines(loaded.dictionary, words[i]))
       std::cout << line << "\n";
-    Text twin;
-    if (!SwapTone(words[i], twin)) exit_code = kNoMark;
+    if (!CarriesHoiOrNga(words[i])) exit_code = kNoMark;
   }
   return exit_code;
 }

@@ -1,4 +1,4 @@
-#include "app/settings.h"
+#include "app/publisher_texts.h"
 
 #include "text/display_literal.h"
 
