@@ -41,7 +41,7 @@ std::vector<std::string> WindowLines(const Screen& screen) {
 
 void ShowLookup(Dictionary& dictionary, TextView word) {
   if (!CarriesHoiOrNga(word)) {
-    Beep(400);
+    Beep(kBeepHertz);
     MoveCursor(1, 4);
     WriteText(" **** Chữ không có dấu hỏi/ngã! ****"_dc);
     WriteLine();

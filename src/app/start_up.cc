@@ -23,7 +23,7 @@ constexpr int kBlack = 0;
 constexpr int kCyan = 3;
 
 [[noreturn]] void Refuse(TextView message) {
-  Beep(400);
+  Beep(kBeepHertz);
   RefuseToStart(message);
 }
 

@@ -19,7 +19,7 @@ class SyllableCoder {
   SyllableCode operator()(const Text& syllable) const {
     const SplitSyllable split = SplitInitial(syllable);
     const int index = index_.at(Text(split.rest));
-    return static_cast<SyllableCode>(split.initial_class << kRhymeIndexBits | index);
+    return MakeSyllableCode(split.initial_class, index);
   }
   std::vector<SyllableCode> operator()(const Syllables& syllables) const {
     std::vector<SyllableCode> codes;

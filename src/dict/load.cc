@@ -110,7 +110,7 @@ Damage FindBlockDamage(const EntryBlock& block, int number, int rhyme_count) {
   const std::string place = "block " + std::to_string(number) + ", byte ";
   Damage damage;
   const auto check = [&](SyllableCode code, std::size_t offset) {
-    const int index = code & ((1 << kRhymeIndexBits) - 1);
+    const int index = RhymeIndexOf(code);
     if (damage || (index >= 1 && index <= rhyme_count)) return;
     damage = place + std::to_string(offset + 1) + ": code " + std::to_string(code) +
              " has rhyme index " + std::to_string(index) + ", not in the rhyme table (" +

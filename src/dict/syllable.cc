@@ -59,12 +59,12 @@ SyllableCode EncodeSyllable(const RhymeTable& rhymes, TextView syllable) {
   const SplitSyllable split = SplitInitial(syllable);
   const int index = FindRhyme(rhymes, split.rest);
   if (index == 0) return 0;
-  return static_cast<SyllableCode>(split.initial_class << kRhymeIndexBits | index);
+  return MakeSyllableCode(split.initial_class, index);
 }
 
 Text DecodeSyllable(const RhymeTable& rhymes, SyllableCode code) {
-  const int initial_class = code >> kRhymeIndexBits;
-  const int index = code & ((1 << kRhymeIndexBits) - 1);
+  const int initial_class = InitialClassOf(code);
+  const int index = RhymeIndexOf(code);
   Text syllable;
   if (initial_class >= kTrigraphClass) {
     syllable = kTrigraphInitial;

@@ -25,7 +25,7 @@ int PlainPass(const BlockTable& blocks, SyllableCode code) {
   for (const EntryBlock& block : Blocks(blocks)) {
     const std::vector<std::uint8_t>& bytes = block.bytes;
     for (std::size_t i = 1; i < bytes.size(); i += 2) {
-      matches += static_cast<SyllableCode>(bytes[i - 1] << 8 | bytes[i]) == code;
+      matches += BigEndian16(bytes[i - 1], bytes[i]) == code;
     }
   }
   return matches;

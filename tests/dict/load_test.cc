@@ -138,11 +138,11 @@ TEST(LoadDictionary, NamesTheDamageOfEachBrokenInvariant) {
        [](FixtureFile& f) { f.blocks[0].extra = std::string("\x81\x08\x01", 3); },
        std::string::npos, "block 1, byte 8: entry runs past the end of the block"},
       {"a head code of rhyme 0",
-       [](FixtureFile& f) { f.blocks[1].entries[0].head = 3 << kRhymeIndexBits; },
+       [](FixtureFile& f) { f.blocks[1].entries[0].head = MakeSyllableCode(3, 0); },
        std::string::npos,
        "block 2, byte 2: code 6144 has rhyme index 0, not in the rhyme table (3 rhymes)"},
       {"a listed code past the last rhyme",
-       [](FixtureFile& f) { f.blocks[0].entries[0].listed[1] = 1 << kRhymeIndexBits | 4; },
+       [](FixtureFile& f) { f.blocks[0].entries[0].listed[1] = MakeSyllableCode(1, 4); },
        std::string::npos,
        "block 1, byte 6: code 2052 has rhyme index 4, not in the rhyme table (3 rhymes)"},
   };

@@ -36,7 +36,7 @@ SyllableCode FixtureFile::CodeOf(std::string_view syllable) const {
   const SplitSyllable split = SplitInitial(text);
   for (std::size_t i = 0; i < rhymes.size(); ++i) {
     if (Display(rhymes[i]) == split.rest) {
-      return static_cast<SyllableCode>(split.initial_class << kRhymeIndexBits | (i + 1));
+      return MakeSyllableCode(split.initial_class, static_cast<int>(i + 1));
     }
   }
   throw std::invalid_argument("no rhyme for " + std::string(syllable));
