@@ -101,12 +101,14 @@ TEST_F(DataCommand, AFailedBuildLeavesThePreviousFileAlone) {
 TEST_F(DataCommand, RefusesDamagedFilesAndBadUsage) {
   ASSERT_EQ(RunProgram(Build(dir_.Write("words.txt", "mồ mả\n"))).exit_code, 0);
   std::string bytes = ReadBytes(dir_.File("vantole.dat"));
-  const std::size_t rhyme_text = static_cast<unsigned char>(bytes[7682]);
-  bytes[7684 + rhyme_text] = 21;  // the block count
+  // The rhyme count and text size, the rhyme text, then the block count.
+  const std::size_t block_count_at =
+      kFontSectionsBytes + 4 + static_cast<unsigned char>(bytes[kFontSectionsBytes + 2]);
+  bytes[block_count_at] = 21;
   const ProgramRun damaged = RunProgram(kData + " dump " + dir_.Write("damaged.dat", bytes));
   EXPECT_EQ(damaged.exit_code, 1);
   EXPECT_THAT(damaged.err, HasSubstr("damaged.dat: block section: block count 21 is above 20"));
-  bytes[7684 + rhyme_text] = 2;
+  bytes[block_count_at] = 2;
   bytes.resize(bytes.size() - 1);
   const ProgramRun cut = RunProgram(kData + " verify " + dir_.Write("cut.dat", bytes));
   EXPECT_EQ(cut.exit_code, 1);
