@@ -54,8 +54,9 @@ void WaitForKeyScrollingResults() {
   const int page = window.bottom - window.top;
   int rows_up = 0;
   for (;;) {
+    // With nothing out of sight there is nothing to scroll: every key ends the wait.
     const int step = ScrollStep(ReadKeyKind(), page);
-    if (step == 0) break;
+    if (step == 0 || hidden == 0) break;
     const int moved = std::clamp(rows_up + step, 0, hidden);
     if (moved == rows_up) continue;
     rows_up = moved;
