@@ -106,7 +106,10 @@ TEST_P(EndSignal, EndsTheProgramWithTheTerminalRestored) {
   ExpectTerminalRestored();
 }
 
-INSTANTIATE_TEST_SUITE_P(TermAndHup, EndSignal, testing::Values(SIGTERM, SIGHUP));
+// Each signal whose default ends the program, not only the usual two.
+INSTANTIATE_TEST_SUITE_P(Ending, EndSignal,
+                         testing::Values(SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGPIPE,
+                                         SIGALRM, SIGVTALRM, SIGRTMIN + 1));
 // A crash signal that no fault of the program's will repeat.
 INSTANTIATE_TEST_SUITE_P(SentCrash, EndSignal, testing::Values(SIGSEGV));
 
