@@ -77,6 +77,30 @@ TEST_F(Vantole, TakesAUnicodeWordPastedAtOnce) {
   EXPECT_TRUE(WaitFor("Nhấn bất cứ nút nào để tiếp tục ..."));
 }
 
+// Ậ has the code of Ctrl-C in the program's character set; only the key itself is the break.
+TEST_F(Vantole, TypesTheLetterThatSharesItsCodeWithCtrlC) {
+  StartWithData();
+  ASSERT_TRUE(WaitFor(kPrompt));
+  terminal_->SendText("CẬU");
+  EXPECT_TRUE(WaitFor("Tìm chữ: cậu"));
+  terminal_->SendKeys({"BSpace", "BSpace", "BSpace"});
+  terminal_->SendText("CA\xcc\x82\xcc\xa3U");  // decomposed
+  EXPECT_TRUE(WaitFor("Tìm chữ: cậu"));
+}
+
+// What a terminal sends besides keys (reports, titles, device strings) never lands in the word.
+TEST_F(Vantole, PassesOverLongSequencesAndStrings) {
+  StartWithData();
+  ASSERT_TRUE(WaitFor(kPrompt));
+  std::string parameters;
+  for (int i = 0; i < 5000; ++i) parameters += "1;";
+  terminal_->SendText("m\x1b[" + parameters + "5H" + "\x1b]0;xyz\x07" + "\x1bPqrs\x1b\\" +
+                      "\x1b_tuv\x1b\\a");
+  EXPECT_TRUE(WaitFor("Tìm chữ: ma"));
+  terminal_->SendKeys({"?"});
+  EXPECT_TRUE(WaitFor("Tìm chữ: mả"));
+}
+
 TEST_F(Vantole, ShowsTheHelpPageOnF1UntilAKey) {
   StartWithData();
   ASSERT_TRUE(WaitFor(kPrompt));
