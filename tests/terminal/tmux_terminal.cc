@@ -90,6 +90,10 @@ std::string TmuxTerminal::CaptureWithHistory() {
   return Tmux("capture-pane -p -S - -t test");
 }
 
+std::string TmuxTerminal::CaptureWithAttributes() {
+  return Tmux("capture-pane -p -e -t test");
+}
+
 bool TmuxTerminal::WaitForText(const std::string& text, std::chrono::seconds limit) {
   const auto end = std::chrono::steady_clock::now() + limit;
   while (Capture().find(text) == std::string::npos) {

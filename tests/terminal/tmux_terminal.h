@@ -28,6 +28,8 @@ class TmuxTerminal {
   std::string Capture();
   // The same, after the lines that scrolled off the top.
   std::string CaptureWithHistory();
+  // The pane's text with the escape sequences of its colours and attributes.
+  std::string CaptureWithAttributes();
   // Waits until the pane shows `text`; false if it does not within the time.
   bool WaitForText(const std::string& text, std::chrono::seconds limit = std::chrono::seconds(10));
   // The exit status of the pane's command once it has ended; nullopt if it does not in time.

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -25,6 +27,12 @@ class Vantole : public testing::Test {
   void StartWithData(int columns = 80, int rows = 25) {
     directory_.Write("vantole.dat", EmptyDataFile());
     Start(columns, rows);
+  }
+  // Runs with `exports`, shell words such as "NO_COLOR=1", in its environment.
+  void StartWithDataAnd(const std::string& exports) {
+    directory_.Write("vantole.dat", EmptyDataFile());
+    terminal_.emplace("export " + exports + "; " + E2eDirectory::Recorded(VANTOLE_PROGRAM),
+                      directory_.path());
   }
 
   bool WaitFor(const std::string& text) {
@@ -131,6 +139,40 @@ TEST_F(Vantole, EndsOnSigtermWithTheTerminalRestored) {
   ASSERT_TRUE(program.has_value());
   kill(*program, SIGTERM);
   ExpectExitWithTerminalRestored(128 + SIGTERM);
+}
+
+TEST_F(Vantole, DrawsWithoutColoursWhenAskedTo) {
+  StartWithDataAnd("NO_COLOR=1");
+  ASSERT_TRUE(WaitFor(kPrompt));
+  const std::string screen = terminal_->CaptureWithAttributes();
+  EXPECT_EQ(screen.rfind("\x1b[7m Nhóm", 0), 0u) << "the title line in reverse video:\n" << screen;
+  EXPECT_FALSE(std::regex_search(screen, std::regex("\x1b\\[([0-9]+;)*[34][0-7](;[0-9]+)*m")))
+      << screen;
+}
+
+TEST_F(Vantole, RefusesATerminalThatCannotMoveTheCursor) {
+  StartWithDataAnd("TERM=dumb");
+  ExpectExitWithTerminalRestored(1);
+  EXPECT_NE(
+      terminal_->CaptureWithHistory().find("vantole: the terminal \"dumb\" cannot move the cursor"),
+      std::string::npos)
+      << terminal_->CaptureWithHistory();
+}
+
+TEST_F(Vantole, SaysOnceThatItUsesUtf8InALocaleOfAnotherCharacterSet) {
+  const std::string make =
+      "localedef -i en_US -f ISO-8859-1 " + directory_.path() + "/en_US.ISO-8859-1 2>/dev/null";
+  ASSERT_EQ(std::system(make.c_str()), 0) << "localedef (Debian's locales) is needed";
+  StartWithDataAnd("LOCPATH=" + directory_.path() + " LC_ALL=en_US.ISO-8859-1");
+  ASSERT_TRUE(WaitFor(kPrompt));
+  terminal_->SendText("mả");
+  EXPECT_TRUE(WaitFor("Tìm chữ: mả"));
+  terminal_->SendKeys({"F10"});
+  ExpectExitWithTerminalRestored(0);
+  const std::string shown = terminal_->CaptureWithHistory();
+  const std::string note = "vantole: reads and writes UTF-8, not the locale's ISO-8859-1";
+  EXPECT_NE(shown.find(note), std::string::npos) << shown;
+  EXPECT_EQ(shown.find(note), shown.rfind(note)) << shown;
 }
 
 TEST_F(Vantole, SaysSoWhenTheDataFileIsMissing) {

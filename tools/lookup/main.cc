@@ -14,6 +14,7 @@
 #include "lookup/typed_word.h"
 #include "lookup/window_text.h"
 #include "text/tone_swap.h"
+#include "text/utf8_locale.h"
 
 namespace vantole {
 
@@ -90,6 +91,7 @@ int Run(std::span<char*> args) {
 }  // namespace vantole
 
 int main(int argc, char** argv) {
+  vantole::NoteNonUtf8Locale("vantole-lookup");
   const int code = vantole::Run(std::span(argv + 1, static_cast<std::size_t>(argc - 1)));
   std::cout.flush();
   return std::cout ? code : vantole::kBadUsage;
