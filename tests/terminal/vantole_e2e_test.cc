@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -18,6 +17,26 @@ namespace vantole {
 namespace {
 
 constexpr char kPrompt[] = "Tìm chữ:";  // trailing blanks are not captured
+
+// True when a graphic rendition sequence (Esc [ ... m) of `screen` sets a text or background
+// colour, of the eight, the bright eight or the extended ones.
+bool SetsAColour(const std::string& screen) {
+  for (std::size_t at = screen.find("\x1b["); at != std::string::npos;
+       at = screen.find("\x1b[", at + 2)) {
+    const std::size_t end = screen.find_first_not_of("0123456789;", at + 2);
+    if (end == std::string::npos || screen[end] != 'm') continue;
+    std::istringstream parameters(screen.substr(at + 2, end - at - 2));
+    std::string parameter;
+    while (std::getline(parameters, parameter, ';')) {
+      const int n = parameter.empty() ? 0 : std::stoi(parameter);
+      if ((n >= 30 && n <= 38) || (n >= 40 && n <= 48) || (n >= 90 && n <= 97) ||
+          (n >= 100 && n <= 107)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
 
 class Vantole : public testing::Test {
  protected:
@@ -146,8 +165,13 @@ TEST_F(Vantole, DrawsWithoutColoursWhenAskedTo) {
   ASSERT_TRUE(WaitFor(kPrompt));
   const std::string screen = terminal_->CaptureWithAttributes();
   EXPECT_EQ(screen.rfind("\x1b[7m Nhóm", 0), 0u) << "the title line in reverse video:\n" << screen;
-  EXPECT_FALSE(std::regex_search(screen, std::regex("\x1b\\[([0-9]+;)*[34][0-7](;[0-9]+)*m")))
-      << screen;
+  EXPECT_FALSE(SetsAColour(screen)) << screen;
+}
+
+TEST_F(Vantole, KeepsItsColoursWhenNoColorIsEmpty) {
+  StartWithDataAnd("NO_COLOR=");
+  ASSERT_TRUE(WaitFor(kPrompt));
+  EXPECT_TRUE(SetsAColour(terminal_->CaptureWithAttributes()));
 }
 
 TEST_F(Vantole, RefusesATerminalThatCannotMoveTheCursor) {
