@@ -106,6 +106,14 @@ TEST_P(EndSignal, EndsTheProgramWithTheTerminalRestored) {
   ExpectTerminalRestored();
 }
 
+// Whoever started the program sees it end by the signal itself, not by an exit.
+TEST_P(EndSignal, EndsByThatSignal) {
+  terminal_.emplace("exec " + ShellQuote(KEY_ECHO_PROGRAM), directory_.path());
+  ASSERT_TRUE(terminal_->WaitForText("Keys:"));
+  kill(terminal_->PanePid(), GetParam());
+  EXPECT_EQ(terminal_->WaitForEndSignal(), GetParam());
+}
+
 // Each signal whose default ends the program, not only the usual two.
 INSTANTIATE_TEST_SUITE_P(Ending, EndSignal,
                          testing::Values(SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGPIPE,
