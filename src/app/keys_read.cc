@@ -1,19 +1,18 @@
 #include "app/keys_read.h"
 
 #include "console/console.h"
-#include "text/control_codes.h"
 
 namespace vantole {
 
 // ReadKeyCode waits in the operating system, so there is no polling loop in front of it.
-KeyRead ReadKeyKind() {
+Key ReadKey() {
   const Code code = ReadKeyCode();
-  if (code == 0) return {ReadKeyCode(), KeyKind::kExtended};
-  return {code, code == kEscape ? KeyKind::kEscape : KeyKind::kPlain};
+  if (code == 0) return Extended(ReadKeyCode());
+  return Plain(code);
 }
 
 void WaitForKey() {
-  ReadKeyKind();
+  ReadKey();
 }
 
 }  // namespace vantole

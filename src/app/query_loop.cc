@@ -56,16 +56,11 @@ void QueryLoop(Dictionary& dictionary, Text& word_buffer) {
     MoveCursor(1, 2);
     WriteText("Tìm chữ: "_dc);
     WriteText(word_buffer);
-    const KeyRead key = ReadKeyKind();
-    switch (key.kind) {
-      case KeyKind::kExtended:
-        HandleExtended(key.code);
-        break;
-      case KeyKind::kEscape:
-        break;
-      case KeyKind::kPlain:
-        HandlePlain(key.code, dictionary, word_buffer);
-        break;
+    const Key key = ReadKey();
+    if (key.extended) {
+      HandleExtended(key.code);
+    } else if (key.code != kEscape) {
+      HandlePlain(key.code, dictionary, word_buffer);
     }
   }
 }

@@ -12,8 +12,8 @@ namespace vantole {
 namespace {
 
 // How far a key moves the view up (positive) or down, in rows; 0 for a key that ends the wait.
-int ScrollStep(const KeyRead& key, int page) {
-  if (key.kind != KeyKind::kExtended) return 0;
+int ScrollStep(Key key, int page) {
+  if (!key.extended) return 0;
   switch (key.code) {
     case scan::kUp:
       return 1;
@@ -54,8 +54,9 @@ void WaitForKeyScrollingResults() {
   const int page = window.bottom - window.top;
   int rows_up = 0;
   for (;;) {
-    const int step = ScrollStep(ReadKeyKind(), page);
-    if (step == 0) break;
+    // With nothing out of sight there is nothing to scroll: every key ends the wait.
+    const int step = ScrollStep(ReadKey(), page);
+    if (step == 0 || hidden == 0) break;
     const int moved = std::clamp(rows_up + step, 0, hidden);
     if (moved == rows_up) continue;
     rows_up = moved;

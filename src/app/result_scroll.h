@@ -6,8 +6,9 @@ namespace vantole {
 
 // Marks the start of a lookup's output.
 void StartResultScroll();
-// Waits for a key; PgUp, PgDn, Up and Down move the window through everything written since
-// StartResultScroll and do not end the wait; the window shows the live rows again at the end.
+// Waits for a key; when rows have left the window, PgUp, PgDn, Up and Down move it through
+// everything written since StartResultScroll and do not end the wait; the window shows the live
+// rows again at the end.
 void WaitForKeyScrollingResults();
 
 }  // namespace vantole

@@ -4,6 +4,8 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include "terminal/size_notice.h"
 #include "text/letter_table.h"
 
@@ -25,10 +27,16 @@ short CursesColorOf(Color color, bool default_colors, short fallback) {
   return IsBright(color) && COLORS >= 16 ? static_cast<short>(base + 8) : base;
 }
 
+// NO_COLOR set and not empty asks every program to draw without colours.
+bool NoColorWanted() {
+  const char* value = std::getenv("NO_COLOR");
+  return value != nullptr && *value != '\0';
+}
+
 }  // namespace
 
-CursesDisplay::CursesDisplay() {
-  if (has_colors()) {
+CursesDisplay::CursesDisplay() : colors_(has_colors() && !NoColorWanted()) {
+  if (colors_) {
     start_color();
     // Curses' own colour pair is the window's cyan on black: what is typed and written in the
     // window then needs no colour changes at all, a few bytes a key over a slow link.
@@ -86,11 +94,11 @@ void CursesDisplay::DrawCell(CellPlace place, const Cell& cell) {
   const wchar_t text[2] = {letter ? static_cast<wchar_t>(*letter) : L' ', L'\0'};
   attr_t attributes = A_NORMAL;
   short pair = 0;
-  if (has_colors()) {
+  if (colors_) {
     pair = PairOf(cell.colors);
     if (IsBright(cell.colors.text) && COLORS < 16) attributes |= A_BOLD;
   } else if (cell.colors.back != Color::kDefault && cell.colors.back != Color::kBlack) {
-    attributes |= A_REVERSE;  // no colours: a coloured background still stands out
+    attributes |= A_REVERSE;  // without colours a coloured background still stands out
   }
   cchar_t character;
   setcchar(&character, text, attributes, pair, nullptr);

@@ -13,7 +13,7 @@ namespace vantole {
 
 class CursesDisplay {
  public:
-  CursesDisplay();  // curses must be running
+  CursesDisplay();  // curses must be running; NO_COLOR draws as on a monochrome terminal
 
   void Draw(const Screen& screen);
   // Takes the terminal's new size; the next Draw draws everything afresh.
@@ -27,6 +27,7 @@ class CursesDisplay {
   // The colour pair for `colors`, made on first use; 0 when the terminal has no more.
   short PairOf(Colors colors);
 
+  bool colors_;  // the terminal has them and the user has not asked for none
   bool default_colors_ = false;
   std::optional<Frame> drawn_;
   bool notice_shown_ = false;

@@ -13,31 +13,36 @@ struct PcKey {
   Code plain, shift, ctrl, alt;
 };
 
-constexpr std::array<PcKey, 12> kFunctionKeys{{
-    {0x3B, 0x54, 0x5E, 0x68},
-    {0x3C, 0x55, 0x5F, 0x69},
-    {0x3D, 0x56, 0x60, 0x6A},
-    {0x3E, 0x57, 0x61, 0x6B},
-    {0x3F, 0x58, 0x62, 0x6C},
-    {0x40, 0x59, 0x63, 0x6D},
-    {0x41, 0x5A, 0x64, 0x6E},
-    {0x42, 0x5B, 0x65, 0x6F},
-    {0x43, 0x5C, 0x66, 0x70},
-    {0x44, 0x5D, 0x67, 0x71},
-    {0x85, 0x87, 0x89, 0x8B},
-    {0x86, 0x88, 0x8A, 0x8C},
-}};
+// F1 to F10 run on from F1's codes, F11 and F12 from F11's.
+constexpr std::array<PcKey, 12> FunctionKeys() {
+  std::array<PcKey, 12> keys{};
+  for (Code n = 0; n < 12; ++n) {
+    keys[n] = n < 10
+                  ? PcKey{static_cast<Code>(scan::kF1 + n), static_cast<Code>(scan::kShiftF1 + n),
+                          static_cast<Code>(scan::kCtrlF1 + n), static_cast<Code>(scan::kAltF1 + n)}
+                  : PcKey{static_cast<Code>(scan::kF11 + n - 10),
+                          static_cast<Code>(scan::kShiftF11 + n - 10),
+                          static_cast<Code>(scan::kCtrlF11 + n - 10),
+                          static_cast<Code>(scan::kAltF11 + n - 10)};
+  }
+  return keys;
+}
+constexpr std::array<PcKey, 12> kFunctionKeys = FunctionKeys();
 
-constexpr PcKey kHome{scan::kHome, scan::kHome, 0x77, 0x97};
-constexpr PcKey kUp{scan::kUp, scan::kUp, 0x8D, 0x98};
-constexpr PcKey kPgUp{scan::kPgUp, scan::kPgUp, 0x84, 0x99};
-constexpr PcKey kLeft{scan::kLeft, scan::kLeft, 0x73, 0x9B};
-constexpr PcKey kRight{scan::kRight, scan::kRight, 0x74, 0x9D};
-constexpr PcKey kEnd{scan::kEnd, scan::kEnd, 0x75, 0x9F};
-constexpr PcKey kDown{scan::kDown, scan::kDown, 0x91, 0xA0};
-constexpr PcKey kPgDn{scan::kPgDn, scan::kPgDn, 0x76, 0xA1};
-constexpr PcKey kIns{scan::kIns, scan::kIns, 0x92, 0xA2};
-constexpr PcKey kDel{scan::kDel, scan::kDel, 0x93, 0xA3};
+// A cursor key: Shift leaves it as it is.
+constexpr PcKey CursorKey(Code plain, Code ctrl) {
+  return {plain, plain, ctrl, static_cast<Code>(plain + scan::kAltCursorOffset)};
+}
+constexpr PcKey kHome = CursorKey(scan::kHome, scan::kCtrlHome);
+constexpr PcKey kUp = CursorKey(scan::kUp, scan::kCtrlUp);
+constexpr PcKey kPgUp = CursorKey(scan::kPgUp, scan::kCtrlPgUp);
+constexpr PcKey kLeft = CursorKey(scan::kLeft, scan::kCtrlLeft);
+constexpr PcKey kRight = CursorKey(scan::kRight, scan::kCtrlRight);
+constexpr PcKey kEnd = CursorKey(scan::kEnd, scan::kCtrlEnd);
+constexpr PcKey kDown = CursorKey(scan::kDown, scan::kCtrlDown);
+constexpr PcKey kPgDn = CursorKey(scan::kPgDn, scan::kCtrlPgDn);
+constexpr PcKey kIns = CursorKey(scan::kIns, scan::kCtrlIns);
+constexpr PcKey kDel = CursorKey(scan::kDel, scan::kCtrlDel);
 
 // The xterm modifier parameter is 1 + a bit set: 1 Shift, 2 Alt, 4 Ctrl (8 Meta is ignored).
 // The PC gives Alt precedence over Ctrl, and Ctrl over Shift.
@@ -182,12 +187,12 @@ std::optional<Key> KeyOfSequence(const EscapeSequence& sequence) {
 }
 
 std::optional<Key> AltKeyOf(char character) {
-  // The PC's scan codes for the letter keys, row by row, and Alt with 1 to 9 and 0.
+  // The letter keys, row by row.
   static constexpr std::string_view kRows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
-  static constexpr Code kRowStarts[] = {0x10, 0x1E, 0x2C};
+  static constexpr Code kRowStarts[] = {scan::kAltQ, scan::kAltA, scan::kAltZ};
   if (character >= '1' && character <= '9')
-    return Extended(static_cast<Code>(0x78 + character - '1'));
-  if (character == '0') return Extended(0x81);
+    return Extended(static_cast<Code>(scan::kAlt1 + character - '1'));
+  if (character == '0') return Extended(scan::kAlt0);
   const char lower = character >= 'A' && character <= 'Z' ? character - 'A' + 'a' : character;
   for (int row = 0; row < 3; ++row) {
     const std::size_t at = kRows[row].find(lower);

@@ -9,6 +9,7 @@
 #include "terminal/curses_display.h"
 #include "terminal/terminal_host.h"
 #include "terminal/terminal_session.h"
+#include "terminal/terminal_signals.h"
 
 namespace vantole {
 
@@ -45,6 +46,7 @@ int RunOnTerminal(void (*program)()) {
     end = {kNoTerminalExitCode, error.what()};
   }
   if (!end.report.empty()) std::fprintf(stderr, "%s\n", end.report.c_str());
+  RaiseEndSignal();
   return end.exit_code;
 }
 

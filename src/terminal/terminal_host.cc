@@ -15,7 +15,6 @@ namespace vantole {
 
 namespace {
 
-constexpr Code kCtrlC = 3;
 constexpr int kLostTerminalExitCode = 1;
 
 InputTime Now() {
@@ -125,7 +124,7 @@ void TerminalHost::ReadInput(int timeout_ms) {
 void TerminalHost::TakeDecodedKeys() {
   const InputTime now = Now();
   while (const std::optional<Key> key = decoder_.Next(now)) {
-    if (*key == Plain(kCtrlC)) {
+    if (*key == kBreakKey) {
       break_ = true;
     } else {
       keys_.push_back(*key);

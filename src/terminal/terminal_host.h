@@ -28,12 +28,12 @@ class TerminalHost final : public Host {
   std::unique_ptr<DosFile> OpenFile(std::string_view name) override;
 
  private:
-  // Ends the program on SIGTERM or SIGHUP, notes Ctrl-C, and redraws `screen` (when there is
-  // one) after a resize.
+  // Ends the program on a signal that asks it to end, notes Ctrl-C, and redraws `screen` (when
+  // there is one) after a resize.
   void ActOnSignals(const Screen* screen);
   // Waits up to `timeout_ms` (-1: for ever) for input or a signal, and feeds what came.
   void ReadInput(int timeout_ms);
-  // Moves the keys that the decoder has decided to `keys_`; Ctrl-C becomes a break.
+  // Moves the keys that the decoder has decided to `keys_`, and notes a break.
   void TakeDecodedKeys();
   // The wait for more input: until the decoder's deadline, or for ever.
   int InputTimeout() const;

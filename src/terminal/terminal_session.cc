@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/utf8_locale.h"
+
 namespace vantole {
 
 namespace {
@@ -26,7 +28,13 @@ const char* Capability(const char* name) {
   return value == reinterpret_cast<char*>(-1) ? nullptr : value;
 }
 
+std::string TerminalName() {
+  const char* name = std::getenv("TERM");
+  return name != nullptr ? name : "";
+}
+
 void UseUtf8() {
+  NoteNonUtf8Locale("vantole");
   std::setlocale(LC_ALL, "");
   if (std::string_view(nl_langinfo(CODESET)) != "UTF-8") std::setlocale(LC_CTYPE, "C.UTF-8");
 }
@@ -59,14 +67,16 @@ void TerminalSession::SetUp() {
 
   SCREEN* screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) {
-    const char* name = std::getenv("TERM");
-    throw std::runtime_error(std::string("vantole: unknown terminal type \"") +
-                             (name != nullptr ? name : "") + "\"");
+    throw std::runtime_error("vantole: unknown terminal type \"" + TerminalName() + "\"");
   }
   undo_.push_back([screen] {
     endwin();
     delscreen(screen);
   });
+  if (Capability("cup") == nullptr) {
+    throw std::runtime_error("vantole: the terminal \"" + TerminalName() +
+                             "\" cannot move the cursor");
+  }
   raw();
   noecho();
   nonl();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <iterator>
 #include <stdexcept>
 
 namespace vantole {
@@ -23,8 +24,21 @@ int emergency_descriptor = -1;
 termios emergency_modes;
 volatile sig_atomic_t emergency_armed = 0;
 
-constexpr int kFlagSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGWINCH};
-constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// Every signal whose default ends the program, besides the crashes and the real-time ones.
+constexpr int kEndSignals[] = {SIGHUP,    SIGQUIT, SIGUSR1, SIGUSR2,   SIGPIPE, SIGALRM, SIGTERM,
+                               SIGSTKFLT, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR};
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
+
+bool IsCrashSignal(int number) {
+  return std::find(std::begin(kCrashSignals), std::end(kCrashSignals), number) !=
+         std::end(kCrashSignals);
+}
+
+bool IsEndSignal(int number) {
+  return std::find(std::begin(kEndSignals), std::end(kEndSignals), number) !=
+             std::end(kEndSignals) ||
+         (number >= SIGRTMIN && number <= SIGRTMAX);
+}
 
 void Wake() {
   const int saved_errno = errno;
@@ -56,14 +70,6 @@ void OnCrashSignal(int number) {
   raise(number);
 }
 
-void Install(int number, void (*handler)(int), int flags, struct sigaction* saved) {
-  struct sigaction action {};
-  action.sa_handler = handler;
-  action.sa_flags = flags;
-  sigemptyset(&action.sa_mask);
-  sigaction(number, &action, saved);
-}
-
 }  // namespace
 
 SignalHandlers::SignalHandlers() {
@@ -73,16 +79,25 @@ SignalHandlers::SignalHandlers() {
   interrupt_signal = 0;
   end_signal = 0;
   resize_signal = 0;
-  struct sigaction* saved = saved_;
-  for (const int number : kFlagSignals) Install(number, OnFlagSignal, 0, saved++);
-  for (const int number : kCrashSignals) Install(number, OnCrashSignal, SA_RESETHAND, saved++);
+  for (int number = 1; number < NSIG; ++number) {
+    const bool crash = IsCrashSignal(number);
+    if (!crash && !IsEndSignal(number) && number != SIGINT && number != SIGWINCH) continue;
+    if (sigaction(number, nullptr, &saved_[number]) != 0) continue;
+    // A signal that whoever started the program ignores it goes on ignoring, as nohup wants.
+    if (!crash && saved_[number].sa_handler == SIG_IGN) continue;
+    struct sigaction action {};
+    action.sa_handler = crash ? OnCrashSignal : OnFlagSignal;
+    action.sa_flags = crash ? SA_RESETHAND : 0;
+    sigemptyset(&action.sa_mask);
+    installed_[number] = sigaction(number, &action, nullptr) == 0;
+  }
 }
 
 SignalHandlers::~SignalHandlers() {
   emergency_armed = 0;
-  const struct sigaction* saved = saved_;
-  for (const int number : kFlagSignals) sigaction(number, saved++, nullptr);
-  for (const int number : kCrashSignals) sigaction(number, saved++, nullptr);
+  for (int number = 1; number < NSIG; ++number) {
+    if (installed_[number]) sigaction(number, &saved_[number], nullptr);
+  }
   close(wake_pipe[0]);
   close(wake_pipe[1]);
   wake_pipe[0] = wake_pipe[1] = -1;
@@ -106,6 +121,17 @@ bool TakeInterruptSignal() {
 
 int EndSignal() {
   return end_signal;
+}
+
+void RaiseEndSignal() {
+  const int number = end_signal;
+  if (number == 0) return;
+  signal(number, SIG_DFL);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, number);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  raise(number);
 }
 
 bool TakeResizeSignal() {

@@ -23,13 +23,18 @@ class SignalHandlers {
   void DrainWake() const;
 
  private:
-  struct sigaction saved_[9];  // one for each signal handled
+  struct sigaction saved_[NSIG] = {};  // by signal number, as found
+  bool installed_[NSIG] = {};
 };
 
 // Ctrl-C by signal (SIGINT); true once for each.
 bool TakeInterruptSignal();
-// The signal that asks the program to end (SIGTERM, SIGHUP), or 0.
+// The first signal that came of those whose default ends the program (SIGTERM, SIGHUP, SIGQUIT,
+// SIGUSR1, SIGPIPE, SIGALRM and the like), or 0.
 int EndSignal();
+// Once the terminal is restored: ends the process by that signal, with its default action, so
+// that whoever started the program sees it end as it would have. Returns when none came.
+void RaiseEndSignal();
 // True once after each change of the terminal's size.
 bool TakeResizeSignal();
 

@@ -65,12 +65,15 @@ TEST(ResultScroll, AnyOtherKeyEndsTheWaitAndTheNextWordStartsEmpty) {
   EXPECT_EQ(machine.ScreenText().substr(machine.ScreenText().find("Tìm")), "Tìm chữ: b\n");
 }
 
-TEST(ResultScroll, ScrollKeysDoNotEndTheWaitWhenNothingLeftTheWindow) {
-  TestMachine machine;
-  machine.AddFile("vantole.dat", FixtureBytes(FixtureFile{}));
-  machine.Type("ma?<Enter><PgUp><Up><PgDn><Down>");
-  EXPECT_FALSE(machine.Run(ProgramEntry).ended);
-  EXPECT_EQ(machine.Rows()[8], kKeyPrompt);
+TEST(ResultScroll, ScrollKeysEndTheWaitWhenNothingLeftTheWindow) {
+  for (const char* key : {"<PgUp>", "<Up>", "<PgDn>", "<Down>"}) {
+    SCOPED_TRACE(key);
+    TestMachine machine;
+    machine.AddFile("vantole.dat", FixtureBytes(FixtureFile{}));
+    machine.Type(std::string("ma?<Enter>") + key + "b");
+    EXPECT_FALSE(machine.Run(ProgramEntry).ended);
+    EXPECT_EQ(machine.ScreenText().substr(machine.ScreenText().find("Tìm")), "Tìm chữ: b\n");
+  }
 }
 
 }  // namespace

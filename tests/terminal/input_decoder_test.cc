@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/key_script.h"
+#include "text/control_codes.h"
 
 namespace vantole {
 
@@ -58,8 +59,22 @@ TEST_P(Decoding, GivesTheKeysAtOnce) {
   EXPECT_EQ(TakeAll(decoder, kLater), KeysOf(GetParam().keys));
 }
 
-// Bytes that trickle in one at a time, each within the quiet time, mean the same keys.
-TEST_P(Decoding, GivesTheSameKeysByteByByte) {
+// The keys as a word takes them: each Backspace takes back the key before it.
+std::vector<Key> Typed(const std::vector<Key>& keys) {
+  std::vector<Key> typed;
+  for (const Key key : keys) {
+    if (key == Plain(kBackspace) && !typed.empty()) {
+      typed.pop_back();
+    } else {
+      typed.push_back(key);
+    }
+  }
+  return typed;
+}
+
+// Bytes that trickle in one at a time, each within the quiet time, type the same: a letter is
+// shown at once, and a mark that follows it puts it right.
+TEST_P(Decoding, TypesTheSameByteByByte) {
   InputDecoder decoder;
   std::vector<Key> keys;
   milliseconds now{0};
@@ -69,14 +84,14 @@ TEST_P(Decoding, GivesTheSameKeysByteByByte) {
     now += milliseconds(5);
   }
   for (const Key key : TakeAll(decoder, now + kLater)) keys.push_back(key);
-  EXPECT_EQ(keys, KeysOf(GetParam().keys));
+  EXPECT_EQ(Typed(keys), Typed(KeysOf(GetParam().keys)));
 }
 
 INSTANTIATE_TEST_SUITE_P(PlainKeys, Decoding,
                          testing::Values(Case{"ma?", "ma?"}, Case{"A~ 1", "A~ 1"},
                                          Case{"\r", "<Enter>"}, Case{"\n", "<Enter>"},
                                          Case{"\x7f", "<Bs>"}, Case{"\x08", "<Bs>"},
-                                         Case{"\x02\x03\x1c", "<0x02><0x03><0x1C>"},
+                                         Case{"\x02\x03\x1c", "<0x02><Break><0x1C>"},
                                          Case{"\t", "<Tab>"},
                                          Case{std::string(1, '\0'), "<Ext:0x03>"}));
 
@@ -138,9 +153,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"a\xcc\xa3\xcc\x86", "ặ"},  // dot below before the breve
                     Case{"â\xcc\x81", "ấ"},          // precomposed, then a mark
                     Case{"é?", "é?"}, Case{"ab\x1b[A", "ab<Up>"},
-                    Case{"ß€", "<0x7F><0x7F>"},      // outside the set
-                    Case{"n\xcc\x83", "<0x7F>"},     // ñ
-                    Case{"\xcc\x89x", "<0x7F>x"}));  // a mark with nothing before it
+                    Case{"ß€", "<0x7F><0x7F>"},    // outside the set
+                    Case{"n\xcc\x83", "<0x7F>"},   // ñ
+                    Case{"\xcc\x89x", "<0x7F>x"},  // a mark with nothing before it
+                    // Ậ has the code of Ctrl-C, and is a letter all the same
+                    Case{"CẬU", "CẬU"}, Case{"CA\xcc\x82\xcc\xa3U", "CẬU"}));
 
 // Broken UTF-8 is one foreign character per broken piece, never a hang.
 INSTANTIATE_TEST_SUITE_P(
@@ -186,24 +203,101 @@ TEST(CutSequence, IsDroppedOnceTheInputIsQuiet) {
   EXPECT_EQ(TakeAll(decoder, milliseconds(100)), KeysOf("5A"));
 }
 
-TEST(CutSequence, NeverGrowsPastTheLongestSequence) {
-  InputDecoder decoder;
-  decoder.Feed("\x1b[" + std::string(100, '1') + "~z", milliseconds(0));
-  const std::vector<Key> keys = TakeAll(decoder, kLater);
-  ASSERT_GE(keys.size(), 2u);
-  EXPECT_EQ(std::vector<Key>(keys.end() - 2, keys.end()), KeysOf("~z"));
-  EXPECT_EQ(decoder.Deadline(), std::nullopt);
+std::string Repeated(std::string_view piece, int times) {
+  std::string bytes;
+  for (int i = 0; i < times; ++i) bytes += piece;
+  return bytes;
 }
 
-// A letter waits for a combining mark that a second read may bring.
-TEST(Letters, WaitForTheMarksThatMayFollow) {
+// Whatever a terminal can send is consumed whole, however long, and leaves nothing in the word.
+INSTANTIATE_TEST_SUITE_P(
+    LongSequencesAndStrings, Decoding,
+    testing::Values(Case{"\x1b[" + std::string(100, '1') + "~z", "z"},
+                    Case{"\x1b[" + Repeated("1;", 5000) + "5Hz", "z"},
+                    Case{"\x1b[?" + Repeated("12;", 2000) + " qz\x1b[A", "z<Up>"},
+                    Case{"\x1bO" + std::string(40, '5') + "Pz", "z"},
+                    Case{"\x1b]0;mả " + std::string(5000, 'x') + "\x07z", "z"},
+                    Case{"\x1b]11;rgb:0000/0000/0000\x1b\\z", "z"},
+                    Case{"\x1bP1$r0;1m\x1b\\z", "z"},
+                    Case{"\x1bP" + std::string(9000, 'q') + "\x1b\\z", "z"},
+                    Case{"\x1b_apc\x1b\\\x1b^pm\x1b\\\x1bXsos\x1b\\z", "z"},
+                    // broken off: Cancel, or an Esc that starts the next sequence
+                    Case{"\x1b]2;title\x18z", "z"}, Case{"\x1bPq#0\x1b[Az", "<Up>z"}));
+
+// A string that never ends is passed over until the input goes quiet; what comes after is read.
+TEST(LongSequences, EndWithTheSilenceWhenCutOff) {
+  InputDecoder decoder;
+  milliseconds now{0};
+  decoder.Feed("\x1b]0;", now);
+  for (int read = 0; read < 100; ++read) {
+    decoder.Feed(std::string(4096, 'x'), now += milliseconds(1));
+    EXPECT_EQ(decoder.Next(now), std::nullopt);
+  }
+  decoder.Feed("\x1b[" + std::string(4096, '1'), now += milliseconds(1));
+  EXPECT_EQ(decoder.Next(now), std::nullopt);
+  EXPECT_EQ(decoder.Deadline(), now + InputDecoder::kQuietTime);
+  EXPECT_EQ(decoder.Next(now + InputDecoder::kQuietTime), std::nullopt);
+  EXPECT_EQ(decoder.Deadline(), std::nullopt);
+  decoder.Feed("ab", now += milliseconds(100));
+  EXPECT_EQ(TakeAll(decoder, now), KeysOf("ab"));
+}
+
+// Alt with P, X and the like is Esc and the key alone; a string comes in one read with its text.
+TEST(LongSequences, TellAltKeysFromStrings) {
+  InputDecoder decoder;
+  decoder.Feed("\x1bP", milliseconds(0));
+  EXPECT_EQ(decoder.Next(milliseconds(10)), std::nullopt);
+  EXPECT_EQ(decoder.Next(milliseconds(25)), Extended(0x19));  // Alt-P
+  decoder.Feed("\x1b]", milliseconds(100));
+  EXPECT_EQ(TakeAll(decoder, milliseconds(125)), KeysOf("<Esc>]"));
+}
+
+// A letter is a key at once; a combining mark that a second read brings takes it back and
+// gives the composed letter instead.
+TEST(Letters, AreShownAtOnceAndPutRightByTheMarksThatFollow) {
   InputDecoder decoder;
   decoder.Feed("ma", milliseconds(0));
-  EXPECT_EQ(decoder.Next(milliseconds(0)), Plain('m'));
-  EXPECT_EQ(decoder.Next(milliseconds(10)), std::nullopt);
-  decoder.Feed("\xcc\x89", milliseconds(10));
-  EXPECT_EQ(decoder.Next(milliseconds(20)), std::nullopt);
-  EXPECT_EQ(TakeAll(decoder, milliseconds(35)), KeysOf("ả"));
+  EXPECT_EQ(TakeAll(decoder, milliseconds(0)), KeysOf("ma"));
+  EXPECT_EQ(decoder.Deadline(), std::nullopt);
+  decoder.Feed("\xcc\x82", milliseconds(10));
+  EXPECT_EQ(TakeAll(decoder, milliseconds(10)), KeysOf("<Bs>â"));
+  decoder.Feed("\xcc\x83", milliseconds(20));
+  EXPECT_EQ(TakeAll(decoder, milliseconds(20)), KeysOf("<Bs>ẫ"));
+}
+
+TEST(Letters, TakeNothingBackForMarksThatGiveNoLetterOfTheSet) {
+  const struct {
+    std::string first, then, keys;
+  } cases[] = {
+      {"n", "\xcc\x83", "<Bs><0x7F>"},  // ñ is outside: the n goes, as no n was typed
+      {"ả", "\xcc\x88", "<0x7F>"},      // a second mark that composes nothing is a key alone
+      {"ñ", "\xcc\x89", "<0x7F>"},      // after a character outside, a mark is one too
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first);
+    InputDecoder decoder;
+    decoder.Feed(c.first, milliseconds(0));
+    TakeAll(decoder, milliseconds(0));
+    decoder.Feed(c.then, milliseconds(10));
+    EXPECT_EQ(TakeAll(decoder, milliseconds(10)), KeysOf(c.keys));
+  }
+}
+
+TEST(Letters, TakeNoMarkAfterTheQuietTime) {
+  InputDecoder decoder;
+  decoder.Feed("a", milliseconds(0));
+  TakeAll(decoder, milliseconds(0));
+  decoder.Feed("\xcc\x89", milliseconds(30));
+  EXPECT_EQ(TakeAll(decoder, milliseconds(30)), KeysOf("<0x7F>"));
+}
+
+// Only the Ctrl-C byte is the break; the letter with its code is not.
+TEST(Break, IsTheCtrlCByteAlone) {
+  InputDecoder decoder;
+  decoder.Feed("\x03", milliseconds(0));
+  EXPECT_EQ(decoder.Next(milliseconds(0)), kBreakKey);
+  decoder.Feed("Ậ", milliseconds(1));
+  EXPECT_EQ(decoder.Next(milliseconds(1)), Plain(0x03));
 }
 
 TEST(Letters, AreKeysAtOnceWhenSomethingElseFollows) {

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <thread>
 
+#include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "terminal/terminal_restored.h"
 #include "terminal/tmux_terminal.h"
@@ -106,7 +107,18 @@ TEST_P(EndSignal, EndsTheProgramWithTheTerminalRestored) {
   ExpectTerminalRestored();
 }
 
-INSTANTIATE_TEST_SUITE_P(TermAndHup, EndSignal, testing::Values(SIGTERM, SIGHUP));
+// Whoever started the program sees it end by the signal itself, not by an exit.
+TEST_P(EndSignal, EndsByThatSignal) {
+  terminal_.emplace("exec " + ShellQuote(KEY_ECHO_PROGRAM), directory_.path());
+  ASSERT_TRUE(terminal_->WaitForText("Keys:"));
+  kill(terminal_->PanePid(), GetParam());
+  EXPECT_EQ(terminal_->WaitForEndSignal(), GetParam());
+}
+
+// Each signal whose default ends the program, not only the usual two.
+INSTANTIATE_TEST_SUITE_P(Ending, EndSignal,
+                         testing::Values(SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGPIPE,
+                                         SIGALRM, SIGVTALRM, SIGRTMIN + 1));
 // A crash signal that no fault of the program's will repeat.
 INSTANTIATE_TEST_SUITE_P(SentCrash, EndSignal, testing::Values(SIGSEGV));
 

@@ -81,6 +81,10 @@ std::string TmuxTerminal::CaptureWithHistory() {
   return Tmux("capture-pane -p -S - -t test");
 }
 
+std::string TmuxTerminal::CaptureWithAttributes() {
+  return Tmux("capture-pane -p -e -t test");
+}
+
 bool TmuxTerminal::WaitForText(const std::string& text, std::chrono::seconds limit) {
   const auto end = std::chrono::steady_clock::now() + limit;
   while (Capture().find(text) == std::string::npos) {
@@ -90,19 +94,30 @@ bool TmuxTerminal::WaitForText(const std::string& text, std::chrono::seconds lim
   return true;
 }
 
-std::optional<int> TmuxTerminal::WaitForExit(std::chrono::seconds limit) {
+std::optional<std::string> TmuxTerminal::WaitForEnd(const std::string& format,
+                                                    std::chrono::seconds limit) {
   const auto end = std::chrono::steady_clock::now() + limit;
   const int pane = PanePid();
   while (std::chrono::steady_clock::now() < end) {
-    std::istringstream state(Format("#{pane_dead} #{pane_dead_status}"));
-    int dead = 0;
-    int status = 0;
-    if (state >> dead >> status && dead == 1) return status;
+    const std::string state = Format("#{pane_dead} " + format);
+    if (state.starts_with("1 ")) return state.substr(2);
     // tmux may miss the exit of its pane's process: a nudge makes it look again.
     if (ProcessState(pane) == 'Z') kill(std::stoi(Format("#{pid}")), SIGCHLD);
     std::this_thread::sleep_for(kPollInterval);
   }
   return std::nullopt;
+}
+
+std::optional<int> TmuxTerminal::WaitForExit(std::chrono::seconds limit) {
+  const std::optional<std::string> status = WaitForEnd("#{pane_dead_status}", limit);
+  if (!status || status->empty()) return std::nullopt;
+  return std::stoi(*status);
+}
+
+std::optional<int> TmuxTerminal::WaitForEndSignal(std::chrono::seconds limit) {
+  const std::optional<std::string> signal = WaitForEnd("#{pane_dead_signal}", limit);
+  if (!signal) return std::nullopt;
+  return signal->empty() ? 0 : std::stoi(*signal);
 }
 
 std::string TmuxTerminal::Format(const std::string& format) {

@@ -28,10 +28,15 @@ class TmuxTerminal {
   std::string Capture();
   // The same, after the lines that scrolled off the top.
   std::string CaptureWithHistory();
+  // The pane's text with the escape sequences of its colours and attributes.
+  std::string CaptureWithAttributes();
   // Waits until the pane shows `text`; false if it does not within the time.
   bool WaitForText(const std::string& text, std::chrono::seconds limit = std::chrono::seconds(10));
-  // The exit status of the pane's command once it has ended; nullopt if it does not in time.
+  // The exit status of the pane's command once it has ended; nullopt if it does not in time, or
+  // ends by a signal.
   std::optional<int> WaitForExit(std::chrono::seconds limit = std::chrono::seconds(10));
+  // The signal that ended the pane's command, 0 when it exited; nullopt if it does not end in time.
+  std::optional<int> WaitForEndSignal(std::chrono::seconds limit = std::chrono::seconds(10));
 
   // A tmux format for the pane, such as "#{alternate_on}".
   std::string Format(const std::string& format);
@@ -41,6 +46,8 @@ class TmuxTerminal {
 
  private:
   std::string Tmux(const std::string& arguments);
+  // The pane's `format` once its command has ended; nullopt if it does not in time.
+  std::optional<std::string> WaitForEnd(const std::string& format, std::chrono::seconds limit);
 
   std::string socket_;
   std::string config_;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -18,6 +19,26 @@ namespace {
 
 constexpr char kPrompt[] = "Tìm chữ:";  // trailing blanks are not captured
 
+// True when a graphic rendition sequence (Esc [ ... m) of `screen` sets a text or background
+// colour, of the eight, the bright eight or the extended ones.
+bool SetsAColour(const std::string& screen) {
+  for (std::size_t at = screen.find("\x1b["); at != std::string::npos;
+       at = screen.find("\x1b[", at + 2)) {
+    const std::size_t end = screen.find_first_not_of("0123456789;", at + 2);
+    if (end == std::string::npos || screen[end] != 'm') continue;
+    std::istringstream parameters(screen.substr(at + 2, end - at - 2));
+    std::string parameter;
+    while (std::getline(parameters, parameter, ';')) {
+      const int n = parameter.empty() ? 0 : std::stoi(parameter);
+      if ((n >= 30 && n <= 38) || (n >= 40 && n <= 48) || (n >= 90 && n <= 97) ||
+          (n >= 100 && n <= 107)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 class Vantole : public testing::Test {
  protected:
   void Start(int columns = 80, int rows = 25) {
@@ -26,6 +47,12 @@ class Vantole : public testing::Test {
   void StartWithData(int columns = 80, int rows = 25) {
     directory_.Write("vantole.dat", FixtureBytes(FixtureFile{}));
     Start(columns, rows);
+  }
+  // Runs with `exports`, shell words such as "NO_COLOR=1", in its environment.
+  void StartWithDataAnd(const std::string& exports) {
+    directory_.Write("vantole.dat", FixtureBytes(FixtureFile{}));
+    terminal_.emplace("export " + exports + "; " + RecordedCommand(VANTOLE_PROGRAM),
+                      directory_.path());
   }
 
   bool WaitFor(const std::string& text) {
@@ -78,6 +105,30 @@ TEST_F(Vantole, TakesAUnicodeWordPastedAtOnce) {
   EXPECT_TRUE(WaitFor("Nhấn bất cứ nút nào để tiếp tục ..."));
 }
 
+// Ậ has the code of Ctrl-C in the program's character set; only the key itself is the break.
+TEST_F(Vantole, TypesTheLetterThatSharesItsCodeWithCtrlC) {
+  StartWithData();
+  ASSERT_TRUE(WaitFor(kPrompt));
+  terminal_->SendText("CẬU");
+  EXPECT_TRUE(WaitFor("Tìm chữ: cậu"));
+  terminal_->SendKeys({"BSpace", "BSpace", "BSpace"});
+  terminal_->SendText("CA\xcc\x82\xcc\xa3U");  // decomposed
+  EXPECT_TRUE(WaitFor("Tìm chữ: cậu"));
+}
+
+// What a terminal sends besides keys (reports, titles, device strings) never lands in the word.
+TEST_F(Vantole, PassesOverLongSequencesAndStrings) {
+  StartWithData();
+  ASSERT_TRUE(WaitFor(kPrompt));
+  std::string parameters;
+  for (int i = 0; i < 5000; ++i) parameters += "1;";
+  terminal_->SendText("m\x1b[" + parameters + "5H" + "\x1b]0;xyz\x07" + "\x1bPqrs\x1b\\" +
+                      "\x1b_tuv\x1b\\a");
+  EXPECT_TRUE(WaitFor("Tìm chữ: ma"));
+  terminal_->SendKeys({"?"});
+  EXPECT_TRUE(WaitFor("Tìm chữ: mả"));
+}
+
 TEST_F(Vantole, ShowsTheHelpPageOnF1UntilAKey) {
   StartWithData();
   ASSERT_TRUE(WaitFor(kPrompt));
@@ -108,6 +159,45 @@ TEST_F(Vantole, EndsOnSigtermWithTheTerminalRestored) {
   ASSERT_TRUE(program.has_value());
   kill(*program, SIGTERM);
   ExpectExitWithTerminalRestored(128 + SIGTERM);
+}
+
+TEST_F(Vantole, DrawsWithoutColoursWhenAskedTo) {
+  StartWithDataAnd("NO_COLOR=1");
+  ASSERT_TRUE(WaitFor(kPrompt));
+  const std::string screen = terminal_->CaptureWithAttributes();
+  EXPECT_EQ(screen.rfind("\x1b[7m Nhóm", 0), 0u) << "the title line in reverse video:\n" << screen;
+  EXPECT_FALSE(SetsAColour(screen)) << screen;
+}
+
+TEST_F(Vantole, KeepsItsColoursWhenNoColorIsEmpty) {
+  StartWithDataAnd("NO_COLOR=");
+  ASSERT_TRUE(WaitFor(kPrompt));
+  EXPECT_TRUE(SetsAColour(terminal_->CaptureWithAttributes()));
+}
+
+TEST_F(Vantole, RefusesATerminalThatCannotMoveTheCursor) {
+  StartWithDataAnd("TERM=dumb");
+  ExpectExitWithTerminalRestored(1);
+  EXPECT_NE(
+      terminal_->CaptureWithHistory().find("vantole: the terminal \"dumb\" cannot move the cursor"),
+      std::string::npos)
+      << terminal_->CaptureWithHistory();
+}
+
+TEST_F(Vantole, SaysOnceThatItUsesUtf8InALocaleOfAnotherCharacterSet) {
+  const std::string make =
+      "localedef -i en_US -f ISO-8859-1 " + directory_.path() + "/en_US.ISO-8859-1 2>/dev/null";
+  ASSERT_EQ(std::system(make.c_str()), 0) << "localedef (Debian's locales) is needed";
+  StartWithDataAnd("LOCPATH=" + directory_.path() + " LC_ALL=en_US.ISO-8859-1");
+  ASSERT_TRUE(WaitFor(kPrompt));
+  terminal_->SendText("mả");
+  EXPECT_TRUE(WaitFor("Tìm chữ: mả"));
+  terminal_->SendKeys({"F10"});
+  ExpectExitWithTerminalRestored(0);
+  const std::string shown = terminal_->CaptureWithHistory();
+  const std::string note = "vantole: reads and writes UTF-8, not the locale's ISO-8859-1";
+  EXPECT_NE(shown.find(note), std::string::npos) << shown;
+  EXPECT_EQ(shown.find(note), shown.rfind(note)) << shown;
 }
 
 TEST_F(Vantole, SaysSoWhenTheDataFileIsMissing) {

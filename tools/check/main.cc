@@ -8,6 +8,7 @@
 #include "check_data.h"
 #include "input.h"
 #include "options.h"
+#include "text/utf8_locale.h"
 
 namespace vantole {
 namespace {
@@ -77,6 +78,7 @@ int Run(const CheckOptions& options) {
 
 int main(int argc, char** argv) {
   using namespace vantole;
+  NoteNonUtf8Locale("vantole-check");
   const auto parsed = ParseCheckOptions({argv + 1, static_cast<std::size_t>(argc - 1)});
   if (const std::string* error = std::get_if<std::string>(&parsed)) {
     Complain(*error);

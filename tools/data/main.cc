@@ -10,6 +10,7 @@
 #include "build/source_error.h"
 #include "dict/data_file_reader.h"
 #include "dict/data_file_text.h"
+#include "text/utf8_locale.h"
 
 namespace vantole {
 
@@ -105,6 +106,7 @@ int Run(std::span<char*> args) {
 }  // namespace vantole
 
 int main(int argc, char** argv) {
+  vantole::NoteNonUtf8Locale("vantole-data");
   const int code = vantole::Run(std::span(argv + 1, static_cast<std::size_t>(argc - 1)));
   std::cout.flush();
   return std::cout ? code : 1;

@@ -10,6 +10,7 @@
 #include "app/word_entry.h"
 #include "dict/data_file_reader.h"
 #include "text/tone_swap.h"
+#include "text/utf8_locale.h"
 
 namespace vantole {
 
@@ -75,6 +76,7 @@ int Run(std::span<char*> args) {
 }  // namespace vantole
 
 int main(int argc, char** argv) {
+  vantole::NoteNonUtf8Locale("vantole-lookup");
   const int code = vantole::Run(std::span(argv + 1, static_cast<std::size_t>(argc - 1)));
   std::cout.flush();
   return std::cout ? code : vantole::kBadUsage;
