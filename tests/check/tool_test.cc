@@ -105,8 +105,8 @@ TEST_F(CheckTool, ExitsWithTwoForBadUsageOrUnreadableInput) {
     std::string arguments;
     std::string message;
   } cases[] = {
-      {"--frobnicate", "unknown option --frobnicate"},
-      {"--data", "--data needs a file name"},
+      {"--frobnicate", "vantole-check: The following argument was not expected: --frobnicate"},
+      {"--data", "vantole-check: --data: 1 required FILE missing"},
       {"missing.txt", "missing.txt: cannot read: No such file or directory"},
       {". ", ".: cannot read: Is a directory"},
       {"--data missing.dat", "missing.dat: "},
@@ -131,7 +131,7 @@ TEST_F(CheckTool, ExitsWithTwoWhenTheReportCannotBeWritten) {
                                   format + "text.txt >/dev/full 2>stderr";
       const int status = std::system(command.c_str());
       ASSERT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2) << format << findings;
-      EXPECT_THAT(Read("stderr"), HasSubstr("cannot write the report")) << format << findings;
+      EXPECT_THAT(Read("stderr"), HasSubstr("vantole-check: cannot write to standard output")) << format << findings;
     }
   }
 }
@@ -152,7 +152,7 @@ TEST_F(CheckTool, RefusesADataFileThatIsCutShortOrDamaged) {
 TEST_F(CheckTool, PrintsItsUsageOnRequest) {
   const Outcome outcome = Run("--help");
   EXPECT_EQ(outcome.exit_code, 0);
-  EXPECT_THAT(outcome.out, HasSubstr("usage: vantole-check"));
+  EXPECT_THAT(outcome.out, HasSubstr("Usage: vantole-check [OPTIONS] [files...]"));
 }
 
 }  // namespace

@@ -1,44 +1,42 @@
-// vantole-lookup: the lookup that Enter starts in vantole, for each word of the command line,
-// printed as the window shows it.
+// vantole-lookup: the lookup that Enter starts in vantole, for each word of the command line or of
+// standard input, printed as the window shows it or as JSON.
+#include <cstdio>
 #include <iostream>
-#include <span>
+#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "cli/command_line.h"
+#include "cli/data_file_option.h"
+#include "cli/exit_status.h"
+#include "cli/program_main.h"
 #include "console/console.h"
 #include "console/machine.h"
 #include "data/data_file_reader.h"
 #include "dict/lookup.h"
 #include "lookup/quiet_host.h"
+#include "lookup/spelling_entries.h"
 #include "lookup/typed_word.h"
 #include "lookup/window_text.h"
 #include "text/tone_swap.h"
+#include "text/unicode.h"
 
 namespace vantole {
 
 namespace {
 
-constexpr int kNoMark = 1;
-constexpr int kBadUsage = 2;
+constexpr char kProgram[] = "vantole-lookup";
 
-constexpr std::string_view kUsage =
-    "usage: vantole-lookup [--data FILE] WORD...\n"
-    "\n"
-    "Looks up each word as Enter does in vantole, the word and its twin with the other tone\n"
-    "mark, and prints what the window shows, as UTF-8. A word is typed in UTF-8 or with the\n"
-    "mark keys (ma? is mả, ma~ is mã); the data file is ./vantole.dat unless --data names one.\n"
-    "\n"
-    "exit codes: 0 every word looked up, 1 a word carries neither hỏi nor ngã,\n"
-    "            2 bad usage or a data file that cannot be read\n";
-
-int BadUsage(const std::string& problem) {
-  std::cerr << "vantole-lookup: " << problem << "\n" << kUsage;
-  return kBadUsage;
-}
+struct LookupOptions {
+  std::optional<std::string> data;
+  bool json = false;
+  std::vector<std::string> words;  // none, or "-": the words of standard input
+};
 
 // The lookup on a machine of its own, the window as the program sets it below the title line.
-std::vector<std::string> LookUp(Dictionary& dictionary, TextView word) {
+std::vector<std::string> WindowOfLookup(Dictionary& dictionary, TextView word) {
   QuietHost host;
   Machine machine(host);
   MachineSession session(machine);
@@ -48,41 +46,110 @@ std::vector<std::string> LookUp(Dictionary& dictionary, TextView word) {
   return WindowLines(machine.screen);
 }
 
-int Run(std::span<char*> args) {
-  std::string data_file = "vantole.dat";
-  std::vector<Text> words;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string_view arg = args[i];
-    if (arg == "--help" || arg == "-h") {
-      std::cout << kUsage;
-      return 0;
-    }
-    if (arg == "--data") {
-      if (++i == args.size()) return BadUsage("--data needs a file");
-      data_file = args[i];
-    } else if (arg.starts_with("--")) {
-      return BadUsage("unknown option " + std::string(arg));
-    } else if (const std::optional<Text> word = TypedWord(arg)) {
-      words.push_back(*word);
-    } else {
-      return BadUsage("\"" + std::string(arg) + "\" holds a character that cannot be typed");
-    }
-  }
-  if (words.empty()) return BadUsage("no word to look up");
+nlohmann::ordered_json EntriesJson(const Dictionary& dictionary, TextView spelling) {
+  const SpellingEntries entries = CollectEntries(dictionary, spelling);
+  return {
+      {"compounds", entries.compounds}, {"phrases", entries.phrases}, {"glosses", entries.glosses}};
+}
 
-  LoadedDataFile loaded;
-  if (const Damage damage = ReadDataFile(data_file, loaded)) {
-    std::cerr << "vantole-lookup: " << data_file << ": " << *damage << "\n";
-    return kBadUsage;
+// One word's answer: {"word", "twin" (null without hỏi or ngã), "spellings": {spelling: lists}}.
+nlohmann::ordered_json LookupJson(const Dictionary& dictionary, TextView word, const Text* twin) {
+  nlohmann::ordered_json spellings = nlohmann::ordered_json::object();
+  if (twin) {
+    spellings[ToUtf8(word)] = EntriesJson(dictionary, word);
+    spellings[ToUtf8(*twin)] = EntriesJson(dictionary, *twin);
   }
-  int exit_code = 0;
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    if (i > 0) std::cout << "\n";
-    for (const std::string& line : LookUp(loaded.dictionary, words[i])) std::cout << line << "\n";
+  return {{"word", ToUtf8(word)},
+          {"twin", twin ? nlohmann::ordered_json(ToUtf8(*twin)) : nlohmann::ordered_json(nullptr)},
+          {"spellings", spellings}};
+}
+
+class Lookups {
+ public:
+  Lookups(Dictionary& dictionary, bool json) : dictionary_(dictionary), json_(json) {}
+
+  void LookUp(const std::string& typed) {
+    const std::optional<Text> word = TypedWord(typed);
+    if (!word) {
+      Complain(kProgram, "\"" + typed + "\" holds a character that cannot be typed");
+      status_ = exit_status::kTrouble;
+      return;
+    }
     Text twin;
-    if (!SwapTone(words[i], twin)) exit_code = kNoMark;
+    const bool marked = SwapTone(*word, twin);
+    if (!marked && status_ == exit_status::kDone) status_ = exit_status::kNotClean;
+    if (json_) {
+      std::cout << LookupJson(dictionary_, *word, marked ? &twin : nullptr).dump() << "\n";
+      return;
+    }
+    if (looked_up_any_) std::cout << "\n";
+    looked_up_any_ = true;
+    for (const std::string& line : WindowOfLookup(dictionary_, *word)) std::cout << line << "\n";
   }
-  return exit_code;
+
+  // Each word of each line of standard input, blanks between them.
+  void LookUpStandardInput() {
+    for (std::string line; std::getline(std::cin, line);) {
+      std::size_t at = 0;
+      while ((at = line.find_first_not_of(" \t\r", at)) != std::string::npos) {
+        const std::size_t end = std::min(line.find_first_of(" \t\r", at), line.size());
+        LookUp(line.substr(at, end - at));
+        at = end;
+      }
+    }
+    if (std::ferror(stdin)) {
+      Complain(kProgram, "cannot read standard input");
+      status_ = exit_status::kTrouble;
+    }
+  }
+
+  int status() const { return status_; }
+
+ private:
+  Dictionary& dictionary_;
+  bool json_;
+  bool looked_up_any_ = false;
+  int status_ = exit_status::kDone;
+};
+
+int Run(int argc, char** argv) {
+  CommandLine command_line(
+      kProgram,
+      "Looks up each word as Enter does in vantole, the word and its twin with the other tone\n"
+      "mark, and prints what the window shows, as UTF-8. A word is typed in UTF-8 or with the\n"
+      "mark keys (ma? is mả, ma~ is mã). Without words, or for -, the words of standard input\n"
+      "are looked up, one or more a line.",
+      DataFileSearchNote() +
+          "Exit status: 0 every word looked up, 1 a word carries neither hỏi nor ngã, 2 bad "
+          "usage,\n"
+          "a word that cannot be typed, a data file that cannot be read or is damaged, or a "
+          "failed\n"
+          "write.\n");
+  LookupOptions options;
+  CLI::App& app = command_line.app();
+  AddDataFileOption(app, options.data);
+  app.add_flag("--json", options.json, "One JSON object a line per word, with its twin and lists");
+  app.add_option("words", options.words, "The words to look up; - reads standard input")
+      ->type_name("WORD");
+  if (const std::optional<int> status = command_line.Parse(argc, argv)) return *status;
+
+  const std::optional<std::string> data_file = FindDataFile(kProgram, options.data);
+  if (!data_file) return exit_status::kTrouble;
+  LoadedDataFile loaded;
+  if (const Damage damage = ReadDataFile(*data_file, loaded)) {
+    Complain(kProgram, *data_file + ": " + *damage);
+    return exit_status::kTrouble;
+  }
+  Lookups lookups(loaded.dictionary, options.json);
+  if (options.words.empty()) lookups.LookUpStandardInput();
+  for (const std::string& word : options.words) {
+    if (word == "-") {
+      lookups.LookUpStandardInput();
+    } else {
+      lookups.LookUp(word);
+    }
+  }
+  return lookups.status();
 }
 
 }  // namespace
@@ -90,7 +157,5 @@ int Run(std::span<char*> args) {
 }  // namespace vantole
 
 int main(int argc, char** argv) {
-  const int code = vantole::Run(std::span(argv + 1, static_cast<std::size_t>(argc - 1)));
-  std::cout.flush();
-  return std::cout ? code : vantole::kBadUsage;
+  return vantole::RunMain(vantole::kProgram, [&] { return vantole::Run(argc, argv); });
 }
