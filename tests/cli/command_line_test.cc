@@ -184,6 +184,19 @@ TEST_F(CommandLine, AFailedWriteOfStandardOutputIsTold) {
   }
 }
 
+TEST_F(CommandLine, RunningOutOfMemoryIsOneLineAndStatusTwo) {
+#if VANTOLE_SANITIZE
+  GTEST_SKIP() << "the sanitizers' own memory does not fit under a small limit";
+#endif
+  const std::string sources = VANTOLE_SOURCES_DIR;
+  const Outcome outcome =
+      Run("sh -c 'ulimit -v 20000 && exec " VANTOLE_DATA_TOOL " build --words " + sources +
+          "/Viet74K.txt --definitions " + sources + "/dictionary.json --font14 " + sources +
+          "/Vietnamese-Fixed13.psf.gz --font16 " + sources + "/Vietnamese-Fixed16.psf.gz'");
+  EXPECT_EQ(outcome.exit_code, 2);
+  EXPECT_EQ(outcome.err, "vantole-data: out of memory\n");
+}
+
 TEST_F(CommandLine, AClosedStandardInputIsAnErrorEvenAfterAFile) {
   Write("a.txt", "thăm mồ mã\n");
   const Outcome outcome = Run(VANTOLE_CHECK_TOOL " --data " + kData + " a.txt - <&-");
