@@ -23,10 +23,14 @@ _vantole_complete() {
       fi
       ;;
   esac
-  if [[ $word == -* || $1 == vantole-data && $COMP_CWORD == 1 || $1 == vantole ]]; then
+  # Words after the options: files for vantole-check and vantole-data, nothing to offer for the
+  # others.
+  if [[ $word == -* || $1 == vantole || $1 == vantole-data && $COMP_CWORD == 1 ]]; then
     mapfile -t COMPREPLY < <(compgen -W "$options" -- "$word")
-  else
+  elif [[ $1 == vantole-check || $1 == vantole-data ]]; then
     mapfile -t COMPREPLY < <(compgen -f -- "$word")
+  else
+    COMPREPLY=()
   fi
 }
 
