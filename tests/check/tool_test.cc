@@ -131,7 +131,8 @@ TEST_F(CheckTool, ExitsWithTwoWhenTheReportCannotBeWritten) {
                                   format + "text.txt >/dev/full 2>stderr";
       const int status = std::system(command.c_str());
       ASSERT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2) << format << findings;
-      EXPECT_THAT(Read("stderr"), HasSubstr("vantole-check: cannot write to standard output")) << format << findings;
+      EXPECT_THAT(Read("stderr"), HasSubstr("vantole-check: cannot write to standard output"))
+          << format << findings;
     }
   }
 }

@@ -110,8 +110,8 @@ TEST_F(DataCommand, RefusesDamagedFilesAndBadUsage) {
   EXPECT_EQ(cut.exit_code, 2);
   EXPECT_THAT(cut.output, HasSubstr("cut.dat: the file cannot be read, or ends inside a count"));
   EXPECT_EQ(RunTool(kData + " --help").exit_code, 0);
-  for (const std::string& bad : {kData, kData + " frob", kData + " build",
-                                 kData + " build --words", kData + " verify a b"}) {
+  for (const std::string& bad : {kData, kData + " frob", kData + " build", kData + " build --words",
+                                 kData + " verify a b"}) {
     EXPECT_EQ(RunTool(bad).exit_code, 2) << bad;
   }
 }
