@@ -1,8 +1,9 @@
 #include "app/start_up.h"
 
 #include <array>
-#include "app/publisher_texts.h"
 
+#include "app/data_file.h"
+#include "app/publisher_texts.h"
 #include "console/adapter.h"
 #include "console/console.h"
 #include "console/dos_file.h"
@@ -78,7 +79,7 @@ void StartUp(Dictionary& dictionary) {
   if (!HasVga() && !HasEga()) Refuse("Program cannot run without EGA/VGA cards"_dc);
   SetBreakChecking(true);
   // Read-only: a data file that the user may read but not write serves as well.
-  const std::unique_ptr<DosFile> file = RunningMachine().host.OpenFile("vantole.dat");
+  const std::unique_ptr<DosFile> file = RunningMachine().host.OpenFile(DataFile());
   if (!file) Refuse("Cannot find data file \"vantole.dat\""_dc);
   InstallFont(*file);
   LoadDictionary(*file, dictionary);

@@ -6,7 +6,7 @@
 
 namespace vantole {
 
-// Sets the text mode, tests the adapter, loads the font and the dictionary from "vantole.dat" and
+// Sets the text mode, tests the adapter, loads the font and the dictionary from DataFile() and
 // draws the title line and the window; refuses to start (exit code 1) when it cannot.
 void StartUp(Dictionary& dictionary);
 [[noreturn]] void ShutDown();

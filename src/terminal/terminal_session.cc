@@ -13,8 +13,6 @@
 #include <string>
 #include <string_view>
 
-#include "text/utf8_locale.h"
-
 namespace vantole {
 
 namespace {
@@ -34,7 +32,6 @@ std::string TerminalName() {
 }
 
 void UseUtf8() {
-  NoteNonUtf8Locale("vantole");
   std::setlocale(LC_ALL, "");
   if (std::string_view(nl_langinfo(CODESET)) != "UTF-8") std::setlocale(LC_CTYPE, "C.UTF-8");
 }

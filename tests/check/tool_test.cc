@@ -81,8 +81,8 @@ TEST_F(CheckTool, ExitsWithTwoForBadUsageOrUnreadableInput) {
     std::string arguments;
     std::string message;
   } cases[] = {
-      {"--frobnicate", "unknown option --frobnicate"},
-      {"--data", "--data needs a file name"},
+      {"--frobnicate", "vantole-check: The following argument was not expected: --frobnicate"},
+      {"--data", "vantole-check: --data: 1 required FILE missing"},
       {"missing.txt", "missing.txt: cannot read: No such file or directory"},
       {". ", ".: cannot read: Is a directory"},
       {"--data missing.dat", "missing.dat: "},
@@ -105,7 +105,8 @@ TEST_F(CheckTool, ExitsWithTwoWhenTheReportCannotBeWritten) {
     for (const std::string format : {"", "--json "}) {
       const Outcome outcome = Run(format + "text.txt >/dev/full");
       ASSERT_EQ(outcome.exit_code, 2) << format << findings;
-      EXPECT_THAT(outcome.err, HasSubstr("cannot write the report")) << format << findings;
+      EXPECT_THAT(outcome.err, HasSubstr("vantole-check: cannot write to standard output"))
+          << format << findings;
     }
   }
 }
@@ -126,7 +127,7 @@ TEST_F(CheckTool, RefusesADataFileThatIsCutShortOrDamaged) {
 TEST_F(CheckTool, PrintsItsUsageOnRequest) {
   const Outcome outcome = Run("--help");
   EXPECT_EQ(outcome.exit_code, 0);
-  EXPECT_THAT(outcome.out, HasSubstr("usage: vantole-check"));
+  EXPECT_THAT(outcome.out, HasSubstr("Usage: vantole-check [OPTIONS] [files...]"));
 }
 
 }  // namespace

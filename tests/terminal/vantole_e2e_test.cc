@@ -1,6 +1,7 @@
 // The real vantole in a real terminal (tmux): what a user sees and how each way out leaves the
 // terminal.
 #include <signal.h>
+#include <stdlib.h>
 
 #include <gtest/gtest.h>
 
@@ -206,6 +207,27 @@ TEST_F(Vantole, SaysSoWhenTheDataFileIsMissing) {
   EXPECT_NE(terminal_->CaptureWithHistory().find("Cannot find data file \"vantole.dat\""),
             std::string::npos)
       << terminal_->CaptureWithHistory();
+}
+
+// The terminal's shell takes its surroundings from the test's when it starts.
+TEST_F(Vantole, ReadsTheDataFileNamedByVantoleDataAndRefusesAMissingOneInItsOwnWords) {
+  directory_.Write("elsewhere.dat", FixtureBytes(FixtureFile{}));
+  ::setenv("VANTOLE_DATA", (directory_.path() + "/elsewhere.dat").c_str(), 1);
+  Start();
+  ::unsetenv("VANTOLE_DATA");
+  ASSERT_TRUE(WaitFor(kPrompt));
+  EXPECT_NE(Row(1).find("Bảng VANTOLE v1.1"), std::string::npos) << Row(1);
+  terminal_->SendKeys({"F10"});
+  ExpectExitWithTerminalRestored(0);
+
+  ::setenv("VANTOLE_DATA", (directory_.path() + "/missing.dat").c_str(), 1);
+  directory_.Write("vantole.dat", FixtureBytes(FixtureFile{}));
+  Start();
+  ::unsetenv("VANTOLE_DATA");
+  ExpectExitWithTerminalRestored(1);
+  EXPECT_NE(terminal_->CaptureWithHistory().find("Cannot find data file \"vantole.dat\""),
+            std::string::npos)
+      << "a file named is taken as it is, with no other in its place";
 }
 
 TEST_F(Vantole, AsksForOneMoreRowInATerminalOf80x24) {

@@ -46,8 +46,8 @@ TEST(LookupCommand, ExitCodesTellWhatHappened) {
   EXPECT_EQ(no_mark.exit_code, 1);
   EXPECT_THAT(no_mark.out, HasSubstr("\n\n **** Chữ không có dấu hỏi/ngã! ****\n"));
   EXPECT_EQ(RunProgram(kLookup + " --help").exit_code, 0);
-  for (const std::string& bad : {kLookup, kLookup + data, kLookup + data + " --frob ma?",
-                                 kLookup + data + " 中", kLookup + " --data /nonexistent ma?"}) {
+  for (const std::string& bad : {kLookup + data + " --frob ma?", kLookup + data + " 中",
+                                 kLookup + " --data /nonexistent ma?"}) {
     EXPECT_EQ(RunProgram(bad).exit_code, 2) << bad;
   }
 }
@@ -80,7 +80,7 @@ TEST_F(DataCommand, BuildsVerifiesAndDumps) {
 TEST_F(DataCommand, AFailedBuildLeavesThePreviousFileAlone) {
   dir_.Write("vantole.dat", "previous");
   const ProgramRun missing = RunProgram(Build(dir_.File("missing.txt")));
-  EXPECT_EQ(missing.exit_code, 1);
+  EXPECT_EQ(missing.exit_code, 2);
   EXPECT_THAT(missing.err, StartsWith("vantole-data: " + dir_.File("missing.txt")));
   std::string rhymes;
   for (const char* initial : {"", "b", "c", "d", "đ", "g", "h", "k"}) {
@@ -93,7 +93,7 @@ TEST_F(DataCommand, AFailedBuildLeavesThePreviousFileAlone) {
   EXPECT_EQ(RunProgram(kData + " build --font14 " + dir_.File("f14.psf") + " --font16 " +
                        dir_.Write("bad.psf", "no font") + " --output " + dir_.File("vantole.dat"))
                 .exit_code,
-            1);
+            2);
   EXPECT_EQ(ReadBytes(dir_.File("vantole.dat")), "previous");
   EXPECT_EQ(FilesInDir(), 5u);  // the sources and the old file: no temporary file is left
 }
@@ -106,16 +106,16 @@ TEST_F(DataCommand, RefusesDamagedFilesAndBadUsage) {
       kFontSectionsBytes + 4 + static_cast<unsigned char>(bytes[kFontSectionsBytes + 2]);
   bytes[block_count_at] = 21;
   const ProgramRun damaged = RunProgram(kData + " dump " + dir_.Write("damaged.dat", bytes));
-  EXPECT_EQ(damaged.exit_code, 1);
+  EXPECT_EQ(damaged.exit_code, 2);
   EXPECT_THAT(damaged.err, HasSubstr("damaged.dat: block section: block count 21 is above 20"));
   bytes[block_count_at] = 2;
   bytes.resize(bytes.size() - 1);
   const ProgramRun cut = RunProgram(kData + " verify " + dir_.Write("cut.dat", bytes));
-  EXPECT_EQ(cut.exit_code, 1);
+  EXPECT_EQ(cut.exit_code, 2);
   EXPECT_THAT(cut.err, HasSubstr("cut.dat: the file cannot be read, or ends inside a count"));
   EXPECT_EQ(RunProgram(kData + " --help").exit_code, 0);
-  for (const std::string& bad : {kData, kData + " frob", kData + " dump", kData + " build",
-                                 kData + " build --words", kData + " verify a b"}) {
+  for (const std::string& bad : {kData, kData + " frob", kData + " build", kData + " build --words",
+                                 kData + " verify a b"}) {
     EXPECT_EQ(RunProgram(bad).exit_code, 2) << bad;
   }
 }

@@ -1,50 +1,49 @@
 // vantole-check: reports the hỏi/ngã marks of a text that its dictionary says are likely wrong.
 #include <cstdio>
-#include <exception>
 #include <string>
 
 #include "check/checker.h"
 #include "check/utf8_validation.h"
 #include "check_data.h"
+#include "cli/command_line.h"
+#include "cli/data_file_option.h"
+#include "cli/exit_status.h"
+#include "cli/program_main.h"
 #include "input.h"
 #include "options.h"
-#include "text/utf8_locale.h"
 
 namespace vantole {
 namespace {
 
-constexpr int kNothingFound = 0;
-constexpr int kFound = 1;
-constexpr int kTrouble = 2;
-
-void Complain(const std::string& line) {
-  std::fputs(("vantole-check: " + line + "\n").c_str(), stderr);
-}
+constexpr char kProgram[] = "vantole-check";
 
 // The input's bytes when they can be read and are UTF-8; otherwise says why and gives nullopt.
 std::optional<std::string> ReadText(const std::string& path) {
   WholeInput input = ReadWholeInput(path);
   if (!input.bytes) {
-    Complain(InputName(path) + ": cannot read: " + input.error);
+    Complain(kProgram, InputName(path) + ": cannot read: " + input.error);
     return std::nullopt;
   }
   if (const std::optional<std::size_t> offset = FindInvalidUtf8(*input.bytes)) {
-    Complain(InputName(path) + ": not valid UTF-8 at byte offset " + std::to_string(*offset));
+    Complain(kProgram,
+             InputName(path) + ": not valid UTF-8 at byte offset " + std::to_string(*offset));
     return std::nullopt;
   }
   return std::move(input.bytes);
 }
 
-int Run(const CheckOptions& options) {
-  const CheckData data = LoadCheckData(options.data);
+int Check(const CheckOptions& options) {
+  const std::optional<std::string> data_file = FindDataFile(kProgram, options.data);
+  if (!data_file) return exit_status::kTrouble;
+  const CheckData data = LoadCheckData(*data_file);
   if (!data.index) {
-    Complain(options.data + ": " + data.error);
-    return kTrouble;
+    Complain(kProgram, *data_file + ": " + data.error);
+    return exit_status::kTrouble;
   }
   OwnWords own_words;
   if (options.words) {
     const std::optional<std::string> list = ReadText(*options.words);
-    if (!list) return kTrouble;
+    if (!list) return exit_status::kTrouble;
     own_words = ParseOwnWords(*list);
   }
   bool found = false;
@@ -65,35 +64,27 @@ int Run(const CheckOptions& options) {
       std::fwrite(line.data(), 1, line.size(), stdout);
     });
   }
-  // A write that failed earlier leaves only the error flag: the last flush may well succeed.
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    Complain("cannot write the report");
-    return kTrouble;
-  }
-  return trouble ? kTrouble : found ? kFound : kNothingFound;
+  return trouble ? exit_status::kTrouble : found ? exit_status::kNotClean : exit_status::kDone;
+}
+
+int Run(int argc, char** argv) {
+  CommandLine command_line(
+      kProgram,
+      "Reports each syllable of a UTF-8 text whose hỏi or ngã mark looks wrong, one line a\n"
+      "finding: FILE:LINE:COLUMN: written -> suggested (evidence).",
+      DataFileSearchNote() +
+          "Exit status: 0 nothing found, 1 at least one finding, 2 bad usage, a data file that\n"
+          "cannot be read or is damaged, an input that cannot be read or is not UTF-8 (the other\n"
+          "files are still checked), or a failed write.\n");
+  CheckOptions options;
+  AddCheckOptions(command_line.app(), options);
+  if (const std::optional<int> status = command_line.Parse(argc, argv)) return *status;
+  return Check(options);
 }
 
 }  // namespace
 }  // namespace vantole
 
 int main(int argc, char** argv) {
-  using namespace vantole;
-  NoteNonUtf8Locale("vantole-check");
-  const auto parsed = ParseCheckOptions({argv + 1, static_cast<std::size_t>(argc - 1)});
-  if (const std::string* error = std::get_if<std::string>(&parsed)) {
-    Complain(*error);
-    std::fputs(kCheckUsage, stderr);
-    return kTrouble;
-  }
-  const CheckOptions& options = std::get<CheckOptions>(parsed);
-  if (options.help) {
-    std::fputs(kCheckUsage, stdout);
-    return kNothingFound;
-  }
-  try {
-    return Run(options);
-  } catch (const std::exception& error) {
-    Complain(error.what());
-    return kTrouble;
-  }
+  return vantole::RunMain(vantole::kProgram, [&] { return vantole::Run(argc, argv); });
 }

@@ -1,36 +1,16 @@
 #include "options.h"
 
-#include <string_view>
+#include "cli/data_file_option.h"
 
 namespace vantole {
 
-std::variant<CheckOptions, std::string> ParseCheckOptions(std::span<const char* const> arguments) {
-  CheckOptions options;
-  bool only_files = false;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string_view argument = arguments[i];
-    if (only_files || argument == "-" || !argument.starts_with('-')) {
-      options.files.emplace_back(argument);
-      continue;
-    }
-    if (argument == "--") {
-      only_files = true;
-    } else if (argument == "--json") {
-      options.json = true;
-    } else if (argument == "-h" || argument == "--help") {
-      options.help = true;
-    } else if (argument == "--data" || argument == "--words") {
-      if (i + 1 == arguments.size()) return std::string(argument) + " needs a file name";
-      (argument == "--data" ? options.data : options.words.emplace()) = arguments[++i];
-    } else if (argument.starts_with("--data=")) {
-      options.data = argument.substr(7);
-    } else if (argument.starts_with("--words=")) {
-      options.words = std::string(argument.substr(8));
-    } else {
-      return "unknown option " + std::string(argument);
-    }
-  }
-  return options;
+void AddCheckOptions(CLI::App& app, CheckOptions& options) {
+  AddDataFileOption(app, options.data);
+  app.add_option("--words", options.words, "The user's own spellings, never reported")
+      ->type_name("FILE");
+  app.add_flag("--json", options.json, "One JSON object a line per finding");
+  app.add_option("files", options.files, "The texts to check; none or - is standard input")
+      ->type_name("FILE");
 }
 
 }  // namespace vantole

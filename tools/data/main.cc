@@ -1,104 +1,88 @@
 // vantole-data: builds the data file from its sources, prints one as text, or checks one.
-#include <cstdio>
 #include <iostream>
-#include <span>
+#include <optional>
 #include <string>
-#include <string_view>
 
 #include "build/builder.h"
 #include "build/files.h"
-#include "build/source_error.h"
+#include "cli/command_line.h"
+#include "cli/data_file_option.h"
+#include "cli/exit_status.h"
+#include "cli/program_main.h"
 #include "dict/data_file_reader.h"
 #include "dict/data_file_text.h"
-#include "text/utf8_locale.h"
 
 namespace vantole {
 
 namespace {
 
-constexpr int kFailed = 1;
-constexpr int kBadUsage = 2;
+constexpr char kProgram[] = "vantole-data";
 
-constexpr std::string_view kUsage =
-    "usage: vantole-data build --font14 FILE --font16 FILE [--words FILE]...\n"
-    "                          [--definitions FILE]... [--output FILE]\n"
-    "       vantole-data dump FILE\n"
-    "       vantole-data verify FILE\n"
-    "\n"
-    "build   writes the data file (default ./vantole.dat) from word lists (one word a line),\n"
-    "        JSON definitions ({\"word\": [{\"definition\": \"...\"}, ...]}) and two PSF\n"
-    "        console fonts of at most 14 and 16 lines; the file is replaced only when whole\n"
-    "dump    prints the fonts in short, the rhymes and every block's entries as UTF-8 text\n"
-    "verify  runs the loader's checks and prints a one-line summary\n"
-    "\n"
-    "exit codes: 0 done, 1 a source or data file that cannot be read or does not fit,\n"
-    "            2 bad usage\n";
-
-int BadUsage(const std::string& problem) {
-  std::cerr << "vantole-data: " << problem << "\n" << kUsage;
-  return kBadUsage;
-}
-
-int Build(std::span<char*> args) {
-  BuildSources sources;
-  std::string output = "vantole.dat";
-  for (std::size_t i = 0; i < args.size(); i += 2) {
-    const std::string_view option = args[i];
-    if (i + 1 == args.size()) return BadUsage(std::string(option) + " needs a file");
-    const std::string file = args[i + 1];
-    if (option == "--words") {
-      sources.word_lists.push_back(file);
-    } else if (option == "--definitions") {
-      sources.definitions.push_back(file);
-    } else if (option == "--font14") {
-      sources.font14 = file;
-    } else if (option == "--font16") {
-      sources.font16 = file;
-    } else if (option == "--output") {
-      output = file;
-    } else {
-      return BadUsage("unknown option " + std::string(option));
-    }
-  }
-  if (sources.font14.empty() || sources.font16.empty()) {
-    return BadUsage("build needs --font14 and --font16");
-  }
-  try {
-    WriteFileAtomically(output, BuildDataFile(sources));
-  } catch (const SourceError& error) {
-    std::cerr << "vantole-data: " << error.what() << "\n";
-    return kFailed;
-  }
-  return 0;
-}
-
-int Inspect(std::string_view command, const std::string& path) {
+int Inspect(bool dump, const std::optional<std::string>& named) {
+  const std::optional<std::string> path = FindDataFile(kProgram, named);
+  if (!path) return exit_status::kTrouble;
   LoadedDataFile loaded;
-  if (const Damage damage = ReadDataFile(path, loaded)) {
-    std::cerr << "vantole-data: " << path << ": " << *damage << "\n";
-    return kFailed;
+  if (const Damage damage = ReadDataFile(*path, loaded)) {
+    Complain(kProgram, *path + ": " + *damage);
+    return exit_status::kTrouble;
   }
-  if (command == "dump") {
+  if (dump) {
     std::cout << DumpText(loaded);
   } else {
-    std::cout << path << ": " << SummaryLine(loaded) << "\n";
+    std::cout << *path << ": " << SummaryLine(loaded) << "\n";
   }
-  return 0;
+  return exit_status::kDone;
 }
 
-int Run(std::span<char*> args) {
-  if (args.empty()) return BadUsage("no command");
-  const std::string_view command = args[0];
-  if (command == "--help" || command == "-h") {
-    std::cout << kUsage;
-    return 0;
+int Run(int argc, char** argv) {
+  CommandLine command_line(
+      kProgram, "Builds, prints or checks the data file of vantole.",
+      DataFileSearchNote() +
+          "Exit status: 0 done, 2 bad usage, a source or data file that cannot\n"
+          "be read or does not fit (the message says which and why), or a\n"
+          "failed write.\n");
+  CLI::App& app = command_line.app();
+  app.require_subcommand(1);
+
+  BuildSources sources;
+  std::string output = "vantole.dat";
+  CLI::App& build = *app.add_subcommand(
+      "build",
+      "Writes the data file from word lists (one word a line), JSON definitions\n"
+      "({\"word\": [{\"definition\": \"...\"}, ...]}) and two PSF console fonts of at most 14\n"
+      "and 16 lines; the file is replaced only when whole.");
+  build.add_option("--words", sources.word_lists, "A word list; may be repeated")
+      ->type_name("FILE")
+      ->allow_extra_args(false);
+  build.add_option("--definitions", sources.definitions, "JSON definitions; may be repeated")
+      ->type_name("FILE")
+      ->allow_extra_args(false);
+  build.add_option("--font14", sources.font14, "The font of at most 14 lines")
+      ->type_name("FILE")
+      ->required();
+  build.add_option("--font16", sources.font16, "The font of at most 16 lines")
+      ->type_name("FILE")
+      ->required();
+  build.add_option("--output", output, "The file to write (default ./vantole.dat)")
+      ->type_name("FILE");
+
+  std::optional<std::string> dumped;
+  CLI::App& dump = *app.add_subcommand(
+      "dump", "Prints the fonts in short, the rhymes and every block's entries as UTF-8 text.");
+  dump.add_option("file", dumped, "The data file (default: the one the programs find)")
+      ->type_name("FILE");
+  std::optional<std::string> verified;
+  CLI::App& verify =
+      *app.add_subcommand("verify", "Runs the loader's checks and prints a one-line summary.");
+  verify.add_option("file", verified, "The data file (default: the one the programs find)")
+      ->type_name("FILE");
+
+  if (const std::optional<int> status = command_line.Parse(argc, argv)) return *status;
+  if (build.parsed()) {
+    WriteFileAtomically(output, BuildDataFile(sources));
+    return exit_status::kDone;
   }
-  if (command == "build") return Build(args.subspan(1));
-  if (command == "dump" || command == "verify") {
-    if (args.size() != 2) return BadUsage(std::string(command) + " needs one file");
-    return Inspect(command, args[1]);
-  }
-  return BadUsage("unknown command " + std::string(command));
+  return dump.parsed() ? Inspect(true, dumped) : Inspect(false, verified);
 }
 
 }  // namespace
@@ -106,8 +90,5 @@ int Run(std::span<char*> args) {
 }  // namespace vantole
 
 int main(int argc, char** argv) {
-  vantole::NoteNonUtf8Locale("vantole-data");
-  const int code = vantole::Run(std::span(argv + 1, static_cast<std::size_t>(argc - 1)));
-  std::cout.flush();
-  return std::cout ? code : 1;
+  return vantole::RunMain(vantole::kProgram, [&] { return vantole::Run(argc, argv); });
 }

@@ -1,0 +1,212 @@
+// The command line of vantole, vantole-data, vantole-lookup and vantole-check: one behaviour for
+// help, version and usage errors, the data file's search, and failures told in one line.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "support/temp_dir.h"
+
+namespace vantole {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+struct Outcome {
+  int exit_code;
+  std::string out;
+  std::string err;
+};
+
+const std::string kData = VANTOLE_DATA_FILE;
+
+struct Program {
+  std::string name;
+  std::string path;
+};
+const Program kPrograms[] = {{"vantole", VANTOLE_PROGRAM},
+                             {"vantole-data", VANTOLE_DATA_TOOL},
+                             {"vantole-lookup", VANTOLE_LOOKUP_TOOL},
+                             {"vantole-check", VANTOLE_CHECK_TOOL}};
+
+class CommandLine : public ::testing::Test {
+ protected:
+  std::string Write(const std::string& name, const std::string& bytes) {
+    std::filesystem::create_directories(std::filesystem::path(dir_.File(name)).parent_path());
+    return dir_.Write(name, bytes);
+  }
+
+  // Runs `command` (a shell line) in the test's folder, with no data file in the surroundings
+  // unless the command puts one there, and `input` on standard input.
+  Outcome Run(const std::string& command, const std::string& input = "") {
+    Write("stdin", input);
+    // The redirections come first, so that the command's own override them.
+    const std::string line = "cd '" + folder_ + "' && unset VANTOLE_DATA && <stdin >stdout " +
+                             "2>stderr HOME='" + folder_ + "' XDG_DATA_HOME= XDG_DATA_DIRS='" +
+                             folder_ + "/none' " + command;
+    const int status = std::system(line.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(dir_.File("stdout")),
+            ReadBytes(dir_.File("stderr"))};
+  }
+
+  TempDir dir_;
+  const std::string folder_ = std::filesystem::path(dir_.File("")).parent_path().string();
+};
+
+TEST_F(CommandLine, EveryProgramAnswersHelpAndVersionOnStandardOutput) {
+  for (const Program& program : kPrograms) {
+    for (const std::string help : {" --help", " -h"}) {
+      const Outcome outcome = Run("TERM=dumb " + program.path + help);
+      EXPECT_EQ(outcome.exit_code, 0) << program.name;
+      EXPECT_THAT(outcome.out, HasSubstr("Usage: " + program.name + " [OPTIONS]"));
+      EXPECT_THAT(outcome.out, HasSubstr("Exit status: 0 ")) << program.name;
+      EXPECT_EQ(outcome.err, "") << program.name;
+    }
+    const Outcome version = Run(program.path + " --version");
+    EXPECT_EQ(version.exit_code, 0) << program.name;
+    EXPECT_EQ(version.out, program.name + " " VANTOLE_VERSION "\n");
+    EXPECT_EQ(version.err, "") << program.name;
+  }
+}
+
+TEST_F(CommandLine, AUsageErrorIsOneLineAndAHintWithStatusTwo) {
+  for (const Program& program : kPrograms) {
+    for (const std::string bad : {" --frobnicate", " --data", " -x"}) {
+      if (program.name == "vantole-data" && bad == " --data") continue;
+      const Outcome outcome = Run(program.path + bad);
+      EXPECT_EQ(outcome.exit_code, 2) << program.name << bad;
+      EXPECT_EQ(outcome.out, "") << program.name << bad;
+      EXPECT_THAT(outcome.err, StartsWith(program.name + ": ")) << bad;
+      EXPECT_THAT(outcome.err,
+                  HasSubstr("\nTry '" + program.name + " --help' for more information.\n"));
+    }
+  }
+  for (const std::string bad : {" build --font14", " dump a b", " frob", ""}) {
+    EXPECT_EQ(Run(VANTOLE_DATA_TOOL + bad).exit_code, 2) << bad;
+  }
+}
+
+TEST_F(CommandLine, OptionValuesComeAfterABlankOrAnEqualsSignAndADoubleDashEndsOptions) {
+  EXPECT_EQ(Run(VANTOLE_LOOKUP_TOOL " --data " + kData + " ma?").exit_code, 0);
+  EXPECT_EQ(Run(VANTOLE_LOOKUP_TOOL " --data=" + kData + " ma?").exit_code, 0);
+  Write("--json", "thăm mồ mã\n");
+  const Outcome dashed = Run(VANTOLE_CHECK_TOOL " --data=" + kData + " -- --json");
+  EXPECT_EQ(dashed.exit_code, 1);
+  EXPECT_EQ(dashed.out, "--json:1:9: mã -> mả (mồ mả)\n");
+  const Outcome help = Run(VANTOLE_DATA_TOOL " build --help");
+  EXPECT_EQ(help.exit_code, 0);
+  EXPECT_THAT(help.out, HasSubstr("--font14 FILE"));
+}
+
+TEST_F(CommandLine, TheDataFileIsFoundInTheSearchOrderAndItsAbsenceSaysWhereItWasLookedFor) {
+  for (const Program& tool : kPrograms) {
+    if (tool.name == "vantole") continue;
+    const std::string arguments = tool.name == "vantole-data" ? " verify" : " ma?";
+    const Outcome missing = Run(tool.path + arguments, "mồ mã");
+    EXPECT_EQ(missing.exit_code, 2) << tool.name;
+    EXPECT_THAT(missing.err, StartsWith(tool.name +
+                                        ": cannot find vantole.dat (looked for "
+                                        "./vantole.dat, " +
+                                        folder_ + "/.local/share/vantole/vantole.dat, " + folder_ +
+                                        "/none/vantole/vantole.dat"));
+    EXPECT_EQ(std::count(missing.err.begin(), missing.err.end(), '\n'), 1) << missing.err;
+  }
+  std::filesystem::create_directories(dir_.File(".local/share/vantole"));
+  std::filesystem::copy_file(kData, dir_.File(".local/share/vantole/vantole.dat"),
+                             std::filesystem::copy_options::overwrite_existing);
+  EXPECT_THAT(Run(VANTOLE_DATA_TOOL " verify").out,
+              StartsWith(folder_ + "/.local/share/vantole/vantole.dat: "));
+  std::filesystem::copy_file(kData, dir_.File("vantole.dat"));
+  EXPECT_THAT(Run(VANTOLE_DATA_TOOL " verify").out, StartsWith("./vantole.dat: "));
+  const Outcome from_env = Run("VANTOLE_DATA=elsewhere.dat " VANTOLE_LOOKUP_TOOL " ma?");
+  EXPECT_EQ(from_env.exit_code, 2);
+  EXPECT_EQ(from_env.err, "vantole-lookup: elsewhere.dat: cannot open the file\n");
+}
+
+TEST_F(CommandLine, LookupReadsWordsFromStandardInput) {
+  const std::string lookup = VANTOLE_LOOKUP_TOOL " --data " + kData;
+  const Outcome words = Run(lookup, "ma?  nghi~\n\n  la\n");
+  const Outcome one_by_one = Run(lookup + " ma? nghi~ la");
+  EXPECT_EQ(words.exit_code, 1) << "la carries no hỏi or ngã";
+  EXPECT_EQ(words.out, one_by_one.out);
+  EXPECT_THAT(words.out, HasSubstr(" **** Chữ không có dấu hỏi/ngã! ****"));
+  const Outcome dash = Run(lookup + " ma? - nghi~", "la\n");
+  EXPECT_EQ(dash.exit_code, 1);
+  EXPECT_EQ(dash.out, Run(lookup + " ma? la nghi~").out);
+  const Outcome untypable = Run(lookup, "中 ma?\n");
+  EXPECT_EQ(untypable.exit_code, 2);
+  EXPECT_EQ(untypable.err, "vantole-lookup: \"中\" holds a character that cannot be typed\n");
+  EXPECT_EQ(untypable.out, Run(lookup + " ma?").out) << "the other words are looked up";
+}
+
+TEST_F(CommandLine, LookupPrintsOneJsonObjectAWord) {
+  const Outcome outcome = Run(VANTOLE_LOOKUP_TOOL " --json --data " + kData, "ma? la\n");
+  EXPECT_EQ(outcome.exit_code, 1);
+  std::istringstream lines(outcome.out);
+  std::string line;
+  ASSERT_TRUE(std::getline(lines, line));
+  const nlohmann::json marked = nlohmann::json::parse(line);
+  EXPECT_EQ(marked["word"], "mả");
+  EXPECT_EQ(marked["twin"], "mã");
+  const nlohmann::json& ma = marked["spellings"]["mả"];
+  EXPECT_THAT(ma["compounds"].get<std::vector<std::string>>(), ::testing::Contains("mồ mả"));
+  EXPECT_THAT(ma["phrases"].get<std::vector<std::string>>(), ::testing::Contains("răng cải mả"));
+  EXPECT_THAT(ma["glosses"].get<std::vector<std::string>>(), ::testing::Contains("mộ"));
+  EXPECT_THAT(marked["spellings"]["mã"]["compounds"].get<std::vector<std::string>>(),
+              ::testing::Contains("mật mã"));
+  ASSERT_TRUE(std::getline(lines, line));
+  EXPECT_EQ(nlohmann::json::parse(line),
+            nlohmann::json::parse(R"({"word": "la", "twin": null, "spellings": {}})"));
+  EXPECT_FALSE(std::getline(lines, line));
+}
+
+TEST_F(CommandLine, AFailedWriteOfStandardOutputIsTold) {
+  const std::string data = " --data " + kData;
+  for (const std::string& command :
+       {VANTOLE_LOOKUP_TOOL + data + " ma?", VANTOLE_LOOKUP_TOOL + data + " --json ma?",
+        VANTOLE_DATA_TOOL " dump " + kData, VANTOLE_DATA_TOOL " verify " + kData,
+        VANTOLE_CHECK_TOOL + data + " stdin", std::string(VANTOLE_LOOKUP_TOOL " --help")}) {
+    for (const std::string redirect : {" >/dev/full", " >&-"}) {
+      const Outcome outcome = Run(command + redirect, "mồ mã\n");
+      EXPECT_EQ(outcome.exit_code, 2) << command << redirect;
+      EXPECT_THAT(outcome.err, HasSubstr(": cannot write to standard output")) << command;
+    }
+  }
+}
+
+TEST_F(CommandLine, RunningOutOfMemoryIsOneLineAndStatusTwo) {
+#if VANTOLE_SANITIZE
+  GTEST_SKIP() << "the sanitizers' own memory does not fit under a small limit";
+#endif
+  const std::string sources = VANTOLE_SOURCES_DIR;
+  const Outcome outcome =
+      Run("sh -c 'ulimit -v 20000 && exec " VANTOLE_DATA_TOOL " build --words " + sources +
+          "/Viet74K.txt --definitions " + sources + "/dictionary.json --font14 " + sources +
+          "/Vietnamese-Fixed13.psf.gz --font16 " + sources + "/Vietnamese-Fixed16.psf.gz'");
+  EXPECT_EQ(outcome.exit_code, 2);
+  EXPECT_EQ(outcome.err, "vantole-data: out of memory\n");
+}
+
+TEST_F(CommandLine, AClosedStandardInputIsAnErrorEvenAfterAFile) {
+  Write("a.txt", "thăm mồ mã\n");
+  const Outcome outcome = Run(VANTOLE_CHECK_TOOL " --data " + kData + " a.txt - <&-");
+  EXPECT_EQ(outcome.exit_code, 2);
+  EXPECT_EQ(outcome.out, "a.txt:1:9: mã -> mả (mồ mả)\n");
+  EXPECT_EQ(outcome.err, "vantole-check: <stdin>: cannot read: Bad file descriptor\n");
+  const Outcome lookup = Run(VANTOLE_LOOKUP_TOOL " --data " + kData + " ma? - <&-");
+  EXPECT_EQ(lookup.exit_code, 2);
+  EXPECT_EQ(lookup.err, "vantole-lookup: cannot read standard input\n");
+}
+
+}  // namespace
+}  // namespace vantole

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix, then runs each installed program from another
+# folder, as a user would: the data found in the prefix, the manual pages and their examples,
+# the completion. Usage: install_test.sh BUILD_DIR MAN_SOURCE_DIR
+set -euo pipefail
+build=$(realpath "$1")
+man_sources=$(realpath "$2")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+for file in bin/vantole bin/vantole-data bin/vantole-lookup bin/vantole-check \
+  share/vantole/vantole.dat share/doc/vantole/README.md share/doc/vantole/LICENSE \
+  share/man/man1/vantole.1.gz share/man/man1/vantole-data.1.gz \
+  share/man/man1/vantole-lookup.1.gz share/man/man1/vantole-check.1.gz share/bash-completion/completions/vantole-check; do
+  [ -f "$prefix/$file" ] || fail "$file is not installed"
+done
+
+# Elsewhere, with nothing of the build in sight: the prefix is found as one of the system's
+# data folders.
+mkdir -p "$work/elsewhere" "$work/home"
+cd "$work/elsewhere"
+run() {
+  env -i PATH="$prefix/bin:/usr/bin:/bin" HOME="$work/home" XDG_DATA_DIRS="$prefix/share" \
+    MANPATH="$prefix/share/man" LC_ALL=C.UTF-8 "$@"
+}
+
+for program in vantole vantole-data vantole-lookup vantole-check; do
+  [ "$(run "$program" --version)" = "$program $(run vantole --version | cut -d' ' -f2)" ] ||
+    fail "$program --version"
+  run "$program" --help | grep -q "^Usage: $program" || fail "$program --help"
+  run man "$program" 2>/dev/null | grep -q "^NAME" || fail "man $program"
+done
+run vantole-data verify | grep -q "^$prefix/share/vantole/vantole.dat: .* rhymes" ||
+  fail "vantole-data verify does not find the installed data"
+run vantole-lookup 'ma?' | grep -q "mồ mả" || fail "vantole-lookup ma?"
+[ "$(echo 'thăm mồ mã' | run vantole-check)" = "<stdin>:1:9: mã -> mả (mồ mả)" ] ||
+  fail "vantole-check"
+# The screen program needs a terminal; without one it says so after finding its data.
+run vantole </dev/null >/dev/null 2>"$work/err" && fail "vantole ran without a terminal"
+grep -q "Cannot find data" "$work/err" && fail "vantole did not find the installed data"
+
+# Each example of the manual pages: the lines after "$ " run in one shell per example block,
+# and the lines shown after them are the first lines of its output.
+for page in "$man_sources"/*.1.scd; do
+  commands=() shown=() in_examples=0 in_block=0
+  while IFS= read -r line; do
+    case $line in
+      "# EXAMPLES") in_examples=1 ;;
+      "# "*) in_examples=0 ;;
+      '```')
+        ((in_examples)) || continue
+        if ((in_block)); then
+          script=$(printf '%s\n' "${commands[@]}")
+          status=0
+          actual=$(cd "$work/elsewhere" && run bash -c "$script" 2>&1) || status=$?
+          # 1 is an answer (a finding, a word without hỏi or ngã); 2 and above are trouble.
+          ((status <= 1)) || fail "$(basename "$page"): '${commands[-1]}' exits with $status"
+          expected=$(printf '%s\n' "${shown[@]}")
+          [ "$(head -n "${#shown[@]}" <<<"$actual")" = "$expected" ] ||
+            fail "$(basename "$page"): '${commands[-1]}' printed: $actual"
+          commands=() shown=()
+        fi
+        in_block=$((1 - in_block))
+        ;;
+      *)
+        ((in_block)) || continue
+        if [[ $line == '$ '* ]]; then
+          commands+=("${line#\$ }")
+        else
+          shown+=("$line")
+        fi
+        ;;
+    esac
+  done <"$page"
+done
+
+# The completion offers each program's options.
+completion=$prefix/share/bash-completion/completions/vantole-check
+offered=$(bash -c "source '$completion'; COMP_WORDS=(vantole-check --j); COMP_CWORD=1;
+  _vantole_complete vantole-check; echo \"\${COMPREPLY[*]}\"")
+[ "$offered" = "--json" ] || fail "completion of vantole-check --j gives '$offered'"
+
+((failures == 0)) && echo "install: every installed program ran from $work/elsewhere"
+exit $((failures > 0))

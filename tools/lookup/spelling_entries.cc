@@ -1,0 +1,73 @@
+#include "spelling_entries.h"
+
+#include "dict/entry.h"
+#include "dict/syllable.h"
+#include "text/unicode.h"
+
+namespace vantole {
+
+namespace {
+
+std::string Words(TextView first, TextView second) {
+  return ToUtf8(Text(first) + " " + Text(second));
+}
+
+// The entry's listed syllables, a blank between each two.
+Text ListedSyllables(const RhymeTable& rhymes, const Entry& entry) {
+  Text syllables;
+  for (int i = 0; i < entry.Count(); ++i) {
+    if (i > 0) syllables += ' ';
+    syllables += DecodeSyllable(rhymes, entry.Listed(i));
+  }
+  return syllables;
+}
+
+void AddOwnEntry(const RhymeTable& rhymes, TextView spelling, const Entry& entry,
+                 SpellingEntries& entries) {
+  switch (entry.kind) {
+    case EntryKind::kPhrase:
+      entries.phrases.push_back(Words(ListedSyllables(rhymes, entry), spelling));
+      break;
+    case EntryKind::kGloss:
+      if (entry.Count() > 0) entries.glosses.push_back(ToUtf8(ListedSyllables(rhymes, entry)));
+      break;
+    case EntryKind::kHeadFirst:
+    case EntryKind::kHeadLast:
+      for (int i = 0; i < entry.Count(); ++i) {
+        const Text other = DecodeSyllable(rhymes, entry.Listed(i));
+        entries.compounds.push_back(entry.kind == EntryKind::kHeadFirst ? Words(spelling, other)
+                                                                        : Words(other, spelling));
+      }
+      break;
+  }
+}
+
+}  // namespace
+
+SpellingEntries CollectEntries(const Dictionary& dictionary, TextView spelling) {
+  SpellingEntries entries;
+  const SyllableCode code = EncodeSyllable(dictionary.rhymes, spelling);
+  if (code == 0 || spelling.empty()) return entries;
+  const std::span<const EntryBlock> blocks = Blocks(dictionary.blocks);
+  for (std::size_t b = 0; b < blocks.size(); ++b) {
+    // The last block is searched for every word.
+    if (blocks[b].key_letter != CodeAt(spelling, 0) && b + 1 != blocks.size()) continue;
+    ForEachEntry(blocks[b], [&](const Entry& entry) {
+      if (entry.head == code) AddOwnEntry(dictionary.rhymes, spelling, entry, entries);
+    });
+  }
+  for (const EntryBlock& block : blocks) {
+    ForEachEntry(block, [&](const Entry& entry) {
+      if (entry.head == code || entry.kind != EntryKind::kHeadFirst) return;
+      for (int i = 0; i < entry.Count(); ++i) {
+        if (entry.Listed(i) == code) {
+          entries.compounds.push_back(
+              Words(DecodeSyllable(dictionary.rhymes, entry.head), spelling));
+        }
+      }
+    });
+  }
+  return entries;
+}
+
+}  // namespace vantole
