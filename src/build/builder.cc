@@ -11,7 +11,12 @@ namespace vantole {
 std::string DataFileOf(const std::vector<std::string>& words,
                        const std::vector<DefinedWord>& definitions,
                        std::vector<std::uint8_t> font14, std::vector<std::uint8_t> font16) {
-  CodedContent coded = EncodeContent(SelectContent(words, definitions));
+  const Content content = SelectContent(words, definitions);
+  // A dictionary without words loads and finds nothing: the sources were surely not the ones meant.
+  if (content.empty()) {
+    throw SourceError("the sources hold no word with a hỏi or ngã syllable: no dictionary written");
+  }
+  CodedContent coded = EncodeContent(content);
   DataFileParts parts{std::move(font14), std::move(font16), std::move(coded.rhymes),
                       PackBlocks(coded.heads)};
   try {

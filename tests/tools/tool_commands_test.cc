@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "app/typed_word.h"
-#include "dict/data_file_format.h"
 #include "support/psf_bytes.h"
 #include "support/run_tool.h"
 #include "support/temp_dir.h"
@@ -82,14 +81,12 @@ TEST_F(DataCommand, AFailedBuildLeavesThePreviousFileAlone) {
   const ToolRun missing = RunTool(Build(dir_.File("missing.txt")));
   EXPECT_EQ(missing.exit_code, 1);
   EXPECT_THAT(missing.output, StartsWith("vantole-data: " + dir_.File("missing.txt")));
-  std::string rhymes;
-  for (const char* initial : {"", "b", "c", "d", "đ", "g", "h", "k"}) {
-    for (int i = 0; i < 300; ++i) rhymes += std::string(initial) + "ả" + std::to_string(i) + "\n";
-  }
-  EXPECT_EQ(RunTool(Build(dir_.Write("words.txt", rhymes))).exit_code, 0);  // digits: no words
-  EXPECT_EQ(ReadBytes(dir_.File("vantole.dat")).size(),
-            kFontSectionsBytes + 5);  // no rhymes, no blocks
-  dir_.Write("vantole.dat", "previous");
+  std::string digits;
+  for (int i = 0; i < 300; ++i) digits += "ả" + std::to_string(i) + "\n";
+  const ToolRun no_words = RunTool(Build(dir_.Write("words.txt", digits)));
+  EXPECT_EQ(no_words.exit_code, 1);
+  EXPECT_THAT(no_words.output, HasSubstr("no word with a hỏi or ngã syllable"));
+  EXPECT_EQ(ReadBytes(dir_.File("vantole.dat")), "previous");
   EXPECT_EQ(RunTool(kData + " build --font14 " + dir_.File("f14.psf") + " --font16 " +
                     dir_.Write("bad.psf", "no font") + " --output " + dir_.File("vantole.dat"))
                 .exit_code,
