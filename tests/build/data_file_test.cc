@@ -67,6 +67,14 @@ TEST(PackBlocks, SplitsALargeLetterBetweenHeadsAndStopsAtTheLimit) {
   EXPECT_TRUE(PackBlocks({}).empty());
 }
 
+TEST(PackBlocks, GivesAHeadWithoutEntriesNoPlace) {
+  const std::vector<DataBlock> blocks = PackBlocks({{"m0", {}}, HeadOf('m', 1, 5), {"m2", {}}});
+  ASSERT_EQ(blocks.size(), 2u);
+  EXPECT_EQ(blocks[0].key_letter, 'm');
+  EXPECT_EQ(BlockBytes(blocks[0]), 5u);
+  EXPECT_TRUE(blocks[1].entries.empty());
+}
+
 TEST(SerializeDataFile, LaysOutRhymesAndBlocksWithBothByteOrders) {
   DataFileParts parts{std::vector<std::uint8_t>(kFont14Bytes, 1),
                       std::vector<std::uint8_t>(kFont16Bytes, 2),
