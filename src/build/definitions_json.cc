@@ -64,12 +64,14 @@ class DefinitionsReader : public nlohmann::json_sax<Json> {
   bool binary(binary_t&) override { return Scalar(); }
   bool string(string_t& value) override {
     if (!Short(value) || !Scalar()) return false;
-    if (depth_ == kSenseDepth && in_definition_) words_.back().definitions.push_back(value);
+    if (depth_ == kSenseDepth && in_definition_) {
+      words_.back().definitions.push_back(std::move(value));
+    }
     return true;
   }
   bool key(string_t& value) override {
     if (!Short(value)) return false;
-    if (depth_ == kWordsDepth) words_.push_back({value, {}});
+    if (depth_ == kWordsDepth) words_.push_back({std::move(value), {}});
     if (depth_ == kSenseDepth) in_definition_ = value == "definition";
     return true;
   }
