@@ -2,6 +2,7 @@
 // can exhaust ours, and each event is checked against the shape and the limits as it comes.
 #include <algorithm>
 #include <iterator>
+
 #include <nlohmann/json.hpp>
 
 #include "build/source_error.h"
@@ -14,8 +15,8 @@ namespace {
 
 using Json = nlohmann::json;
 
-// A pointer into the text that leaves, where the reader sees it, how far the parser has read:
-// the place that a message names.
+// An iterator over the text that also records, where the reader can see it, how far the parser
+// has read: the place that a message names.
 class CountingIterator {
  public:
   using iterator_category = std::input_iterator_tag;
