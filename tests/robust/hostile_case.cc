@@ -1,6 +1,7 @@
 #include "hostile_case.h"
 
 #include <algorithm>
+#include <cctype>
 #include <sstream>
 
 namespace vantole {
@@ -22,7 +23,9 @@ std::string Unescaped(const std::string& value, std::string& fault) {
       bytes += '\t';
     } else if (escape == '\\') {
       bytes += '\\';
-    } else if (escape == 'x' && i + 2 < value.size()) {
+    } else if (escape == 'x' && i + 2 < value.size() &&
+               std::isxdigit(static_cast<unsigned char>(value[i + 1])) &&
+               std::isxdigit(static_cast<unsigned char>(value[i + 2]))) {
       bytes += static_cast<char>(std::stoi(value.substr(i + 1, 2), nullptr, 16));
       i += 2;
     } else {

@@ -123,8 +123,13 @@ TEST(HostileCaseTable, ReadsCasesAndTellsWhatIsWrongWithThem) {
       "case: three\n"
       "run: vantole\n"
       "exit: x\n"
-      "colour: red\n");
-  ASSERT_EQ(cases.size(), 4u);
+      "colour: red\n"
+      "\n"
+      "case: four\n"
+      "run: vantole\n"
+      "stdin: \\xZZ\n"
+      "exit: 0\n");
+  ASSERT_EQ(cases.size(), 5u);
   EXPECT_EQ(cases[0].fault, "");
   EXPECT_EQ(cases[0].line, 2);
   EXPECT_EQ(cases[0].input, "a\tb\nà");
@@ -133,6 +138,7 @@ TEST(HostileCaseTable, ReadsCasesAndTellsWhatIsWrongWithThem) {
   EXPECT_EQ(cases[1].fault, "a case of the same name comes earlier");
   EXPECT_EQ(cases[2].fault, "a case begins with \"case:\"");
   EXPECT_EQ(cases[3].fault, "unknown key colour");
+  EXPECT_EQ(cases[4].fault, "unknown escape \\x");
   EXPECT_EQ(Expand("{tmp}/out {other} {tmp}", {{"tmp", "/t"}}), "/t/out {other} /t");
 }
 
