@@ -1,5 +1,7 @@
 #include "build/builder.h"
 
+#include <algorithm>
+
 #include "build/content.h"
 #include "build/font_section.h"
 #include "build/packing.h"
@@ -12,6 +14,11 @@ std::string DataFileOf(const std::vector<std::string>& words,
                        const std::vector<DefinedWord>& definitions,
                        std::vector<std::uint8_t> font14, std::vector<std::uint8_t> font16) {
   CodedContent coded = EncodeContent(SelectContent(words, definitions));
+  // A dictionary without words loads and finds nothing: the sources were surely not the ones meant.
+  if (std::ranges::all_of(coded.heads,
+                          [](const HeadEntries& head) { return head.entries.empty(); })) {
+    throw SourceError("the sources hold no word with a hỏi or ngã syllable: no dictionary written");
+  }
   DataFileParts parts{std::move(font14), std::move(font16), std::move(coded.rhymes),
                       PackBlocks(coded.heads)};
   try {

@@ -20,7 +20,7 @@ struct BuildSources {
 std::string BuildDataFile(const BuildSources& sources);
 
 // The data file of words and definitions already read, with the font sections given;
-// SourceError for content that does not fit.
+// SourceError for content that does not fit, or none to hold.
 std::string DataFileOf(const std::vector<std::string>& words,
                        const std::vector<DefinedWord>& definitions,
                        std::vector<std::uint8_t> font14, std::vector<std::uint8_t> font16);

@@ -12,7 +12,7 @@ namespace vantole {
 
 std::vector<std::uint8_t> BuildFontSection(const PsfFont& font, int lines,
                                            const std::string& name) {
-  if (font.width != 8 || font.bytes_per_glyph != font.height) {
+  if (font.width != 8) {
     throw SourceError(name + ": glyphs are " + std::to_string(font.width) + " dots wide, not 8");
   }
   if (font.height > lines) {

@@ -34,6 +34,7 @@ std::vector<DataBlock> BlocksOf(const LetterHeads& letter) {
   for (const HeadEntries* head : letter.heads) {
     const std::size_t bytes = HeadBytes(*head);
     if (bytes > kMaxBlockSize) throw SourceError("the entries of one syllable overfill a block");
+    if (bytes == 0) continue;  // a head without entries has no place in a block
     if (used + bytes > kMaxBlockSize) {
       blocks.push_back({letter.letter, {}});
       used = 0;

@@ -1,6 +1,6 @@
 #include "build/psf_font.h"
 
-#include "build/files.h"
+#include "build/source_file.h"
 #include "build/source_error.h"
 #include "text/utf8.h"
 
@@ -49,6 +49,7 @@ PsfFont ParseVersion1(const FontBytes& in) {
   const std::uint8_t mode = in.Byte(2);
   PsfFont font;
   font.height = font.bytes_per_glyph = in.Byte(3);
+  if (font.height == 0) in.Fail("has glyphs of height 0");
   const int count = (mode & kPsf1Has512) ? 512 : 256;
   if (!(mode & (kPsf1HasTable | kPsf1HasSequences))) in.Fail("has no Unicode table");
   TakeGlyphs(in, 4, static_cast<std::size_t>(count), font);
@@ -78,6 +79,13 @@ PsfFont ParseVersion2(const FontBytes& in) {
   if (!(flags & kPsf2HasTable)) in.Fail("has no Unicode table");
   if (count == 0 || count > 65536 || font.bytes_per_glyph <= 0 || font.bytes_per_glyph > 4096) {
     in.Fail("has an impossible glyph count or size");
+  }
+  if (font.height <= 0 || font.width <= 0) in.Fail("has an impossible glyph height or width");
+  const long row_bytes = (font.width + 7) / 8;
+  if (font.bytes_per_glyph != font.height * row_bytes) {
+    in.Fail("says its glyphs take " + std::to_string(font.bytes_per_glyph) + " bytes, but " +
+            std::to_string(font.height) + " lines of " + std::to_string(font.width) +
+            " dots take " + std::to_string(font.height * row_bytes));
   }
   TakeGlyphs(in, header_size, count, font);
   std::size_t at = header_size + font.glyphs.size();
@@ -114,7 +122,7 @@ PsfFont ParsePsfFont(std::string_view bytes, const std::string& name) {
 }
 
 PsfFont ReadPsfFont(const std::string& path) {
-  return ParsePsfFont(ReadSourceFile(path), path);
+  return ParsePsfFont(ReadSourceFile(path, kMaxFontBytes), path);
 }
 
 }  // namespace vantole

@@ -10,6 +10,9 @@
 
 namespace vantole {
 
+// A console font is a few kilobytes; this bounds what a compressed one may unpack to.
+inline constexpr std::size_t kMaxFontBytes = 1 << 20;
+
 struct PsfFont {
   int width = 8;
   int height = 0;  // scan lines of a glyph

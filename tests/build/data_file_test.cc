@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <csignal>
 #include <filesystem>
 
 #include "build/builder.h"
-#include "build/files.h"
+#include "build/atomic_write.h"
 #include "build/packing.h"
 #include "build/source_error.h"
+#include "build/temporary_file.h"
 #include "dict/data_file_format.h"
 #include "dict/data_file_reader.h"
 #include "dict/data_file_text.h"
@@ -63,6 +67,14 @@ TEST(PackBlocks, SplitsALargeLetterBetweenHeadsAndStopsAtTheLimit) {
   EXPECT_TRUE(PackBlocks({}).empty());
 }
 
+TEST(PackBlocks, GivesAHeadWithoutEntriesNoPlace) {
+  const std::vector<DataBlock> blocks = PackBlocks({{"m0", {}}, HeadOf('m', 1, 5), {"m2", {}}});
+  ASSERT_EQ(blocks.size(), 2u);
+  EXPECT_EQ(blocks[0].key_letter, 'm');
+  EXPECT_EQ(BlockBytes(blocks[0]), 5u);
+  EXPECT_TRUE(blocks[1].entries.empty());
+}
+
 TEST(SerializeDataFile, LaysOutRhymesAndBlocksWithBothByteOrders) {
   DataFileParts parts{std::vector<std::uint8_t>(kFont14Bytes, 1),
                       std::vector<std::uint8_t>(kFont16Bytes, 2),
@@ -94,13 +106,86 @@ TEST(SerializeDataFile, RefusesWhatBreaksTheLimits) {
   }
 }
 
-TEST(WriteFileAtomically, ReplacesTheFileOrLeavesNothing) {
+std::size_t FilesIn(const TempDir& dir) {
+  return static_cast<std::size_t>(
+      std::distance(std::filesystem::directory_iterator(dir.File("")), {}));
+}
+
+TEST(WriteFileAtomically, ReplacesARegularFileOrLeavesNothing) {
   const TempDir dir;
   const std::string path = dir.Write("vantole.dat", "old");
   WriteFileAtomically(path, "new");
   EXPECT_EQ(ReadBytes(path), "new");
+  EXPECT_EQ(std::filesystem::status(path).permissions(),
+            std::filesystem::perms(0644));  // for every user to read
+  WriteFileAtomically(dir.File("fresh.dat"), "fresh");
+  EXPECT_EQ(ReadBytes(dir.File("fresh.dat")), "fresh");
   EXPECT_THROW(WriteFileAtomically(dir.File("no/such/folder"), "x"), SourceError);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.File("")), {}), 1);
+  EXPECT_EQ(FilesIn(dir), 2u);
+}
+
+TEST(WriteFileAtomically, FollowsALinkToTheRegularFileItLeadsTo) {
+  const TempDir dir;
+  std::filesystem::create_directory(dir.File("data"));
+  const std::string target = dir.Write("data/vantole.dat", "old");
+  std::filesystem::create_symlink("data/vantole.dat", dir.File("link.dat"));
+  WriteFileAtomically(dir.File("link.dat"), "new");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link.dat")));
+  EXPECT_EQ(ReadBytes(target), "new");
+  EXPECT_EQ(FilesIn(dir), 2u);
+}
+
+TEST(WriteFileAtomically, RefusesWhatIsNoRegularFileTouchingNothing) {
+  const TempDir dir;
+  ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0644), 0);
+  std::filesystem::create_directory(dir.File("folder"));
+  std::filesystem::create_symlink("/dev/null", dir.File("to-device"));
+  std::filesystem::create_symlink("nothing", dir.File("dangling"));
+  const struct {
+    std::string path;
+    const char* message;
+  } cases[] = {
+      {dir.File("fifo"), "fifo: is a FIFO, not a regular file: nothing written"},
+      {dir.File("folder"), "folder: is a directory, not a regular file"},
+      {dir.File("to-device"), "to-device: leads to /dev/null, a character device, not a regular"},
+      {dir.File("dangling"), "dangling: is a symbolic link to nothing that exists"},
+      {"/dev/null", "/dev/null: is a character device, not a regular file"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_THAT([&] { WriteFileAtomically(c.path, "new"); },
+                ThrowsMessage<SourceError>(HasSubstr(c.message)));
+  }
+  EXPECT_EQ(FilesIn(dir), 4u);
+  EXPECT_TRUE(std::filesystem::is_empty(dir.File("folder")));
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+}
+
+TEST(TemporaryFileDeathTest, IsRemovedWhenASignalEndsTheProgram) {
+  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+    const TempDir dir;
+    EXPECT_EXIT(
+        {
+          const TemporaryFile file(dir.File("vantole.dat"));
+          ::raise(signal_number);
+        },
+        testing::KilledBySignal(signal_number), "");
+    EXPECT_EQ(FilesIn(dir), 0u) << signal_number;
+  }
+}
+
+TEST(TemporaryFile, LeavesTheSignalsAsTheyWere) {
+  struct sigaction ignoring {};
+  ignoring.sa_handler = SIG_IGN;
+  struct sigaction before {};
+  ASSERT_EQ(::sigaction(SIGHUP, &ignoring, &before), 0);
+  {
+    const TempDir dir;
+    const TemporaryFile file(dir.File("vantole.dat"));
+    ::raise(SIGHUP);  // still ignored, as a program run under nohup wants
+  }
+  struct sigaction after {};
+  ::sigaction(SIGHUP, &before, &after);
+  EXPECT_EQ(after.sa_handler, SIG_IGN);
 }
 
 TEST(BuildDataFile, AFixtureDumpsAsItsSources) {

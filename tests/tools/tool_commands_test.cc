@@ -82,14 +82,12 @@ TEST_F(DataCommand, AFailedBuildLeavesThePreviousFileAlone) {
   const ProgramRun missing = RunProgram(Build(dir_.File("missing.txt")));
   EXPECT_EQ(missing.exit_code, 2);
   EXPECT_THAT(missing.err, StartsWith("vantole-data: " + dir_.File("missing.txt")));
-  std::string rhymes;
-  for (const char* initial : {"", "b", "c", "d", "đ", "g", "h", "k"}) {
-    for (int i = 0; i < 300; ++i) rhymes += std::string(initial) + "ả" + std::to_string(i) + "\n";
-  }
-  EXPECT_EQ(RunProgram(Build(dir_.Write("words.txt", rhymes))).exit_code, 0);  // digits: no words
-  EXPECT_EQ(ReadBytes(dir_.File("vantole.dat")).size(),
-            kFontSectionsBytes + 5);  // no rhymes, no blocks
-  dir_.Write("vantole.dat", "previous");
+  std::string digits;
+  for (int i = 0; i < 300; ++i) digits += "ả" + std::to_string(i) + "\n";
+  const ProgramRun no_words = RunProgram(Build(dir_.Write("words.txt", digits)));
+  EXPECT_EQ(no_words.exit_code, 2);
+  EXPECT_THAT(no_words.err, HasSubstr("no word with a hỏi or ngã syllable"));
+  EXPECT_EQ(ReadBytes(dir_.File("vantole.dat")), "previous");
   EXPECT_EQ(RunProgram(kData + " build --font14 " + dir_.File("f14.psf") + " --font16 " +
                        dir_.Write("bad.psf", "no font") + " --output " + dir_.File("vantole.dat"))
                 .exit_code,

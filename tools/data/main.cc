@@ -4,7 +4,7 @@
 #include <string>
 
 #include "build/builder.h"
-#include "build/files.h"
+#include "build/atomic_write.h"
 #include "cli/command_line.h"
 #include "cli/data_file_option.h"
 #include "cli/exit_status.h"

@@ -1,0 +1,146 @@
+// Each case of hostile_cases.txt run through the real program it names: its exit code and what it
+// says on standard error, and that it left alone what it must.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <ostream>
+
+#include "hostile_case.h"
+#include "support/psf_bytes.h"
+#include "support/temp_dir.h"
+
+namespace vantole {
+
+void PrintTo(const HostileCase& c, std::ostream* out) {
+  *out << "hostile_cases.txt:" << c.line;
+}
+
+namespace {
+
+using Names = std::vector<std::pair<std::string, std::string>>;
+
+const Names kPrograms = {
+    {"vantole", VANTOLE_PROGRAM},
+    {"vantole-data", VANTOLE_DATA_TOOL},
+    {"vantole-lookup", VANTOLE_LOOKUP_TOOL},
+    {"vantole-check", VANTOLE_CHECK_TOOL},
+};
+
+std::string Quoted(const std::string& text) {
+  std::string quoted = "'";
+  for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// Small sources that build, shared by every case, and the built dictionary.
+const Names& Placeholders() {
+  static const TempDir fixtures;
+  static const Names names = {
+      {"font14", fixtures.Write("font14.psf", Psf1Bytes(14))},
+      {"font16", fixtures.Write("font16.psf", Psf2Bytes(16))},
+      {"words", fixtures.Write("words.txt", "mồ mả\nsữa chua\n")},
+      {"data", VANTOLE_DATA_FILE},
+  };
+  return names;
+}
+
+// The status of a shell command as a shell gives it: its exit code, or 128 and the signal.
+int StatusOf(const std::string& command) {
+  const int status = std::system(command.c_str());
+  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::vector<HostileCase> Cases() {
+  return ParseHostileCases(ReadBytes(VANTOLE_HOSTILE_CASES));
+}
+
+class HostileCases : public ::testing::TestWithParam<HostileCase> {};
+
+TEST_P(HostileCases, EndAsTheTableSays) {
+  const HostileCase& c = GetParam();
+  SCOPED_TRACE("hostile_cases.txt:" + std::to_string(c.line) + ": " + c.name);
+  ASSERT_EQ(c.fault, "");
+  const TempDir folder;
+  const TempDir capture;
+  Names names = Placeholders();
+  names.insert(names.end(), kPrograms.begin(), kPrograms.end());
+  names.emplace_back("tmp", folder.File(""));
+  const std::string in_folder = "cd " + Quoted(folder.File("")) + " && ";
+  const auto shell = [&](const std::string& command) {
+    return command.empty() ? 0 : StatusOf(in_folder + "(" + Expand(command, names) + ")");
+  };
+  ASSERT_EQ(shell(c.setup), 0) << "setup: " << c.setup;
+
+  const std::size_t blank = c.run.find(' ');
+  const std::string program = c.run.substr(0, blank);
+  const auto known = std::ranges::find(kPrograms, program, &Names::value_type::first);
+  ASSERT_NE(known, kPrograms.end()) << "no program " << program;
+  const std::string arguments = blank == std::string::npos ? "" : c.run.substr(blank);
+  // A case that hangs is cut short, and then fails on its exit code (124).
+  const int exit_code =
+      StatusOf(in_folder + "exec timeout -k 5 120 " + Quoted(known->second) +
+               Expand(arguments, names) + " <" + Quoted(capture.Write("stdin", c.input)) +
+               " >/dev/null 2>" + Quoted(capture.File("stderr")));
+  const std::string errors = ReadBytes(capture.File("stderr"));
+  EXPECT_EQ(exit_code, c.exit_code) << errors;
+  for (const std::string& message : c.messages) {
+    EXPECT_THAT(errors, ::testing::HasSubstr(Expand(message, names)));
+  }
+  EXPECT_EQ(shell(c.after), 0) << "after: " << c.after;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<HostileCase>& info) {
+  std::string name;
+  for (const char c : info.param.name)
+    name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return name.empty() ? "line_" + std::to_string(info.param.line) : name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HostileCases, ::testing::ValuesIn(Cases()), CaseName);
+
+TEST(HostileCaseTable, ReadsCasesAndTellsWhatIsWrongWithThem) {
+  const std::vector<HostileCase> cases = ParseHostileCases(
+      "# a comment\n"
+      "case: one\n"
+      "setup: mkfifo out\n"
+      "run: vantole-data build --output {tmp}/out\n"
+      "stdin: a\\tb\\n\\xC3\\xA0\n"
+      "exit: 1\n"
+      "stderr: first\n"
+      "stderr: second\n"
+      "after: test -p out\n"
+      "\n"
+      "case: one\n"
+      "run: vantole-lookup\n"
+      "exit: 0\n"
+      "\n"
+      "run: vantole\n"
+      "\n"
+      "case: three\n"
+      "run: vantole\n"
+      "exit: x\n"
+      "colour: red\n"
+      "\n"
+      "case: four\n"
+      "run: vantole\n"
+      "stdin: \\xZZ\n"
+      "exit: 0\n");
+  ASSERT_EQ(cases.size(), 5u);
+  EXPECT_EQ(cases[0].fault, "");
+  EXPECT_EQ(cases[0].line, 2);
+  EXPECT_EQ(cases[0].input, "a\tb\nà");
+  EXPECT_THAT(cases[0].messages, ::testing::ElementsAre("first", "second"));
+  EXPECT_EQ(cases[0].after, "test -p out");
+  EXPECT_EQ(cases[1].fault, "a case of the same name comes earlier");
+  EXPECT_EQ(cases[2].fault, "a case begins with \"case:\"");
+  EXPECT_EQ(cases[3].fault, "unknown key colour");
+  EXPECT_EQ(cases[4].fault, "unknown escape \\x");
+  EXPECT_EQ(Expand("{tmp}/out {other} {tmp}", {{"tmp", "/t"}}), "/t/out {other} /t");
+}
+
+}  // namespace
+}  // namespace vantole
