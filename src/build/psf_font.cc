@@ -1,7 +1,7 @@
 #include "build/psf_font.h"
 
-#include "build/source_file.h"
 #include "build/source_error.h"
+#include "build/source_file.h"
 #include "text/utf8.h"
 
 namespace vantole {

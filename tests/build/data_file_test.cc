@@ -6,8 +6,8 @@
 #include <csignal>
 #include <filesystem>
 
-#include "build/builder.h"
 #include "build/atomic_write.h"
+#include "build/builder.h"
 #include "build/packing.h"
 #include "build/source_error.h"
 #include "build/temporary_file.h"

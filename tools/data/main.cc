@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "build/builder.h"
 #include "build/atomic_write.h"
+#include "build/builder.h"
 #include "cli/command_line.h"
 #include "cli/data_file_option.h"
 #include "cli/exit_status.h"
