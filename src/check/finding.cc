@@ -91,12 +91,16 @@ std::string EvidenceText(const Finding& finding) {
   return out;
 }
 
+std::string FindingMessage(const Finding& finding) {
+  return ToUtf8(finding.written) + " -> " + ToUtf8(finding.suggestion) + " (" +
+         EvidenceText(finding) + ")";
+}
+
 std::string FormatFinding(std::string_view file, const LocatedFinding& located, ColumnUnit unit) {
   const SourcePoint& at = located.begin;
   const std::size_t column = unit == ColumnUnit::kBytes ? at.byte_column : at.column;
   return EscapedName(file) + ':' + std::to_string(at.line) + ':' + std::to_string(column) + ": " +
-         ToUtf8(located.finding.written) + " -> " + ToUtf8(located.finding.suggestion) + " (" +
-         EvidenceText(located.finding) + ")\n";
+         FindingMessage(located.finding) + '\n';
 }
 
 std::string FormatFindingJson(std::string_view file, const LocatedFinding& located) {

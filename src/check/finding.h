@@ -52,6 +52,9 @@ enum class ColumnUnit { kChars, kBytes };
 // "mồ mả, mả táng", or "Mả is known, Mã is not", or "Mả forms far more words".
 std::string EvidenceText(const Finding& finding);
 
+// "Mã -> Mả (mồ mả)": what the finding says, wherever it is shown.
+std::string FindingMessage(const Finding& finding);
+
 // "FILE:LINE:COLUMN: Mã -> Mả (mồ mả)" and a line end, the column in `unit`s. Control
 // characters, backslashes and bytes that are no UTF-8 in the file name are written as escapes
 // (\n, \t, \r, \\, \xHH), so that a name cannot disturb the terminal or the line.

@@ -187,6 +187,25 @@ TEST_F(CheckTool, AFileThatCannotBeFixedIsLeftAsItWasAndTheOthersAreFixed) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_ / "locked"), {}), 1);
 }
 
+// What a client sends as a framed message.
+std::string Framed(std::string_view body) {
+  return "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + std::string(body);
+}
+
+TEST_F(CheckTool, ServesAClientThatSendsGarbageAndThenVanishes) {
+  const std::string initialize = R"({"jsonrpc":"2.0","id":1,"method":"initialize","params":{}})";
+  const Outcome outcome =
+      Run("--lsp", "Content-Type: x\r\n\r\n" + Framed("{oops") + Framed(initialize) +
+                       "Content-Length: 100\r\n\r\n{\"jsonrpc\"");
+  EXPECT_EQ(outcome.exit_code, 1);
+  EXPECT_THAT(outcome.out, HasSubstr("no Content-Length"));
+  EXPECT_THAT(outcome.out, HasSubstr("\"code\":-32700"));
+  EXPECT_THAT(outcome.out, HasSubstr("\"id\":1,\"jsonrpc\":\"2.0\",\"result\":{\"capabilities\""));
+  const std::string shutdown = R"({"jsonrpc":"2.0","id":2,"method":"shutdown"})";
+  EXPECT_EQ(
+      Run("--lsp", Framed(shutdown) + Framed(R"({"jsonrpc":"2.0","method":"exit"})")).exit_code, 0);
+}
+
 TEST_F(CheckTool, NamesTheFileAndByteOffsetOfInvalidUtf8AndGoesOn) {
   Write("bad.txt", "mồ m\xE1\xBA");
   Write("a.txt", "mồ mã");

@@ -14,6 +14,7 @@
 #include "fixed_file.h"
 #include "input.h"
 #include "options.h"
+#include "serve.h"
 #include "user_words.h"
 
 namespace vantole {
@@ -135,6 +136,7 @@ int Run(const CheckOptions& options) {
   }
   const std::optional<OwnWords> own_words = ReadOwnWords(options);
   if (!own_words) return kTrouble;
+  if (options.mode == CheckMode::kServer) return Serve(*data.index, *own_words);
   FileChecker checker(options, *data.index, *own_words);
   const std::vector<std::string> files =
       options.files.empty() ? std::vector<std::string>{"-"} : options.files;
