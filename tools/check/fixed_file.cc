@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "input.h"
+#include "write_all.h"
 
 namespace vantole {
 
@@ -18,16 +19,6 @@ namespace {
 
 std::string Failure(const char* what) {
   return std::string(what) + ": " + std::strerror(errno);
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t wrote = ::write(fd, bytes.data(), bytes.size());
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(wrote));
-  }
-  return true;
 }
 
 // Holds off the signals that end the program while the temporary file exists, so that it is

@@ -9,23 +9,14 @@
 
 #include "check/lsp/language_server.h"
 #include "check/lsp/message_reader.h"
+#include "write_all.h"
 
 namespace vantole {
 
 namespace {
 
-bool WriteAll(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t wrote = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(wrote));
-  }
-  return true;
-}
-
 bool Send(std::string_view body) {
-  return WriteAll("Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
+  return WriteAll(STDOUT_FILENO, "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
                   std::string(body));
 }
 
