@@ -12,13 +12,17 @@ namespace vantole {
 
 namespace {
 
+constexpr MD_SIZE kLongestMadeText = 16;
+
 struct MarkdownRun {
   std::string_view document;
   CheckableBuilder out;
   std::size_t last = 0;  // past the last text seen, for what md4c gives without a place
 };
 
-MarkdownRun& RunOf(void* user) { return *static_cast<MarkdownRun*>(user); }
+MarkdownRun& RunOf(void* user) {
+  return *static_cast<MarkdownRun*>(user);
+}
 
 int OnBlock(MD_BLOCKTYPE, void*, void* user) {
   MarkdownRun& run = RunOf(user);
@@ -37,8 +41,11 @@ int OnSpan(MD_SPANTYPE type, void*, void* user) {
 int OnText(MD_TEXTTYPE type, const MD_CHAR* text, MD_SIZE size, void* user) {
   MarkdownRun& run = RunOf(user);
   const std::string_view document = run.document;
-  // md4c hands out most text as a part of the document; what it makes up lies elsewhere.
-  const bool inside = text >= document.data() && text + size <= document.data() + document.size();
+  // md4c hands out most text as a part of the document; what it makes up lies elsewhere and is
+  // short (a line end, U+FFFD), so that anything longer from elsewhere is taken for no text.
+  const bool inside = text >= document.data() && size <= document.size() &&
+                      text - document.data() <= static_cast<std::ptrdiff_t>(document.size() - size);
+  if (!inside && size > kLongestMadeText) return 0;
   const std::size_t at = inside ? static_cast<std::size_t>(text - document.data()) : run.last;
   const std::size_t end = inside ? at + size : run.last;
   switch (type) {
@@ -50,8 +57,7 @@ int OnText(MD_TEXTTYPE type, const MD_CHAR* text, MD_SIZE size, void* user) {
       }
       break;
     case MD_TEXT_ENTITY:
-      if (const std::optional<DecodedEntity> entity =
-              DecodeEntity(std::string_view(text, size))) {
+      if (const std::optional<DecodedEntity> entity = DecodeEntity(std::string_view(text, size))) {
         std::string decoded;
         AppendUtf8(decoded, entity->character);
         run.out.Put(decoded, at, end);
