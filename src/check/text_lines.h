@@ -14,14 +14,20 @@ inline std::size_t LineEndAt(std::string_view text, std::size_t at) {
   return at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
 }
 
+// The offset of the first CR or LF at or after `from`, or the size of `text`. A plain loop:
+// find_first_of looks each byte up in its set with a call of its own.
+inline std::size_t FindLineEnd(std::string_view text, std::size_t from) {
+  while (from < text.size() && text[from] != '\n' && text[from] != '\r') ++from;
+  return from;
+}
+
 // Calls `visit(line, number)` for each line of `text`, without its line end, numbered from 1;
 // a last line without a line end counts, an empty text has no line.
 template <typename Visit>
 void ForEachLine(std::string_view text, Visit&& visit) {
   std::size_t number = 0;
   for (std::size_t start = 0; start < text.size();) {
-    std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) end = text.size();
+    const std::size_t end = FindLineEnd(text, start);
     visit(text.substr(start, end - start), ++number);
     start = end == text.size() ? end : end + LineEndAt(text, end);
   }

@@ -12,17 +12,19 @@ namespace vantole {
 namespace {
 
 // Elements whose text is never prose.
-constexpr std::string_view kRawElements[] = {"script", "style", "pre",  "code",   "textarea",
-                                             "kbd",    "samp",  "var",  "svg",    "math",
+constexpr std::string_view kRawElements[] = {"script", "style",    "pre",     "code", "textarea",
+                                             "kbd",    "samp",     "var",     "svg",  "math",
                                              "xmp",    "template", "noscript"};
 
 // Elements that sit inside a line of text.
 constexpr std::string_view kInlineElements[] = {
-    "a",   "abbr", "b",   "bdi",  "bdo",  "cite", "data", "del",   "dfn",    "em",   "font",
-    "i",   "ins",  "mark", "q",   "s",    "small", "span", "strike", "strong", "sub", "sup",
-    "time", "tt",  "u",   "wbr"};
+    "a",      "abbr",   "b",   "bdi", "bdo",  "cite", "data", "del",   "dfn",
+    "em",     "font",   "i",   "ins", "mark", "q",    "s",    "small", "span",
+    "strike", "strong", "sub", "sup", "time", "tt",   "u",    "wbr"};
 
-bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsAsciiLetter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 std::string LowerName(std::string_view text, std::size_t& at) {
   std::string name;
@@ -103,9 +105,8 @@ CheckableText ReadHtml(std::string_view text, std::size_t begin) {
   CheckableBuilder out(text);
   std::size_t copied_from = begin;
   for (std::size_t at = begin; at < text.size();) {
-    const std::size_t next = text.find_first_of("<&", at);
-    if (next == std::string_view::npos) break;
-    at = next;
+    while (at < text.size() && text[at] != '<' && text[at] != '&') ++at;
+    if (at == text.size()) break;
     bool joins = false;
     std::size_t past = at;
     std::optional<DecodedEntity> entity;

@@ -11,7 +11,9 @@ namespace vantole {
 namespace {
 
 // UTF-16 code units of the character whose lead byte is `c`: two for the four-byte ones.
-std::size_t Utf16Units(char c) { return static_cast<unsigned char>(c) >= 0xF0 ? 2 : 1; }
+std::size_t Utf16Units(char c) {
+  return static_cast<unsigned char>(c) >= 0xF0 ? 2 : 1;
+}
 
 // The offset just before the line end of the line that starts at `start`.
 std::size_t LineEnd(const SourceLines& lines, std::size_t line) {
@@ -30,8 +32,8 @@ std::size_t ByteOrderMarkSize(std::string_view document) {
 
 SourceLines IndexLines(std::string_view document) {
   SourceLines lines{document, {ByteOrderMarkSize(document)}};
-  for (std::size_t at = document.find_first_of("\r\n", lines.starts[0]);
-       at != std::string_view::npos; at = document.find_first_of("\r\n", at)) {
+  for (std::size_t at = FindLineEnd(document, lines.starts[0]); at < document.size();
+       at = FindLineEnd(document, at)) {
     at += LineEndAt(document, at);
     lines.starts.push_back(at);
   }

@@ -18,10 +18,10 @@ struct Accent {
   std::string_view command;
   char32_t mark;  // the combining mark
 };
-constexpr Accent kAccents[] = {
-    {"`", 0x300}, {"'", 0x301}, {"^", 0x302}, {"~", 0x303}, {"=", 0x304}, {"u", 0x306},
-    {".", 0x307}, {"\"", 0x308}, {"h", 0x309}, {"r", 0x30A}, {"H", 0x30B}, {"v", 0x30C},
-    {"d", 0x323}, {"c", 0x327}, {"k", 0x328}, {"b", 0x331}};
+constexpr Accent kAccents[] = {{"`", 0x300}, {"'", 0x301}, {"^", 0x302}, {"~", 0x303},
+                               {"=", 0x304}, {"u", 0x306}, {".", 0x307}, {"\"", 0x308},
+                               {"h", 0x309}, {"r", 0x30A}, {"H", 0x30B}, {"v", 0x30C},
+                               {"d", 0x323}, {"c", 0x327}, {"k", 0x328}, {"b", 0x331}};
 
 constexpr std::pair<std::string_view, std::string_view> kLetters[] = {
     {"ohorn", "ơ"}, {"OHORN", "Ơ"}, {"uhorn", "ư"}, {"UHORN", "Ư"}, {"dj", "đ"},
@@ -30,33 +30,67 @@ constexpr std::pair<std::string_view, std::string_view> kLetters[] = {
 
 // Commands that only change the look of the text they stand in.
 constexpr std::string_view kFormatting[] = {
-    "textbf", "textit",  "emph",      "textsl",    "textsc",     "textrm",     "textsf",
-    "texttt", "textup",  "textmd",    "textnormal", "underline", "uline",      "mbox",
-    "text",   "bf",      "it",        "em",        "sl",         "sc",         "rm",
-    "sf",     "tt",      "bfseries",  "itshape",   "scshape",    "slshape",    "mdseries",
-    "upshape", "normalfont"};
+    "textbf",  "textit",  "emph",       "textsl",    "textsc",  "textrm",    "textsf", "texttt",
+    "textup",  "textmd",  "textnormal", "underline", "uline",   "mbox",      "text",   "bf",
+    "it",      "em",      "sl",         "sc",        "rm",      "sf",        "tt",     "bfseries",
+    "itshape", "scshape", "slshape",    "mdseries",  "upshape", "normalfont"};
 
 // Commands whose first arguments are names, keys or lengths, never text; how many.
-constexpr std::pair<std::string_view, int> kNameArguments[] = {
-    {"label", 1},          {"ref", 1},           {"eqref", 1},        {"pageref", 1},
-    {"autoref", 1},        {"cref", 1},          {"cite", 1},         {"citep", 1},
-    {"citet", 1},          {"nocite", 1},        {"url", 1},          {"href", 1},
-    {"usepackage", 1},     {"RequirePackage", 1}, {"documentclass", 1}, {"includegraphics", 1},
-    {"input", 1},          {"include", 1},       {"bibliography", 1}, {"bibliographystyle", 1},
-    {"addbibresource", 1}, {"hspace", 1},        {"vspace", 1},       {"pagestyle", 1},
-    {"thispagestyle", 1},  {"color", 1},         {"textcolor", 1},    {"hyperref", 1},
-    {"geometry", 1},       {"setlength", 2},     {"setcounter", 2},   {"addtocounter", 2},
-    {"newcommand", 2},     {"renewcommand", 2},  {"providecommand", 2}, {"newtheorem", 2},
-    {"newenvironment", 3}, {"renewenvironment", 3}, {"definecolor", 3}};
+constexpr std::pair<std::string_view, int> kNameArguments[] = {{"label", 1},
+                                                               {"ref", 1},
+                                                               {"eqref", 1},
+                                                               {"pageref", 1},
+                                                               {"autoref", 1},
+                                                               {"cref", 1},
+                                                               {"cite", 1},
+                                                               {"citep", 1},
+                                                               {"citet", 1},
+                                                               {"nocite", 1},
+                                                               {"url", 1},
+                                                               {"href", 1},
+                                                               {"usepackage", 1},
+                                                               {"RequirePackage", 1},
+                                                               {"documentclass", 1},
+                                                               {"includegraphics", 1},
+                                                               {"input", 1},
+                                                               {"include", 1},
+                                                               {"bibliography", 1},
+                                                               {"bibliographystyle", 1},
+                                                               {"addbibresource", 1},
+                                                               {"hspace", 1},
+                                                               {"vspace", 1},
+                                                               {"pagestyle", 1},
+                                                               {"thispagestyle", 1},
+                                                               {"color", 1},
+                                                               {"textcolor", 1},
+                                                               {"hyperref", 1},
+                                                               {"geometry", 1},
+                                                               {"setlength", 2},
+                                                               {"setcounter", 2},
+                                                               {"addtocounter", 2},
+                                                               {"newcommand", 2},
+                                                               {"renewcommand", 2},
+                                                               {"providecommand", 2},
+                                                               {"newtheorem", 2},
+                                                               {"newenvironment", 3},
+                                                               {"renewenvironment", 3},
+                                                               {"definecolor", 3}};
 
 // Environments whose body is never prose.
 constexpr std::string_view kRawEnvironments[] = {
-    "verbatim",  "verbatim*", "Verbatim",  "lstlisting", "minted",     "comment",
-    "equation",  "equation*", "align",     "align*",     "gather",     "gather*",
-    "multline",  "multline*", "eqnarray",  "eqnarray*",  "math",       "displaymath",
-    "flalign",   "flalign*",  "alignat",   "alignat*",   "tikzpicture", "filecontents"};
+    "verbatim", "verbatim*", "Verbatim", "lstlisting", "minted",      "comment",
+    "equation", "equation*", "align",    "align*",     "gather",      "gather*",
+    "multline", "multline*", "eqnarray", "eqnarray*",  "math",        "displaymath",
+    "flalign",  "flalign*",  "alignat",  "alignat*",   "tikzpicture", "filecontents"};
 
-bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsAsciiLetter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// The characters that start markup or stand for something else.
+bool IsSpecial(char c) {
+  return c == '%' || c == '\\' || c == '$' || c == '{' || c == '}' || c == '~' || c == '&';
+}
 
 template <typename Table, typename Key>
 auto Find(const Table& table, Key key) {
@@ -88,9 +122,8 @@ class TexReader {
 
   CheckableText Read() && {
     while (at_ < doc_.size()) {
-      const std::size_t next = doc_.find_first_of("%\\${}~&", at_);
-      if (next == std::string_view::npos) break;
-      at_ = next;
+      while (at_ < doc_.size() && !IsSpecial(doc_[at_])) ++at_;
+      if (at_ == doc_.size()) break;
       Flush();
       switch (doc_[at_]) {
         case '%':
@@ -169,8 +202,8 @@ class TexReader {
     }
     const auto accent = Find(kAccents, name);
     if (accent == std::end(kAccents)) return std::nullopt;
-    std::optional<Decoded> base = DecodeBase(IsAsciiLetter(name[0]) ? SkipBlanks(after) : after,
-                                             depth + 1);
+    std::optional<Decoded> base =
+        DecodeBase(IsAsciiLetter(name[0]) ? SkipBlanks(after) : after, depth + 1);
     if (!base) return std::nullopt;
     AppendUtf8(base->text, accent->mark);
     base->text = ToNfc(base->text).value_or(base->text);
@@ -270,10 +303,21 @@ class TexReader {
         SkipTo("\\]");
         out_.Break(start);
         break;
-      case '%': case '&': case '$': case '#': case '_': case '{': case '}':
+      case '%':
+      case '&':
+      case '$':
+      case '#':
+      case '_':
+      case '{':
+      case '}':
         out_.Put(std::string_view(&doc_[start + 1], 1), start, at_);
         break;
-      case ',': case ';': case ':': case '!': case ' ': case '>':
+      case ',':
+      case ';':
+      case ':':
+      case '!':
+      case ' ':
+      case '>':
         out_.Put(" ", start, at_);
         break;
       case '-':  // a place to hyphenate: the word goes on
