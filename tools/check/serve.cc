@@ -17,7 +17,7 @@ namespace {
 
 bool Send(std::string_view body) {
   return WriteAll(STDOUT_FILENO, "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
-                  std::string(body));
+                                     std::string(body));
 }
 
 }  // namespace

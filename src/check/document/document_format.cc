@@ -20,9 +20,9 @@ constexpr std::pair<std::string_view, DocumentFormat> kNames[] = {
     {"tex", DocumentFormat::kTex}};
 
 constexpr std::pair<std::string_view, DocumentFormat> kExtensions[] = {
-    {".md", DocumentFormat::kMarkdown},  {".markdown", DocumentFormat::kMarkdown},
-    {".html", DocumentFormat::kHtml},    {".htm", DocumentFormat::kHtml},
-    {".xhtml", DocumentFormat::kHtml},   {".tex", DocumentFormat::kTex}};
+    {".md", DocumentFormat::kMarkdown}, {".markdown", DocumentFormat::kMarkdown},
+    {".html", DocumentFormat::kHtml},   {".htm", DocumentFormat::kHtml},
+    {".xhtml", DocumentFormat::kHtml},  {".tex", DocumentFormat::kTex}};
 
 }  // namespace
 

@@ -8,8 +8,9 @@
 namespace vantole {
 
 // A place in a document. Columns count from 1 in the line, without a byte order mark: in
-// characters as composed (a letter and its combining marks are one), in bytes (as vim and Emacs do) and in UTF-16 code units (as the Language Server
-// Protocol does, which counts from 0 and so subtracts one).
+// characters as composed (a letter and its combining marks are one), in bytes (as vim and Emacs do)
+// and in UTF-16 code units (as the Language Server Protocol does, which counts from 0 and so
+// subtracts one).
 struct SourcePoint {
   std::size_t line;  // from 1
   std::size_t column;

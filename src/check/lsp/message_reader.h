@@ -30,8 +30,8 @@ class MessageReader {
 
  private:
   std::string pending_;
-  std::size_t start_ = 0;        // of the unread bytes in pending_
-  std::size_t skipping_ = 0;     // bytes of a refused body still to drop
+  std::size_t start_ = 0;                 // of the unread bytes in pending_
+  std::size_t skipping_ = 0;              // bytes of a refused body still to drop
   std::optional<std::size_t> body_size_;  // when the header is read and its body awaited
 };
 
