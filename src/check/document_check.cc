@@ -1,5 +1,7 @@
 #include "check/document_check.h"
 
+#include <algorithm>
+
 #include "check/checker.h"
 #include "check/document/source_lines.h"
 #include "text/unicode.h"

@@ -60,9 +60,13 @@ class LanguageServerTest : public ::testing::Test {
  protected:
   // The messages that `message` brings back, parsed.
   std::vector<json> Send(const json& message) { return SendRaw(message.dump()); }
+  // The answers to `body`, then the diagnostics it brings.
   std::vector<json> SendRaw(std::string_view body) {
     std::vector<json> answers;
     for (const std::string& answer : server_.Handle(body)) answers.push_back(json::parse(answer));
+    for (const std::string& answer : server_.PublishChanged()) {
+      answers.push_back(json::parse(answer));
+    }
     return answers;
   }
   static json Notification(const std::string& method, const json& params) {

@@ -28,6 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!nlohmann::json::accept(answer)) std::abort();
       }
     }
+    for (const std::string& answer : server.PublishChanged()) {
+      if (!nlohmann::json::accept(answer)) std::abort();
+    }
   }
   return 0;
 }

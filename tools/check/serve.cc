@@ -43,6 +43,9 @@ int Serve(const EvidenceIndex& index, const OwnWords& own_words) {
       }
       if (server.exited()) return server.exit_code();
     }
+    for (const std::string& diagnostics : server.PublishChanged()) {
+      if (!Send(diagnostics)) return 1;
+    }
   }
 }
 

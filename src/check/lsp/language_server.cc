@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "check/document/source_lines.h"
 #include "check/document_check.h"
 #include "check/utf8_validation.h"
@@ -160,8 +162,8 @@ void LanguageServer::Notice(const std::string& method, const json& params,
   if (method == "textDocument/didOpen") {
     const json& item = params.at("textDocument");
     const std::string uri = item.at("uri");
-    documents_[uri] = {TextOf(item.at("text")), FormatOf(item.value("languageId", ""), uri), {}};
-    Publish(uri, out);
+    documents_[uri] = {
+        TextOf(item.at("text")), FormatOf(item.value("languageId", ""), uri), {}, true};
   } else if (method == "textDocument/didChange") {
     const std::string uri = params.at("textDocument").at("uri");
     const auto open = documents_.find(uri);
@@ -178,7 +180,7 @@ void LanguageServer::Notice(const std::string& method, const json& params,
       const std::size_t end = std::max(begin, OffsetOf(lines, change["range"].at("end")));
       text.replace(begin, end - begin, replacement);
     }
-    Publish(uri, out);
+    open->second.stale = true;
   } else if (method == "textDocument/didClose") {
     const std::string uri = params.at("textDocument").at("uri");
     if (documents_.erase(uri) == 0) return;
@@ -186,24 +188,34 @@ void LanguageServer::Notice(const std::string& method, const json& params,
   }
 }
 
-void LanguageServer::Publish(const std::string& uri, std::vector<std::string>& out) {
-  OpenDocument& document = documents_.at(uri);
+void LanguageServer::Recheck(OpenDocument& document) const {
   document.findings.clear();
   CheckDocument(document.text, document.format, index_, own_words_,
                 [&](const LocatedFinding& located) { document.findings.push_back(located); });
-  json diagnostics = json::array();
-  for (const LocatedFinding& located : document.findings) {
-    diagnostics.push_back(Diagnostic(located));
-  }
-  out.push_back(DiagnosticsMessage(uri, diagnostics));
+  document.stale = false;
 }
 
-json LanguageServer::CodeActions(const json& params) const {
+std::vector<std::string> LanguageServer::PublishChanged() {
+  std::vector<std::string> out;
+  for (auto& [uri, document] : documents_) {
+    if (!document.stale) continue;
+    Recheck(document);
+    json diagnostics = json::array();
+    for (const LocatedFinding& located : document.findings) {
+      diagnostics.push_back(Diagnostic(located));
+    }
+    out.push_back(DiagnosticsMessage(uri, diagnostics));
+  }
+  return out;
+}
+
+json LanguageServer::CodeActions(const json& params) {
   const std::string uri = params.at("textDocument").at("uri");
   const json& range = params.at("range");
   json actions = json::array();
   const auto open = documents_.find(uri);
   if (open == documents_.end()) return actions;
+  if (open->second.stale) Recheck(open->second);
   for (const LocatedFinding& located : open->second.findings) {
     if (!located.replaceable || !Touches(located, range)) continue;
     const std::string suggestion = ToUtf8(located.finding.suggestion);

@@ -22,9 +22,14 @@ class LanguageServer {
   LanguageServer(const EvidenceIndex& index, const OwnWords& own_words)
       : index_(index), own_words_(own_words) {}
 
-  // The answers to the message `body`: a response to a request, diagnostics after a change,
-  // an error response for what cannot be read or done.
+  // The answers to the message `body`: a response to a request, an error response for what
+  // cannot be read or done.
   std::vector<std::string> Handle(std::string_view body);
+
+  // The diagnostics of each document opened or changed since the last call. Called once the
+  // messages that have come are handled, so that a burst of changes is checked once, not once
+  // for each keystroke that the server would fall behind on.
+  std::vector<std::string> PublishChanged();
 
   // The error response for a message whose framing was refused.
   static std::string FramingError(std::string_view why);
@@ -38,14 +43,14 @@ class LanguageServer {
     std::string text;
     DocumentFormat format;
     std::vector<LocatedFinding> findings;
+    bool stale;  // changed since `findings` were made
   };
 
   nlohmann::json Respond(const std::string& method, const nlohmann::json& params);
   void Notice(const std::string& method, const nlohmann::json& params,
               std::vector<std::string>& out);
-  // Checks the document at `uri` again and adds its diagnostics to `out`.
-  void Publish(const std::string& uri, std::vector<std::string>& out);
-  nlohmann::json CodeActions(const nlohmann::json& params) const;
+  void Recheck(OpenDocument& document) const;
+  nlohmann::json CodeActions(const nlohmann::json& params);
 
   const EvidenceIndex& index_;
   const OwnWords& own_words_;
