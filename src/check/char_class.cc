@@ -60,6 +60,10 @@ CharClass ClassOf(char32_t c) {
   return LetterOf(c) != 0 ? CharClass::kLetter : ClassOfNonAscii(c);
 }
 
+bool IsStarter(char32_t c) {
+  return utf8proc_get_property(static_cast<utf8proc_int32_t>(c))->combining_class == 0;
+}
+
 bool DecodeChars(std::string_view text, std::vector<LineChar>& chars) {
   const std::array<CharClass, 128>& ascii = AsciiClasses();
   chars.clear();
@@ -67,12 +71,12 @@ bool DecodeChars(std::string_view text, std::vector<LineChar>& chars) {
   for (std::size_t i = 0; i < text.size();) {
     const auto byte = static_cast<unsigned char>(text[i]);
     if (byte < 0x80) {
-      chars.push_back({byte, ascii[byte], LetterOf(byte)});
+      chars.push_back({byte, ascii[byte], LetterOf(byte), i});
       ++i;
       continue;
     }
     const Utf8Step step = DecodeUtf8(text, i);
-    chars.push_back({step.character, ClassOf(step.character), LetterOf(step.character)});
+    chars.push_back({step.character, ClassOf(step.character), LetterOf(step.character), i});
     composed = composed && IsPlainlyComposed(step.character);
     i += step.length;
   }

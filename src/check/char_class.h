@@ -1,6 +1,7 @@
 // What the scanner takes each character for.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -21,11 +22,16 @@ inline bool IsLetterKind(CharClass c) {
 struct LineChar {
   char32_t character;
   CharClass kind;
-  Code letter;  // its DisplayCharset code when it is kLetter
+  Code letter;       // its DisplayCharset code when it is kLetter
+  std::size_t byte;  // offset of its first byte in the line as written
 };
 
-// The characters of the valid UTF-8 `text`, into `chars`; whether they are all plainly
-// composed (nfc.h), so that the text is NFC already.
+// Whether `c` has combining class 0: composition never joins it to the characters before it
+// (but for scripts the checker does not read, such as Hangul).
+bool IsStarter(char32_t c);
+
+// The characters of the valid UTF-8 `text`, into `chars`, each with its offset in `text`; whether
+// they are all plainly composed (nfc.h), so that the text is NFC already.
 bool DecodeChars(std::string_view text, std::vector<LineChar>& chars);
 
 }  // namespace vantole

@@ -54,14 +54,15 @@ void CheckText(std::string_view utf8, const EvidenceIndex& index, const OwnWords
   CheckRun run{index, own_words, report, {}};
   ScannedLine scanned;
   bool open = false;
-  ForEachLine(utf8, [&](std::string_view line, std::size_t number) {
+  ForEachLine(utf8, [&](std::string_view line, std::size_t) {
     ScanLine(line, scanned);
     for (std::size_t k = 0; k < scanned.syllables.size(); ++k) {
       ScannedSyllable& syllable = scanned.syllables[k];
       syllable.joined = syllable.joined && (k > 0 || open);
       if (!syllable.joined) EndPhrase(run);
       const SyllableCode code = CodeOf(index, syllable.folded);
-      run.window.syllables.push_back({std::move(syllable), number, code});
+      const auto line_offset = static_cast<std::size_t>(line.data() - utf8.data());
+      run.window.syllables.push_back({std::move(syllable), line_offset, code});
       JudgeReady(run);
     }
     open = scanned.open_end;

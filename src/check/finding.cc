@@ -1,5 +1,8 @@
 #include "check/finding.h"
 
+#include <nlohmann/json.hpp>
+
+#include "check/utf8_validation.h"
 #include "text/unicode.h"
 #include "text/utf8.h"
 
@@ -7,64 +10,119 @@ namespace vantole {
 
 namespace {
 
-// A JSON string of `bytes`; bytes that are no UTF-8 (a file name may hold them) become U+FFFD.
-void AppendJsonString(std::string& out, std::string_view bytes) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  out += '"';
-  for (std::size_t i = 0; i < bytes.size();) {
-    const Utf8Step step = DecodeUtf8(bytes, i);
-    const char32_t c = step.character == kInvalidUtf8 ? char32_t{0xFFFD} : step.character;
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += static_cast<char>(c);
-    } else if (c < 0x20) {
-      out += "\\u00";
-      out += kHex[c >> 4];
-      out += kHex[c & 0xF];
+constexpr char kHex[] = "0123456789abcdef";
+
+void AppendHexByte(std::string& out, unsigned char byte) {
+  out += kHex[byte >> 4];
+  out += kHex[byte & 0xF];
+}
+
+std::string EscapedName(std::string_view name) {
+  std::string out;
+  for (std::size_t i = 0; i < name.size();) {
+    const Utf8Step step = DecodeUtf8(name, i);
+    const char32_t c = step.character;
+    if (c == kInvalidUtf8 || c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0)) {
+      const char* named = c == '\n' ? "\\n" : c == '\t' ? "\\t" : c == '\r' ? "\\r" : nullptr;
+      if (named) {
+        out += named;
+      } else {
+        for (std::size_t k = i; k < i + step.length; ++k) {
+          out += "\\x";
+          AppendHexByte(out, static_cast<unsigned char>(name[k]));
+        }
+      }
+    } else if (c == '\\') {
+      out += "\\\\";
     } else {
-      AppendUtf8(out, c);
+      out.append(name.substr(i, step.length));
     }
     i += step.length;
   }
-  out += '"';
+  return out;
 }
+
+// `bytes` with each byte that starts no UTF-8 character as U+FFFD.
+std::string LossyUtf8(std::string_view bytes) {
+  std::string out;
+  for (std::size_t i = 0; i < bytes.size();) {
+    const Utf8Step step = DecodeUtf8(bytes, i);
+    AppendUtf8(out, step.character == kInvalidUtf8 ? char32_t{0xFFFD} : step.character);
+    i += step.length;
+  }
+  return out;
+}
+
+std::string Hex(std::string_view bytes) {
+  std::string out;
+  for (const char c : bytes) AppendHexByte(out, static_cast<unsigned char>(c));
+  return out;
+}
+
+constexpr const char* kKindNames[] = {"compound", "phrase", "only-twin", "twin-commoner"};
 
 }  // namespace
 
-std::string FormatFinding(std::string_view file, const Finding& finding) {
-  std::string out(file);
-  out += ':' + std::to_string(finding.line) + ':' + std::to_string(finding.column) + ": ";
+EvidenceKind KindOf(const Finding& finding) {
+  if (finding.evidence.empty()) {
+    return finding.twin_commoner ? EvidenceKind::kTwinCommoner : EvidenceKind::kOnlyTwin;
+  }
+  // The judge lists the neighbours' compounds before the phrases.
+  const Text& first = finding.evidence.front();
+  return first.find(' ') == first.rfind(' ') ? EvidenceKind::kCompound : EvidenceKind::kPhrase;
+}
+
+bool IsStrong(const Finding& finding) {
+  return !finding.evidence.empty();
+}
+
+std::string EvidenceText(const Finding& finding) {
   const std::string written = ToUtf8(finding.written);
   const std::string suggestion = ToUtf8(finding.suggestion);
-  out += written + " -> " + suggestion + " (";
+  if (finding.evidence.empty()) {
+    return finding.twin_commoner ? suggestion + " forms far more words"
+                                 : suggestion + " is known, " + written + " is not";
+  }
+  std::string out;
   for (std::size_t i = 0; i < finding.evidence.size(); ++i) {
     if (i > 0) out += ", ";
     out += ToUtf8(finding.evidence[i]);
   }
-  if (finding.evidence.empty()) {
-    out += finding.twin_commoner ? suggestion + " forms far more words"
-                                 : suggestion + " is known, " + written + " is not";
-  }
-  out += ")\n";
   return out;
 }
 
-std::string FormatFindingJson(std::string_view file, const Finding& finding) {
-  std::string out = "{\"file\":";
-  AppendJsonString(out, file);
-  out += ",\"line\":" + std::to_string(finding.line);
-  out += ",\"column\":" + std::to_string(finding.column);
-  out += ",\"word\":";
-  AppendJsonString(out, ToUtf8(finding.written));
-  out += ",\"suggestion\":";
-  AppendJsonString(out, ToUtf8(finding.suggestion));
-  out += ",\"evidence\":[";
-  for (std::size_t i = 0; i < finding.evidence.size(); ++i) {
-    if (i > 0) out += ',';
-    AppendJsonString(out, ToUtf8(finding.evidence[i]));
-  }
-  out += "]}\n";
-  return out;
+std::string FindingMessage(const Finding& finding) {
+  return ToUtf8(finding.written) + " -> " + ToUtf8(finding.suggestion) + " (" +
+         EvidenceText(finding) + ")";
+}
+
+std::string FormatFinding(std::string_view file, const LocatedFinding& located, ColumnUnit unit) {
+  const SourcePoint& at = located.begin;
+  const std::size_t column = unit == ColumnUnit::kBytes ? at.byte_column : at.column;
+  return EscapedName(file) + ':' + std::to_string(at.line) + ':' + std::to_string(column) + ": " +
+         FindingMessage(located.finding) + '\n';
+}
+
+std::string FormatFindingJson(std::string_view file, const LocatedFinding& located) {
+  const Finding& finding = located.finding;
+  nlohmann::ordered_json json;
+  const bool utf8_name = !FindInvalidUtf8(file);
+  json["file"] = utf8_name ? std::string(file) : LossyUtf8(file);
+  if (!utf8_name) json["file_hex"] = Hex(file);
+  json["line"] = located.begin.line;
+  json["column"] = located.begin.column;
+  json["offset"] = located.begin.offset;
+  json["end_column"] = located.end.column;
+  json["end_offset"] = located.end.offset;
+  json["byte_column"] = located.begin.byte_column;
+  json["end_byte_column"] = located.end.byte_column;
+  json["word"] = ToUtf8(finding.written);
+  json["suggestion"] = ToUtf8(finding.suggestion);
+  json["evidence_kind"] = kKindNames[static_cast<int>(KindOf(finding))];
+  json["evidence"] = nlohmann::json::array();
+  for (const Text& item : finding.evidence) json["evidence"].push_back(ToUtf8(item));
+  json["reason"] = EvidenceText(finding);
+  return json.dump() + '\n';
 }
 
 }  // namespace vantole

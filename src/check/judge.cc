@@ -76,9 +76,12 @@ std::optional<Finding> Judge(std::span<const WindowSyllable> window, std::size_t
     return std::nullopt;
   }
   const bool on_counts_alone = for_twin.empty() && twin_commoner;
-  return Finding{window[at].line,     syllable.column,
-                 syllable.written,    InCaseOf(syllable.written, twin),
-                 std::move(for_twin), on_counts_alone};
+  return Finding{syllable.written,
+                 InCaseOf(syllable.written, twin),
+                 std::move(for_twin),
+                 on_counts_alone,
+                 window[at].line_offset + syllable.begin,
+                 window[at].line_offset + syllable.end};
 }
 
 }  // namespace vantole

@@ -3,6 +3,7 @@
 #include "check/abstain.h"
 #include "check/letter_codes.h"
 #include "text/nfc.h"
+#include "text/utf8.h"
 
 namespace vantole {
 
@@ -14,8 +15,10 @@ bool IsWordChar(CharClass kind) {
 
 // Adds the syllables of the token chars[begin, end); `joined` tells whether the token may
 // continue the phrase of the previous one. Returns whether the next token may continue it.
-bool ScanToken(std::size_t begin, std::size_t end, bool joined, ScannedLine& out) {
+bool ScanToken(std::size_t begin, std::size_t end, bool joined, std::size_t line_bytes,
+               ScannedLine& out) {
   const std::vector<LineChar>& chars = out.chars;
+  const auto byte_at = [&](std::size_t k) { return k < chars.size() ? chars[k].byte : line_bytes; };
   const LetterCodes& letters = Letters();
   std::size_t core_begin = begin;
   while (core_begin < end && !IsWordChar(chars[core_begin].kind)) ++core_begin;
@@ -42,7 +45,8 @@ bool ScanToken(std::size_t begin, std::size_t end, bool joined, ScannedLine& out
       joined = false;
     } else {
       ScannedSyllable& syllable = out.syllables.emplace_back(
-          ScannedSyllable{Text(run_end - i, '\0'), Text(run_end - i, '\0'), i + 1, joined});
+          ScannedSyllable{Text(run_end - i, '\0'), Text(run_end - i, '\0'), i + 1, joined,
+                          chars[i].byte, byte_at(run_end)});
       for (std::size_t k = i; k < run_end; ++k) {
         syllable.written[k - i] = static_cast<char>(chars[k].letter);
         syllable.folded[k - i] = static_cast<char>(letters.lower[chars[k].letter]);
@@ -54,15 +58,30 @@ bool ScanToken(std::size_t begin, std::size_t end, bool joined, ScannedLine& out
   return joined && core_end == end;
 }
 
+// Composes `line` to NFC into out.chars piece by piece, a piece being a starter and the marks
+// after it, so that every composed character keeps the offset of the bytes it came from.
+void DecodeComposed(std::string_view line, ScannedLine& out) {
+  out.chars.clear();
+  for (std::size_t start = 0; start < line.size();) {
+    std::size_t end = start + DecodeUtf8(line, start).length;
+    for (Utf8Step step; end < line.size() && !IsStarter((step = DecodeUtf8(line, end)).character);)
+      end += step.length;
+    // The text was checked as UTF-8 before, so there is always a composed form.
+    out.composed = ToNfc(line.substr(start, end - start)).value();
+    DecodeChars(out.composed, out.piece);
+    for (LineChar c : out.piece) {
+      c.byte = start;
+      out.chars.push_back(c);
+    }
+    start = end;
+  }
+}
+
 }  // namespace
 
 void ScanLine(std::string_view line, ScannedLine& out) {
   out.syllables.clear();
-  if (!DecodeChars(line, out.chars)) {
-    // The text was checked as UTF-8 before, so there is always a composed form.
-    out.composed = ToNfc(line).value();
-    DecodeChars(out.composed, out.chars);
-  }
+  if (!DecodeChars(line, out.chars)) DecodeComposed(line, out);
   out.blank = true;
   bool joined = true;
   for (std::size_t i = 0; i < out.chars.size();) {
@@ -73,7 +92,7 @@ void ScanLine(std::string_view line, ScannedLine& out) {
     std::size_t end = i;
     while (end < out.chars.size() && out.chars[end].kind != CharClass::kBlank) ++end;
     out.blank = false;
-    joined = ScanToken(i, end, joined, out);
+    joined = ScanToken(i, end, joined, line.size(), out);
     i = end;
   }
   out.open_end = !out.blank && joined;

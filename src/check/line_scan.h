@@ -18,6 +18,8 @@ struct ScannedSyllable {
   // Nothing but blanks or one hyphen since the previous syllable of the line; for the line's
   // first syllable, nothing but blanks since the line's start.
   bool joined;
+  std::size_t begin;  // offsets of its first byte and past its last in the line as written
+  std::size_t end;
 };
 
 struct ScannedLine {
@@ -25,7 +27,8 @@ struct ScannedLine {
   bool blank = true;            // nothing but blanks
   bool open_end = false;        // ends in a syllable and blanks: the next line may continue it
   std::vector<LineChar> chars;  // working space, kept to spare allocations
-  std::string composed;         // the line composed to NFC, when it needs composing
+  std::vector<LineChar> piece;  // the same for one piece of a line that needs composing
+  std::string composed;         // that piece composed to NFC
 };
 
 // Scans `line` (valid UTF-8, no line end), composed to NFC, into `out`; columns count the

@@ -11,7 +11,7 @@ namespace vantole {
 
 struct WindowSyllable {
   ScannedSyllable syllable;  // its `joined` ties it to the syllable before it in the window
-  std::size_t line;
+  std::size_t line_offset;   // of the line's first byte in the checked text
   SyllableCode code;
 };
 

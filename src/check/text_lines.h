@@ -6,16 +6,30 @@
 
 namespace vantole {
 
+// The length of the line end at `at` in `text`: 2 for CR LF, 1 for LF or a CR alone (old Mac
+// files), 0 when no line ends there.
+inline std::size_t LineEndAt(std::string_view text, std::size_t at) {
+  if (text[at] == '\n') return 1;
+  if (text[at] != '\r') return 0;
+  return at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
+}
+
+// The offset of the first CR or LF at or after `from`, or the size of `text`. A plain loop:
+// find_first_of looks each byte up in its set with a call of its own.
+inline std::size_t FindLineEnd(std::string_view text, std::size_t from) {
+  while (from < text.size() && text[from] != '\n' && text[from] != '\r') ++from;
+  return from;
+}
+
 // Calls `visit(line, number)` for each line of `text`, without its line end, numbered from 1;
 // a last line without a line end counts, an empty text has no line.
 template <typename Visit>
 void ForEachLine(std::string_view text, Visit&& visit) {
   std::size_t number = 0;
   for (std::size_t start = 0; start < text.size();) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
+    const std::size_t end = FindLineEnd(text, start);
     visit(text.substr(start, end - start), ++number);
-    start = end + 1;
+    start = end == text.size() ? end : end + LineEndAt(text, end);
   }
 }
 

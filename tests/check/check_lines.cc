@@ -1,12 +1,14 @@
 #include "check_lines.h"
 
+#include "check/document_check.h"
+
 namespace vantole {
 
 std::vector<std::string> CheckLines(std::string_view text, const EvidenceIndex& index,
-                                    const OwnWords& own_words) {
+                                    const OwnWords& own_words, DocumentFormat format) {
   std::vector<std::string> lines;
-  CheckText(text, index, own_words, [&](const Finding& finding) {
-    std::string line = FormatFinding("t", finding);
+  CheckDocument(text, format, index, own_words, [&](const LocatedFinding& found) {
+    std::string line = FormatFinding("t", found, ColumnUnit::kChars);
     line.pop_back();
     lines.push_back(line);
   });

@@ -5,12 +5,16 @@
 #include <string_view>
 #include <vector>
 
-#include "check/checker.h"
+#include "check/document/document_format.h"
+#include "check/evidence_index.h"
+#include "check/word_list.h"
 
 namespace vantole {
 
-// Each finding as FormatFinding prints it for the file "t", without its line end.
+// Each finding of the document as FormatFinding prints it for the file "t", without its line
+// end.
 std::vector<std::string> CheckLines(std::string_view text, const EvidenceIndex& index,
-                                    const OwnWords& own_words = {});
+                                    const OwnWords& own_words = {},
+                                    DocumentFormat format = DocumentFormat::kText);
 
 }  // namespace vantole

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "check_lines.h"
-#include "fixture_index.h"
+#include "support/fixture_index.h"
 
 namespace vantole {
 namespace {

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "dict/data_file_format.h"
@@ -20,14 +22,19 @@ class CheckTool : public ::testing::Test {
  protected:
   void SetUp() override { Write("vantole.dat", FixtureDataFile({"mồ mả", "bản đồ"})); }
 
-  void Write(const std::string& name, std::string_view bytes) { dir_.Write(name, bytes); }
+  void Write(const std::string& name, std::string_view bytes) { temp_.Write(name, bytes); }
+  std::string Read(const std::string& name) { return temp_.Read(name); }
 
   // Runs the program in the test's directory with `arguments` (a shell word list) and `input`.
   Outcome Run(const std::string& arguments, std::string_view input = "") {
-    return RunProgram(ShellQuote(VANTOLE_CHECK_PROGRAM) + " " + arguments, input, dir_.path());
+    // The user's own word list is the test's, never the one of whoever runs it.
+    return RunProgram("XDG_CONFIG_HOME=" + ShellQuote((dir_ / "config").string()) + " " +
+                          ShellQuote(VANTOLE_CHECK_PROGRAM) + " " + arguments,
+                      input, temp_.path());
   }
 
-  TempDir dir_;
+  TempDir temp_;
+  const std::filesystem::path dir_ = temp_.path();
 };
 
 TEST_F(CheckTool, ReportsFindingsOfStandardInputAndExitsWithOne) {
@@ -57,14 +64,127 @@ TEST_F(CheckTool, PrintsOneJsonObjectPerFinding) {
   const Outcome outcome = Run("--json", "mồ mã");
   EXPECT_EQ(outcome.exit_code, 1);
   EXPECT_EQ(outcome.out,
-            "{\"file\":\"<stdin>\",\"line\":1,\"column\":4,\"word\":\"mã\",\"suggestion\":\"mả\","
-            "\"evidence\":[\"mồ mả\"]}\n");
+            "{\"file\":\"<stdin>\",\"line\":1,\"column\":4,\"offset\":5,\"end_column\":6,"
+            "\"end_offset\":8,\"byte_column\":6,\"end_byte_column\":9,\"word\":\"mã\","
+            "\"suggestion\":\"mả\",\"evidence_kind\":\"compound\",\"evidence\":[\"mồ mả\"],"
+            "\"reason\":\"mồ mả\"}\n");
 }
 
 TEST_F(CheckTool, NeverReportsTheUsersOwnWords) {
   Write("words.txt", "Mã\n");
   EXPECT_EQ(Run("--words words.txt", "mồ mã").exit_code, 0);
   EXPECT_EQ(Run("--words=words.txt", "mồ mã").exit_code, 0);
+}
+
+TEST_F(CheckTool, ReadsTheUsersWordListFromTheConfigFolderWhenItExists) {
+  EXPECT_EQ(Run("", "mồ mã").exit_code, 1);
+  std::filesystem::create_directories(dir_ / "config/vantole");
+  Write("config/vantole/words", "mã\n");
+  EXPECT_EQ(Run("", "mồ mã").exit_code, 0);
+  Write("other.txt", "bãn\n");
+  EXPECT_EQ(Run("--words other.txt", "mồ mã bãn đồ").exit_code, 0);
+  std::filesystem::remove(dir_ / "config/vantole/words");
+  std::filesystem::create_directory(dir_ / "config/vantole/words");
+  const Outcome unreadable = Run("", "mồ mã");
+  EXPECT_EQ(unreadable.exit_code, 2);
+  EXPECT_THAT(unreadable.err, HasSubstr("config/vantole/words: cannot read: Is a directory"));
+}
+
+TEST_F(CheckTool, ReadsDocumentsByTheirExtensionOrTheFormatAsked) {
+  Write("a.md", "`mồ mã` mồ mã\n");
+  Write("a.html", "<code>mồ mã</code> <b>mồ</b> mã\n");
+  Write("a.tex", "\\verb|mồ mã| \\emph{mồ} mã\n");
+  Write("a.txt", "`mồ mã`\n");
+  EXPECT_EQ(Run("a.md a.html a.tex a.txt").out,
+            "a.md:1:12: mã -> mả (mồ mả)\na.html:1:30: mã -> mả (mồ mả)\n"
+            "a.tex:1:24: mã -> mả (mồ mả)\na.txt:1:5: mã -> mả (mồ mả)\n");
+  EXPECT_EQ(Run("--format=markdown a.txt").out, "");
+  EXPECT_EQ(Run("--format text a.md").out,
+            "a.md:1:5: mã -> mả (mồ mả)\na.md:1:12: mã -> mả (mồ mả)\n");
+  const Outcome bad = Run("--format rtf a.md");
+  EXPECT_EQ(bad.exit_code, 2);
+  EXPECT_THAT(bad.err, HasSubstr("--format: takes text, markdown, html, tex or auto, not rtf"));
+}
+
+// vim's default errorformat (%f:%l:%c:%m) takes the column for a byte column: the byte at that
+// column of the line, counted from 1, starts the word.
+TEST_F(CheckTool, CountsColumnsInBytesForEditorsThatDo) {
+  const std::string line = "Thăm mồ mã, xem bãn đồ";
+  const Outcome outcome = Run("--columns bytes", "\xEF\xBB\xBF" + line + "\n");
+  EXPECT_EQ(outcome.out, "<stdin>:1:12: mã -> mả (mồ mả)\n<stdin>:1:21: bãn -> bản (bản đồ)\n");
+  EXPECT_EQ(line.substr(12 - 1, 3), "mã");
+  EXPECT_EQ(line.substr(21 - 1, 4), "bãn");
+  EXPECT_THAT(Run("--columns=words", "").err, HasSubstr("--columns: takes chars or bytes"));
+}
+
+TEST_F(CheckTool, EscapesControlCharactersInFileNames) {
+  Write("a\x1b]0;x\x07\n.txt", "mồ mã");
+  const Outcome outcome = Run("\"$(printf 'a\\033]0;x\\007\\n.txt')\"");
+  EXPECT_EQ(outcome.out, "a\\x1b]0;x\\x07\\n.txt:1:4: mã -> mả (mồ mả)\n");
+}
+
+TEST_F(CheckTool, DiffsAndFixesTheStrongFindingsAndListsTheRest) {
+  const std::string text = "Thăm MỒ MÃ\nxem bãn\n<b>mồ</b> mã\n";
+  const std::string fixed = "Thăm MỒ MẢ\nxem bãn\n<b>mồ</b> mả\n";
+  Write("a.html", text);
+  std::filesystem::permissions(dir_ / "a.html", std::filesystem::perms(0640));
+  const Outcome diff = Run("--diff a.html");
+  EXPECT_EQ(diff.exit_code, 1);
+  EXPECT_THAT(diff.out, ::testing::StartsWith("--- a.html\n+++ a.html\n@@ -1,3 +1,3 @@\n"));
+  EXPECT_EQ(diff.err, "a.html:2:5: bãn -> bản (bản is known, bãn is not)\n");
+  EXPECT_EQ(Read("a.html"), text);
+  Write("patch.diff", diff.out);
+  ASSERT_EQ(std::system(("cd '" + dir_.string() + "' && patch -s -p0 <patch.diff").c_str()), 0);
+  EXPECT_EQ(Read("a.html"), fixed);
+
+  Write("a.html", text);
+  std::filesystem::permissions(dir_ / "a.html", std::filesystem::perms(0640));
+  const Outcome fix = Run("--fix a.html");
+  EXPECT_EQ(fix.exit_code, 1);
+  EXPECT_EQ(fix.out, "a.html:2:5: bãn -> bản (bản is known, bãn is not)\n");
+  EXPECT_EQ(Read("a.html"), fixed);
+  EXPECT_EQ(std::filesystem::status(dir_ / "a.html").permissions(), std::filesystem::perms(0640));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}),
+            3);  // vantole.dat, a.html, patch.diff: no leftovers
+
+  const Outcome piped = Run("--fix", "mồ mã, bãn");
+  EXPECT_EQ(piped.out, "mồ mả, bãn");
+  EXPECT_EQ(piped.err, "<stdin>:1:8: bãn -> bản (bản is known, bãn is not)\n");
+}
+
+TEST_F(CheckTool, AFileThatCannotBeFixedIsLeftAsItWasAndTheOthersAreFixed) {
+  std::filesystem::create_directory(dir_ / "locked");
+  Write("locked/a.txt", "mồ mã\n");
+  Write("b.txt", "mồ mã\n");
+  std::filesystem::permissions(dir_ / "locked", std::filesystem::perms(0555));
+  const Outcome outcome = Run("--fix locked/a.txt b.txt");
+  std::filesystem::permissions(dir_ / "locked", std::filesystem::perms(0755));
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
+  EXPECT_EQ(outcome.exit_code, 2);
+  EXPECT_THAT(outcome.err, HasSubstr("locked/a.txt: not fixed: cannot make a temporary file"));
+  EXPECT_EQ(outcome.out, "locked/a.txt:1:4: mã -> mả (mồ mả)\n");
+  EXPECT_EQ(Read("locked/a.txt"), "mồ mã\n");
+  EXPECT_EQ(Read("b.txt"), "mồ mả\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_ / "locked"), {}), 1);
+}
+
+// What a client sends as a framed message.
+std::string Framed(std::string_view body) {
+  return "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + std::string(body);
+}
+
+TEST_F(CheckTool, ServesAClientThatSendsGarbageAndThenVanishes) {
+  const std::string initialize = R"({"jsonrpc":"2.0","id":1,"method":"initialize","params":{}})";
+  const Outcome outcome =
+      Run("--lsp", "Content-Type: x\r\n\r\n" + Framed("{oops") + Framed(initialize) +
+                       "Content-Length: 100\r\n\r\n{\"jsonrpc\"");
+  EXPECT_EQ(outcome.exit_code, 1);
+  EXPECT_THAT(outcome.out, HasSubstr("no Content-Length"));
+  EXPECT_THAT(outcome.out, HasSubstr("\"code\":-32700"));
+  EXPECT_THAT(outcome.out, HasSubstr("\"id\":1,\"jsonrpc\":\"2.0\",\"result\":{\"capabilities\""));
+  const std::string shutdown = R"({"jsonrpc":"2.0","id":2,"method":"shutdown"})";
+  EXPECT_EQ(
+      Run("--lsp", Framed(shutdown) + Framed(R"({"jsonrpc":"2.0","method":"exit"})")).exit_code, 0);
 }
 
 TEST_F(CheckTool, NamesTheFileAndByteOffsetOfInvalidUtf8AndGoesOn) {
@@ -83,6 +203,8 @@ TEST_F(CheckTool, ExitsWithTwoForBadUsageOrUnreadableInput) {
   } cases[] = {
       {"--frobnicate", "vantole-check: The following argument was not expected: --frobnicate"},
       {"--data", "vantole-check: --data: 1 required FILE missing"},
+      {"--diff --fix", "vantole-check: --diff excludes --fix"},
+      {"--lsp a.txt", "vantole-check: --lsp excludes files"},
       {"missing.txt", "missing.txt: cannot read: No such file or directory"},
       {". ", ".: cannot read: Is a directory"},
       {"--data missing.dat", "missing.dat: "},
@@ -127,7 +249,8 @@ TEST_F(CheckTool, RefusesADataFileThatIsCutShortOrDamaged) {
 TEST_F(CheckTool, PrintsItsUsageOnRequest) {
   const Outcome outcome = Run("--help");
   EXPECT_EQ(outcome.exit_code, 0);
-  EXPECT_THAT(outcome.out, HasSubstr("Usage: vantole-check [OPTIONS] [files...]"));
+  EXPECT_THAT(outcome.out, HasSubstr("Usage: vantole-check"));
+  EXPECT_THAT(outcome.out, HasSubstr("~/.config/vantole/words"));
 }
 
 }  // namespace

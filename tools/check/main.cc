@@ -1,81 +1,167 @@
 // vantole-check: reports the hỏi/ngã marks of a text that its dictionary says are likely wrong.
-#include <cstdio>
-#include <string>
+#include <sys/stat.h>
 
-#include "check/checker.h"
+#include <cerrno>
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "check/document_check.h"
+#include "check/fixed_file.h"
+#include "check/fixes.h"
+#include "check/input.h"
 #include "check/utf8_validation.h"
 #include "check_data.h"
 #include "cli/command_line.h"
 #include "cli/data_file_option.h"
 #include "cli/exit_status.h"
 #include "cli/program_main.h"
-#include "input.h"
 #include "options.h"
+#include "serve.h"
+#include "user_words.h"
 
 namespace vantole {
 namespace {
 
 constexpr char kProgram[] = "vantole-check";
 
+void Complain(const std::string& line) {
+  vantole::Complain(kProgram, line);
+}
+
+void Write(std::FILE* to, std::string_view bytes) {
+  std::fwrite(bytes.data(), 1, bytes.size(), to);
+}
+
 // The input's bytes when they can be read and are UTF-8; otherwise says why and gives nullopt.
 std::optional<std::string> ReadText(const std::string& path) {
   WholeInput input = ReadWholeInput(path);
   if (!input.bytes) {
-    Complain(kProgram, InputName(path) + ": cannot read: " + input.error);
+    Complain(InputName(path) + ": cannot read: " + input.error);
     return std::nullopt;
   }
   if (const std::optional<std::size_t> offset = FindInvalidUtf8(*input.bytes)) {
-    Complain(kProgram,
-             InputName(path) + ": not valid UTF-8 at byte offset " + std::to_string(*offset));
+    Complain(InputName(path) + ": not valid UTF-8 at byte offset " + std::to_string(*offset));
     return std::nullopt;
   }
   return std::move(input.bytes);
 }
+
+// The words of --words and of the user's default list when it exists; nullopt after saying why
+// one cannot be read.
+std::optional<OwnWords> ReadOwnWords(const CheckOptions& options) {
+  OwnWords words;
+  std::vector<std::string> lists;
+  struct stat status {};
+  const std::optional<std::string> default_list = DefaultWordsPath();
+  if (default_list && (::stat(default_list->c_str(), &status) == 0 || errno != ENOENT)) {
+    lists.push_back(*default_list);
+  }
+  if (options.words) lists.push_back(*options.words);
+  for (const std::string& path : lists) {
+    const std::optional<std::string> list = ReadText(path);
+    if (!list) return std::nullopt;
+    words.merge(ParseOwnWords(*list));
+  }
+  return words;
+}
+
+class FileChecker {
+ public:
+  FileChecker(const CheckOptions& options, const EvidenceIndex& index, const OwnWords& own_words)
+      : options_(options), index_(index), own_words_(own_words) {}
+
+  void Check(const std::string& path) {
+    const std::optional<std::string> text = ReadText(path);
+    if (!text) {
+      trouble_ = true;
+      return;
+    }
+    const std::string name = InputName(path);
+    const DocumentFormat format = options_.format != DocumentFormat::kAuto ? options_.format
+                                  : path == "-"                            ? DocumentFormat::kText
+                                                                           : FormatOfPath(path);
+    std::vector<LocatedFinding> findings;
+    CheckDocument(*text, format, index_, own_words_,
+                  [&](const LocatedFinding& located) { findings.push_back(located); });
+    found_ = found_ || !findings.empty();
+    if (options_.mode == CheckMode::kReport) {
+      List(stdout, name, findings, false);
+      return;
+    }
+    const std::string fixed = ApplyFixes(*text, findings);
+    if (options_.mode == CheckMode::kDiff) {
+      Write(stdout, UnifiedDiff(name, *text, fixed));
+      List(stderr, name, findings, true);
+    } else if (path == "-") {
+      Write(stdout, fixed);
+      List(stderr, name, findings, true);
+    } else {
+      if (fixed != *text) {
+        if (const std::string error = ReplaceFile(path, *text, fixed); !error.empty()) {
+          Complain(name + ": not fixed: " + error);
+          trouble_ = true;
+          List(stdout, name, findings, false);
+          return;
+        }
+      }
+      List(stdout, name, findings, true);
+    }
+  }
+
+  int ExitCode() const {
+    return trouble_ ? exit_status::kTrouble : found_ ? exit_status::kNotClean : exit_status::kDone;
+  }
+
+ private:
+  // Prints the findings, without the applied ones when `unapplied_only`.
+  void List(std::FILE* to, std::string_view name, const std::vector<LocatedFinding>& findings,
+            bool unapplied_only) const {
+    for (const LocatedFinding& located : findings) {
+      if (unapplied_only && IsApplied(located)) continue;
+      Write(to, options_.json ? FormatFindingJson(name, located)
+                              : FormatFinding(name, located, options_.columns));
+    }
+  }
+
+  const CheckOptions& options_;
+  const EvidenceIndex& index_;
+  const OwnWords& own_words_;
+  bool found_ = false;
+  bool trouble_ = false;
+};
 
 int Check(const CheckOptions& options) {
   const std::optional<std::string> data_file = FindDataFile(kProgram, options.data);
   if (!data_file) return exit_status::kTrouble;
   const CheckData data = LoadCheckData(*data_file);
   if (!data.index) {
-    Complain(kProgram, *data_file + ": " + data.error);
+    Complain(*data_file + ": " + data.error);
     return exit_status::kTrouble;
   }
-  OwnWords own_words;
-  if (options.words) {
-    const std::optional<std::string> list = ReadText(*options.words);
-    if (!list) return exit_status::kTrouble;
-    own_words = ParseOwnWords(*list);
-  }
-  bool found = false;
-  bool trouble = false;
+  const std::optional<OwnWords> own_words = ReadOwnWords(options);
+  if (!own_words) return exit_status::kTrouble;
+  if (options.mode == CheckMode::kServer) return Serve(*data.index, *own_words);
+  FileChecker checker(options, *data.index, *own_words);
   const std::vector<std::string> files =
       options.files.empty() ? std::vector<std::string>{"-"} : options.files;
-  for (const std::string& path : files) {
-    const std::optional<std::string> text = ReadText(path);
-    if (!text) {
-      trouble = true;
-      continue;
-    }
-    const std::string name = InputName(path);
-    CheckText(*text, *data.index, own_words, [&](const Finding& finding) {
-      found = true;
-      const std::string line =
-          options.json ? FormatFindingJson(name, finding) : FormatFinding(name, finding);
-      std::fwrite(line.data(), 1, line.size(), stdout);
-    });
-  }
-  return trouble ? exit_status::kTrouble : found ? exit_status::kNotClean : exit_status::kDone;
+  for (const std::string& path : files) checker.Check(path);
+  return checker.ExitCode();
 }
 
 int Run(int argc, char** argv) {
   CommandLine command_line(
       kProgram,
-      "Reports each syllable of a UTF-8 text whose hỏi or ngã mark looks wrong, one line a\n"
-      "finding: FILE:LINE:COLUMN: written -> suggested (evidence).",
+      "Reports each syllable of a UTF-8 text or document whose hỏi or ngã mark looks wrong, one\n"
+      "line a finding: FILE:LINE:COLUMN: written -> suggested (evidence). --diff and --fix apply\n"
+      "only the strong findings (a word of the dictionary around the syllable); the others are\n"
+      "listed.",
       DataFileSearchNote() +
           "Exit status: 0 nothing found, 1 at least one finding, 2 bad usage, a data file that\n"
-          "cannot be read or is damaged, an input that cannot be read or is not UTF-8 (the other\n"
-          "files are still checked), or a failed write.\n");
+          "cannot be read or is damaged, an input that cannot be read or is not UTF-8, a file "
+          "that\n"
+          "cannot be fixed (the other files are still checked), or a failed write.\n");
   CheckOptions options;
   AddCheckOptions(command_line.app(), options);
   if (const std::optional<int> status = command_line.Parse(argc, argv)) return *status;

@@ -7,12 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "check/document/document_format.h"
+#include "check/finding.h"
+
 namespace vantole {
+
+// What the run does with its findings.
+enum class CheckMode { kReport, kDiff, kFix, kServer };
 
 struct CheckOptions {
   std::optional<std::string> data;  // nullopt: the one that the search finds
   std::optional<std::string> words;
   bool json = false;
+  DocumentFormat format = DocumentFormat::kAuto;
+  ColumnUnit columns = ColumnUnit::kChars;
+  CheckMode mode = CheckMode::kReport;
   std::vector<std::string> files;  // none: standard input; "-" is standard input too
 };
 

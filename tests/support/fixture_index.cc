@@ -1,4 +1,4 @@
-#include "fixture_index.h"
+#include "support/fixture_index.h"
 
 #include <map>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "input.h"
+#include "check/input.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

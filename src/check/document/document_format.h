@@ -1,0 +1,24 @@
+// The kinds of document the checker reads, and reading one into checkable text.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "check/document/checkable_text.h"
+
+namespace vantole {
+
+enum class DocumentFormat { kAuto, kText, kMarkdown, kHtml, kTex };
+
+// The format named `name` (text, markdown, html, tex, auto), or nullopt.
+std::optional<DocumentFormat> ParseDocumentFormat(std::string_view name);
+
+// The format of the file at `path` by its extension (.md .markdown, .html .htm .xhtml, .tex),
+// case aside; anything else is text.
+DocumentFormat FormatOfPath(std::string_view path);
+
+// The text of the valid UTF-8 `document` that the checker reads, in `format` (not kAuto); a
+// byte order mark at the start is left out. Plain text is the document's own bytes, not copied.
+CheckableText ReadDocument(std::string_view document, DocumentFormat format);
+
+}  // namespace vantole

@@ -1,0 +1,69 @@
+#include "check/document/source_lines.h"
+
+#include <algorithm>
+
+#include "check/char_class.h"
+#include "check/text_lines.h"
+#include "text/utf8.h"
+
+namespace vantole {
+
+namespace {
+
+// UTF-16 code units of the character whose lead byte is `c`: two for the four-byte ones.
+std::size_t Utf16Units(char c) {
+  return static_cast<unsigned char>(c) >= 0xF0 ? 2 : 1;
+}
+
+// The offset just before the line end of the line that starts at `start`.
+std::size_t LineEnd(const SourceLines& lines, std::size_t line) {
+  std::size_t end = line + 1 < lines.starts.size() ? lines.starts[line + 1] : lines.document.size();
+  while (end > lines.starts[line] &&
+         (lines.document[end - 1] == '\n' || lines.document[end - 1] == '\r'))
+    --end;
+  return end;
+}
+
+}  // namespace
+
+std::size_t ByteOrderMarkSize(std::string_view document) {
+  return document.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+}
+
+SourceLines IndexLines(std::string_view document) {
+  SourceLines lines{document, {ByteOrderMarkSize(document)}};
+  for (std::size_t at = FindLineEnd(document, lines.starts[0]); at < document.size();
+       at = FindLineEnd(document, at)) {
+    at += LineEndAt(document, at);
+    lines.starts.push_back(at);
+  }
+  return lines;
+}
+
+SourcePoint Locate(const SourceLines& lines, std::size_t offset) {
+  const auto after = std::upper_bound(lines.starts.begin(), lines.starts.end(), offset);
+  const std::size_t line = after == lines.starts.begin() ? 0 : after - lines.starts.begin() - 1;
+  const std::size_t start = std::min(lines.starts[line], offset);
+  SourcePoint point{line + 1, 1, offset - start + 1, 1, offset};
+  for (std::size_t i = start; i < offset;) {
+    const char lead = lines.document[i];
+    const Utf8Step step = DecodeUtf8(lines.document, i);
+    if (IsStarter(step.character)) ++point.column;
+    point.utf16_column += Utf16Units(lead);
+    i += step.length;
+  }
+  return point;
+}
+
+std::size_t OffsetOfUtf16(const SourceLines& lines, std::size_t line, std::size_t utf16_column) {
+  if (line >= lines.starts.size()) return lines.document.size();
+  const std::size_t end = LineEnd(lines, line);
+  std::size_t at = lines.starts[line];
+  for (std::size_t units = 0; at < end && units < utf16_column;) {
+    units += Utf16Units(lines.document[at]);
+    at += DecodeUtf8(lines.document, at).length;
+  }
+  return at;
+}
+
+}  // namespace vantole

@@ -1,0 +1,40 @@
+// Lines and columns of a document's bytes, for every way a reader counts them.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace vantole {
+
+// A place in a document. Columns count from 1 in the line, without a byte order mark: in
+// characters as composed (a letter and its combining marks are one), in bytes (as vim and Emacs do)
+// and in UTF-16 code units (as the Language Server Protocol does, which counts from 0 and so
+// subtracts one).
+struct SourcePoint {
+  std::size_t line;  // from 1
+  std::size_t column;
+  std::size_t byte_column;
+  std::size_t utf16_column;
+  std::size_t offset;  // in the document's bytes, from 0
+};
+
+// Where each line of a document starts; LF, CR LF and a CR alone end lines.
+struct SourceLines {
+  std::string_view document;  // valid UTF-8
+  std::vector<std::size_t> starts;
+};
+
+// The length of a UTF-8 byte order mark at the start of `document`: 3 or 0.
+std::size_t ByteOrderMarkSize(std::string_view document);
+
+SourceLines IndexLines(std::string_view document);
+
+// The place of byte `offset` (at most the document's size).
+SourcePoint Locate(const SourceLines& lines, std::size_t offset);
+
+// The offset of 0-based `line` and UTF-16 `utf16_column`, clamped to the line's end and to the
+// document's.
+std::size_t OffsetOfUtf16(const SourceLines& lines, std::size_t line, std::size_t utf16_column);
+
+}  // namespace vantole

@@ -1,0 +1,84 @@
+#include "check/fixes.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "text/unicode.h"
+
+namespace vantole {
+
+namespace {
+
+// Lines of unchanged text shown around each change.
+constexpr std::size_t kContext = 3;
+
+// The lines of `text`, each with its LF; patch reads lines so.
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size() - 1) + 1;
+    lines.push_back(text.substr(start, end - start));
+    start = end;
+  }
+  return lines;
+}
+
+void AppendLine(std::string& out, char sign, std::string_view line) {
+  out += sign;
+  out.append(line);
+  if (!line.ends_with('\n')) out += "\n\\ No newline at end of file\n";
+}
+
+}  // namespace
+
+bool IsApplied(const LocatedFinding& located) {
+  return located.replaceable && IsStrong(located.finding);
+}
+
+std::string ApplyFixes(std::string_view document, std::span<const LocatedFinding> findings) {
+  std::string out;
+  out.reserve(document.size());
+  std::size_t copied = 0;
+  for (const LocatedFinding& located : findings) {
+    if (!IsApplied(located) || located.begin.offset < copied) continue;
+    out.append(document.substr(copied, located.begin.offset - copied));
+    out += ToUtf8(located.finding.suggestion);
+    copied = located.end.offset;
+  }
+  out.append(document.substr(copied));
+  return out;
+}
+
+std::string UnifiedDiff(std::string_view name, std::string_view before, std::string_view after) {
+  const std::vector<std::string_view> old_lines = SplitLines(before);
+  const std::vector<std::string_view> new_lines = SplitLines(after);
+  std::vector<std::size_t> changed;
+  for (std::size_t i = 0; i < old_lines.size() && i < new_lines.size(); ++i) {
+    if (old_lines[i] != new_lines[i]) changed.push_back(i);
+  }
+  if (changed.empty()) return "";
+  std::string out = "--- " + std::string(name) + "\n+++ " + std::string(name) + "\n";
+  for (std::size_t k = 0; k < changed.size();) {
+    const std::size_t first = changed[k] > kContext ? changed[k] - kContext : 0;
+    std::size_t last_change = k;
+    // Changes whose contexts touch go in one hunk.
+    while (last_change + 1 < changed.size() &&
+           changed[last_change + 1] <= changed[last_change] + 2 * kContext + 1)
+      ++last_change;
+    const std::size_t end = std::min(changed[last_change] + kContext + 1, old_lines.size());
+    const std::string range = std::to_string(first + 1) + ',' + std::to_string(end - first);
+    out += "@@ -" + range + " +" + range + " @@\n";
+    for (std::size_t i = first; i < end; ++i) {
+      if (old_lines[i] == new_lines[i]) {
+        AppendLine(out, ' ', old_lines[i]);
+      } else {
+        AppendLine(out, '-', old_lines[i]);
+        AppendLine(out, '+', new_lines[i]);
+      }
+    }
+    k = last_change + 1;
+  }
+  return out;
+}
+
+}  // namespace vantole
