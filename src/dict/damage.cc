@@ -22,20 +22,37 @@ std::optional<std::string> FindRhymeDamage(const RhymeTable& rhymes) {
   return std::nullopt;
 }
 
-std::optional<std::string> FindBlockDamage(const EntryBlock& block, int number, int rhyme_count) {
-  const std::string place = "block " + std::to_string(number) + ", byte ";
+// Whether entry `i` of the listed codes named the same code before, so that a list is indexed
+// once for each code it names.
+bool NamedBefore(const Entry& entry, int i) {
+  for (int j = 0; j < i; ++j) {
+    if (entry.Listed(j) == entry.Listed(i)) return true;
+  }
+  return false;
+}
+
+std::optional<std::string> FindBlockDamage(const EntryBlock& block, std::uint8_t block_index,
+                                           int rhyme_count, EntryIndexBuilder& entry_index) {
+  const std::string place = "block " + std::to_string(block_index + 1) + ", byte ";
   std::optional<std::string> damage;
   const auto check = [&](SyllableCode code, std::size_t offset) {
     const int index = code & ((1 << kRhymeIndexBits) - 1);
-    if (damage || (index >= 1 && index <= rhyme_count)) return;
+    if (index >= 1 && index <= rhyme_count) return true;
+    if (damage) return false;
     damage = place + std::to_string(offset + 1) + ": code " + std::to_string(code) +
              " has rhyme index " + std::to_string(index) + ", not in the rhyme table (" +
              std::to_string(rhyme_count) + " rhymes)";
+    return false;
   };
   const std::size_t end = ForEachEntry(block, [&](const Entry& entry) {
-    check(entry.head, entry.offset + 1);
+    const EntryPlace at{block_index, static_cast<std::uint16_t>(entry.offset)};
+    if (check(entry.head, entry.offset + 1)) entry_index.AddHeaded(entry.head, at);
     for (int i = 0; i < entry.Count(); ++i) {
-      check(entry.Listed(i), entry.offset + kEntryHeadBytes + static_cast<std::size_t>(i) * 2);
+      const SyllableCode listed = entry.Listed(i);
+      if (check(listed, entry.offset + kEntryHeadBytes + static_cast<std::size_t>(i) * 2) &&
+          entry.kind == EntryKind::kHeadFirst && !NamedBefore(entry, i)) {
+        entry_index.AddCompoundList(listed, at);
+      }
     }
   });
   if (damage) return damage;
@@ -47,14 +64,15 @@ std::optional<std::string> FindBlockDamage(const EntryBlock& block, int number, 
 
 }  // namespace
 
-std::optional<std::string> FindDamage(const Dictionary& dictionary) {
+std::optional<std::string> FindDamageAndIndex(Dictionary& dictionary) {
   if (auto damage = FindRhymeDamage(dictionary.rhymes)) return damage;
-  int number = 0;
+  const int rhyme_count = RhymeCount(dictionary.rhymes);
+  EntryIndexBuilder index;
+  std::uint8_t block_index = 0;
   for (const EntryBlock& block : Blocks(dictionary.blocks)) {
-    if (auto damage = FindBlockDamage(block, ++number, RhymeCount(dictionary.rhymes))) {
-      return damage;
-    }
+    if (auto damage = FindBlockDamage(block, block_index++, rhyme_count, index)) return damage;
   }
+  dictionary.index = index.Finish(rhyme_count);
   return std::nullopt;
 }
 

@@ -1,5 +1,5 @@
 // The checks of a dictionary's contents that need no file: rhyme order and the entries of every
-// block.
+// block, whose walk also makes the index of the entries.
 #pragma once
 
 #include <optional>
@@ -9,8 +9,9 @@
 
 namespace vantole {
 
-// The first damage found, as one line saying where and what (see load.h), or nullopt. The rhyme
-// references must lie inside the rhyme text, as the loader leaves them.
-std::optional<std::string> FindDamage(const Dictionary& dictionary);
+// The first damage found, as one line saying where and what (see load.h); or nullopt, the
+// dictionary's index then made. The rhyme references must lie inside the rhyme text, as the
+// loader leaves them.
+std::optional<std::string> FindDamageAndIndex(Dictionary& dictionary);
 
 }  // namespace vantole

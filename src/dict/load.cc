@@ -92,7 +92,7 @@ Damage ReadDictionary(DosFile& file, Dictionary& dictionary) {
     return damage;
   }
   if (Damage damage = LoadBlocks(file, dictionary.blocks)) return damage;
-  return FindDamage(dictionary);
+  return FindDamageAndIndex(dictionary);
 }
 
 void LoadDictionary(DosFile& file, Dictionary& dictionary) {

@@ -11,28 +11,27 @@
 
 namespace vantole {
 
-bool ListReverseCompounds(const BlockTable& blocks, const RhymeTable& rhymes, TextView word,
-                          SyllableCode code, int column) {
+bool ListReverseCompounds(const Dictionary& dictionary, TextView word, SyllableCode code,
+                          int column) {
   bool found = false;
   int working_column = column;
-  for (const EntryBlock& block : Blocks(blocks)) {
-    ForEachEntry(block, [&](const Entry& entry) {
-      // The word's own entries were listed already.
-      if (entry.head == code || entry.kind != EntryKind::kHeadFirst) return;
-      for (int i = 0; i < entry.Count(); ++i) {
-        if (entry.Listed(i) != code) continue;
-        found = true;
-        const Text item = CompoundItem(DecodeSyllable(rhymes, entry.head), word);
-        if (working_column == kListIndent) {
-          // No list line is open yet: this compound opens one.
-          WriteText(" - ");
-          WriteText(item);
-          working_column += static_cast<int>(item.size());
-        } else {
-          PlaceItem(item, working_column);
-        }
+  for (const EntryPlace place : CompoundListsNaming(dictionary.index, code)) {
+    const Entry entry = EntryAt(Blocks(dictionary.blocks)[place.block], place);
+    // The word's own entries were listed already.
+    if (entry.head == code) continue;
+    for (int i = 0; i < entry.Count(); ++i) {
+      if (entry.Listed(i) != code) continue;
+      found = true;
+      const Text item = CompoundItem(DecodeSyllable(dictionary.rhymes, entry.head), word);
+      if (working_column == kListIndent) {
+        // No list line is open yet: this compound opens one.
+        WriteText(" - ");
+        WriteText(item);
+        working_column += static_cast<int>(item.size());
+      } else {
+        PlaceItem(item, working_column);
       }
-    });
+    }
   }
   if (found || column != kListIndent) EndList();
   return found;
@@ -55,8 +54,8 @@ void LookUpWord(Dictionary& dictionary, TextView word) {
     bool reversed = false;
     if (code != 0) {
       int column = kListIndent;
-      listed = ListEntries(dictionary.blocks, dictionary.rhymes, form, code, column);
-      reversed = ListReverseCompounds(dictionary.blocks, dictionary.rhymes, form, code, column);
+      listed = ListEntries(dictionary, form, code, column);
+      reversed = ListReverseCompounds(dictionary, form, code, column);
     }
     if (!listed && !reversed) {
       WriteText(" ***** Không có chữ \""_dc);

@@ -8,8 +8,6 @@
 
 namespace vantole {
 
-inline constexpr int kRhymeIndexBits = 11;
-
 struct SplitSyllable {
   int initial_class;  // 0 (no initial) to 27
   TextView rest;      // the rhyme, inside the syllable
