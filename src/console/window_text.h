@@ -2,14 +2,13 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "console/screen.h"
 
 namespace vantole {
 
 // The rows that scrolled off the window's top, then the window's rows, each without its
-// trailing blanks; empty rows at the start and the end are left out.
-std::vector<std::string> WindowLines(const Screen& screen);
+// trailing blanks and ended by "\n"; empty rows at the start and the end are left out.
+std::string WindowText(const Screen& screen);
 
 }  // namespace vantole

@@ -37,15 +37,18 @@ int BadUsage(const std::string& problem) {
   return kBadUsage;
 }
 
-// The lookup on a machine of its own, the window as the program sets it below the title line.
-std::vector<std::string> LookUp(Dictionary& dictionary, TextView word) {
-  QuietHost host;
-  Machine machine(host);
-  MachineSession session(machine);
+// The window as the program sets it below the title line, on one machine for all the words.
+void SetLookUpWindow() {
   SetTextMode(3);
   SetWindow(1, 2, 80, 25);
+}
+
+// One lookup from a cleared window, as a fresh machine would start it.
+std::string LookUp(Dictionary& dictionary, Screen& screen, TextView word) {
+  screen.ClearWindow();
+  screen.ForgetScrolledRows();
   LookUpWord(dictionary, word);
-  return WindowLines(machine.screen);
+  return WindowText(screen);
 }
 
 int Run(std::span<char*> args) {
@@ -75,10 +78,14 @@ int Run(std::span<char*> args) {
     std::cerr << "vantole-lookup: " << data_file << ": " << *damage << "\n";
     return kBadUsage;
   }
+  QuietHost host;
+  Machine machine(host);
+  MachineSession session(machine);
+  SetLookUpWindow();
   int exit_code = 0;
   for (std::size_t i = 0; i < words.size(); ++i) {
     if (i > 0) std::cout << "\n";
-    for (const std::string& line : LookUp(loaded.dictionary, words[i])) std::cout << line << "\n";
+    std::cout << LookUp(loaded.dictionary, machine.screen, words[i]);
     Text twin;
     if (!SwapTone(words[i], twin)) exit_code = kNoMark;
   }
