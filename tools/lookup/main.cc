@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "app/typed_word.h"
@@ -51,6 +52,35 @@ std::string LookUp(Dictionary& dictionary, Screen& screen, TextView word) {
   return WindowText(screen);
 }
 
+// Each word's lookup in order. A word met again is printed as its first lookup printed it: the
+// lookup depends on the word and the dictionary alone. The exit code says whether every word
+// carried hỏi or ngã.
+int PrintLookUps(Dictionary& dictionary, std::span<const Text> words) {
+  QuietHost host;
+  Machine machine(host);
+  MachineSession session(machine);
+  SetLookUpWindow();
+  std::unordered_map<Text, std::string> printed;
+  // Written in large pieces: the output of many words runs to megabytes.
+  constexpr std::size_t kOutputPiece = 1 << 16;
+  std::string output;
+  int exit_code = 0;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (i > 0) output += '\n';
+    const auto [at, first_time] = printed.try_emplace(words[i]);
+    if (first_time) at->second = LookUp(dictionary, machine.screen, words[i]);
+    output += at->second;
+    if (output.size() >= kOutputPiece) {
+      std::cout.write(output.data(), static_cast<std::streamsize>(output.size()));
+      output.clear();
+    }
+    Text twin;
+    if (!SwapTone(words[i], twin)) exit_code = kNoMark;
+  }
+  std::cout.write(output.data(), static_cast<std::streamsize>(output.size()));
+  return exit_code;
+}
+
 int Run(std::span<char*> args) {
   std::string data_file = "vantole.dat";
   std::vector<Text> words;
@@ -78,18 +108,7 @@ int Run(std::span<char*> args) {
     std::cerr << "vantole-lookup: " << data_file << ": " << *damage << "\n";
     return kBadUsage;
   }
-  QuietHost host;
-  Machine machine(host);
-  MachineSession session(machine);
-  SetLookUpWindow();
-  int exit_code = 0;
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    if (i > 0) std::cout << "\n";
-    std::cout << LookUp(loaded.dictionary, machine.screen, words[i]);
-    Text twin;
-    if (!SwapTone(words[i], twin)) exit_code = kNoMark;
-  }
-  return exit_code;
+  return PrintLookUps(loaded.dictionary, words);
 }
 
 }  // namespace
