@@ -31,17 +31,26 @@ bool NamedBefore(const Entry& entry, int i) {
   return false;
 }
 
+std::string BlockPlace(std::uint8_t block_index, std::size_t offset) {
+  return "block " + std::to_string(block_index + 1) + ", byte " + std::to_string(offset + 1);
+}
+
+// Kept out of the walk, which meets it at most once a block.
+[[gnu::cold]] std::string BadCodeDamage(std::uint8_t block_index, std::size_t offset,
+                                        SyllableCode code, int rhyme_count) {
+  return BlockPlace(block_index, offset) + ": code " + std::to_string(code) + " has rhyme index " +
+         std::to_string(code & ((1 << kRhymeIndexBits) - 1)) + ", not in the rhyme table (" +
+         std::to_string(rhyme_count) + " rhymes)";
+}
+
 std::optional<std::string> FindBlockDamage(const EntryBlock& block, std::uint8_t block_index,
                                            int rhyme_count, EntryIndexBuilder& entry_index) {
-  const std::string place = "block " + std::to_string(block_index + 1) + ", byte ";
   std::optional<std::string> damage;
   const auto check = [&](SyllableCode code, std::size_t offset) {
     const int index = code & ((1 << kRhymeIndexBits) - 1);
-    if (index >= 1 && index <= rhyme_count) return true;
-    if (damage) return false;
-    damage = place + std::to_string(offset + 1) + ": code " + std::to_string(code) +
-             " has rhyme index " + std::to_string(index) + ", not in the rhyme table (" +
-             std::to_string(rhyme_count) + " rhymes)";
+    if (index >= 1 && index <= rhyme_count) [[likely]]
+      return true;
+    if (!damage) damage = BadCodeDamage(block_index, offset, code, rhyme_count);
     return false;
   };
   const std::size_t end = ForEachEntry(block, [&](const Entry& entry) {
@@ -56,9 +65,8 @@ std::optional<std::string> FindBlockDamage(const EntryBlock& block, std::uint8_t
     }
   });
   if (damage) return damage;
-  if (end != block.size) {
-    return place + std::to_string(end + 1) + ": entry runs past the end of the block";
-  }
+  if (end != block.size)
+    return BlockPlace(block_index, end) + ": entry runs past the end of the block";
   return std::nullopt;
 }
 
