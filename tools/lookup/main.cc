@@ -52,6 +52,12 @@ std::string LookUp(Dictionary& dictionary, Screen& screen, TextView word) {
   return WindowText(screen);
 }
 
+// What a word's lookup printed, and whether the word carried hỏi or ngã.
+struct LookedUp {
+  std::string output;
+  bool marked;
+};
+
 // Each word's lookup in order. A word met again is printed as its first lookup printed it: the
 // lookup depends on the word and the dictionary alone. The exit code says whether every word
 // carried hỏi or ngã.
@@ -60,22 +66,24 @@ int PrintLookUps(Dictionary& dictionary, std::span<const Text> words) {
   Machine machine(host);
   MachineSession session(machine);
   SetLookUpWindow();
-  std::unordered_map<Text, std::string> printed;
+  std::unordered_map<Text, LookedUp> done;
   // Written in large pieces: the output of many words runs to megabytes.
   constexpr std::size_t kOutputPiece = 1 << 16;
   std::string output;
   int exit_code = 0;
   for (std::size_t i = 0; i < words.size(); ++i) {
     if (i > 0) output += '\n';
-    const auto [at, first_time] = printed.try_emplace(words[i]);
-    if (first_time) at->second = LookUp(dictionary, machine.screen, words[i]);
-    output += at->second;
+    const auto [at, first_time] = done.try_emplace(words[i]);
+    if (first_time) {
+      Text twin;
+      at->second = {LookUp(dictionary, machine.screen, words[i]), SwapTone(words[i], twin)};
+    }
+    output += at->second.output;
+    if (!at->second.marked) exit_code = kNoMark;
     if (output.size() >= kOutputPiece) {
       std::cout.write(output.data(), static_cast<std::streamsize>(output.size()));
       output.clear();
     }
-    Text twin;
-    if (!SwapTone(words[i], twin)) exit_code = kNoMark;
   }
   std::cout.write(output.data(), static_cast<std::streamsize>(output.size()));
   return exit_code;
