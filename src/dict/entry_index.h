@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <vector>
 
 #include "dict/syllable_code.h"
@@ -15,20 +14,26 @@ struct EntryPlace {
   std::uint16_t offset;  // of the entry's header in the block
 };
 
-// Places grouped by code: those of code c lie from starts[Key(c)] to starts[Key(c) + 1].
-struct PlacesByCode {
+struct CodePlace {
+  SyllableCode code;
+  EntryPlace place;
+};
+
+// Places grouped by the rhyme index of their code, in walk order within each group: those of
+// rhyme r lie from starts[r] to starts[r + 1]. Grouping by rhyme alone keeps the index a few
+// kilobytes beside the places; a rhyme's group is short, and is scanned for the code.
+struct PlacesByRhyme {
   std::vector<std::uint32_t> starts;
-  std::vector<EntryPlace> places;
+  std::vector<CodePlace> places;
 };
 
 struct EntryIndex {
-  int rhyme_count = 0;
-  PlacesByCode headed;
-  PlacesByCode compound_lists;  // kHeadFirst entries, once each however often they name the code
+  PlacesByRhyme headed;
+  PlacesByRhyme compound_lists;  // kHeadFirst entries, once each however often they name the code
 };
 
-// Gathers the places during the walk of the damage checks; Finish sorts them by code, keeping
-// the walk's order within each code.
+// Gathers the places during the walk of the damage checks; Finish groups them by rhyme, keeping
+// the walk's order within each group.
 class EntryIndexBuilder {
  public:
   void AddHeaded(SyllableCode code, EntryPlace place) { headed_.push_back({code, place}); }
@@ -38,18 +43,19 @@ class EntryIndexBuilder {
   EntryIndex Finish(int rhyme_count) const;
 
  private:
-  struct CodePlace {
-    SyllableCode code;
-    EntryPlace place;
-  };
-  static PlacesByCode Group(const std::vector<CodePlace>& added, int rhyme_count);
-
   std::vector<CodePlace> headed_;
   std::vector<CodePlace> compound_lists_;
 };
 
-// Empty for a code that no entry holds, 0 among them.
-std::span<const EntryPlace> HeadedBy(const EntryIndex& index, SyllableCode code);
-std::span<const EntryPlace> CompoundListsNaming(const EntryIndex& index, SyllableCode code);
+// Calls visit(place) for each place of `code` in walk order; none for a code that no entry
+// holds, 0 among them.
+template <typename Visit>
+void ForEachPlace(const PlacesByRhyme& grouped, SyllableCode code, Visit&& visit) {
+  const std::size_t rhyme = code & ((1u << kRhymeIndexBits) - 1);
+  if (rhyme + 1 >= grouped.starts.size()) return;
+  for (std::uint32_t i = grouped.starts[rhyme]; i < grouped.starts[rhyme + 1]; ++i) {
+    if (grouped.places[i].code == code) visit(grouped.places[i].place);
+  }
+}
 
 }  // namespace vantole

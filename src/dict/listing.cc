@@ -112,12 +112,12 @@ bool ListEntries(Dictionary& dictionary, TextView word, SyllableCode code, int& 
   if (!blocks.empty()) blocks.back().key_letter = first_letter;
   ListingState state{word, dictionary.rhymes};
   bool found = false;
-  for (const EntryPlace place : HeadedBy(dictionary.index, code)) {
+  ForEachPlace(dictionary.index.headed, code, [&](EntryPlace place) {
     const EntryBlock& block = blocks[place.block];
-    if (block.key_letter != first_letter) continue;
+    if (block.key_letter != first_letter) return;
     found = true;
     PrintEntry(state, EntryAt(block, place));
-  }
+  });
   if (state.gloss_line_open) WriteLine();
   if (state.head_last_open) column = state.column;
   return found;

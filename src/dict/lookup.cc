@@ -15,10 +15,10 @@ bool ListReverseCompounds(const Dictionary& dictionary, TextView word, SyllableC
                           int column) {
   bool found = false;
   int working_column = column;
-  for (const EntryPlace place : CompoundListsNaming(dictionary.index, code)) {
+  ForEachPlace(dictionary.index.compound_lists, code, [&](EntryPlace place) {
     const Entry entry = EntryAt(Blocks(dictionary.blocks)[place.block], place);
     // The word's own entries were listed already.
-    if (entry.head == code) continue;
+    if (entry.head == code) return;
     for (int i = 0; i < entry.Count(); ++i) {
       if (entry.Listed(i) != code) continue;
       found = true;
@@ -32,7 +32,7 @@ bool ListReverseCompounds(const Dictionary& dictionary, TextView word, SyllableC
         PlaceItem(item, working_column);
       }
     }
-  }
+  });
   if (found || column != kListIndent) EndList();
   return found;
 }
