@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/typed_word.h"
 #include "dict/data_file_format.h"
@@ -50,6 +52,23 @@ TEST(LookupCommand, ExitCodesTellWhatHappened) {
                                  kLookup + data + " 中", kLookup + " --data /nonexistent ma?"}) {
     EXPECT_EQ(RunTool(bad).exit_code, 2) << bad;
   }
+}
+
+// One machine serves all the words of a run, and a repeated word is printed from its first
+// lookup: every word must still print what a run of its own prints.
+TEST(LookupCommand, EachWordPrintsWhatItsOwnRunPrints) {
+  const std::string lookup = kLookup + " --data " + VANTOLE_DATA_FILE;
+  const std::vector<std::string> words = {"nghĩa", "mả", "nghĩa", "la", "ma?", "ngã", "nghĩa"};
+  std::string alone;
+  std::string all = lookup;
+  for (const std::string& word : words) {
+    if (!alone.empty()) alone += "\n";
+    alone += RunTool(lookup + " " + word).output;
+    all += " " + word;
+  }
+  const ToolRun run = RunTool(all);
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.output, alone);
 }
 
 class DataCommand : public ::testing::Test {
