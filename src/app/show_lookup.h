@@ -3,8 +3,9 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
+#include "console/machine.h"
+#include "console/quiet_host.h"
 #include "dict/dictionary.h"
 #include "text/text.h"
 
@@ -15,8 +16,22 @@ namespace vantole {
 // line.
 void ShowLookup(Dictionary& dictionary, TextView word);
 
-// The lookup on a quiet machine of its own, in the window that start-up sets: what it leaves in
-// the window, as UTF-8 lines without their trailing blanks.
-std::vector<std::string> LookupLines(Dictionary& dictionary, TextView word);
+// Lookups one after another on a quiet machine of their own, in the window that start-up sets.
+// Each starts from a cleared window with no rows scrolled off, as on a fresh machine: one machine
+// serves a run of thousands of words.
+class LookupWindow {
+ public:
+  LookupWindow();
+
+  // What the lookup leaves in the window: the rows that scrolled off, then the window's rows, in
+  // UTF-8, each without its trailing blanks and ended by "\n"; empty rows at the start and the end
+  // are left out.
+  std::string LookUp(Dictionary& dictionary, TextView word);
+
+ private:
+  QuietHost host_;
+  Machine machine_{host_};
+  MachineSession session_{machine_};
+};
 
 }  // namespace vantole

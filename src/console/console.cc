@@ -29,8 +29,7 @@ void CheckBreak() {
   EndProgram(kBreakExitCode, "^C");
 }
 
-void Write(Code code) {
-  Machine& machine = RunningMachine();
+void Write(Machine& machine, Code code) {
   if (machine.screen.Put(code)) machine.host.Ring();
 }
 
@@ -64,18 +63,20 @@ void SetBackColor(int color) {
 
 void WriteText(TextView text) {
   CheckBreak();
-  for (std::size_t i = 0; i < text.size(); ++i) Write(CodeAt(text, i));
+  Machine& machine = RunningMachine();
+  for (std::size_t i = 0; i < text.size(); ++i) Write(machine, CodeAt(text, i));
 }
 
 void WriteChar(Code code) {
   CheckBreak();
-  Write(code);
+  Write(RunningMachine(), code);
 }
 
 void WriteLine() {
   CheckBreak();
-  Write(kCarriageReturn);
-  Write(kLineFeed);
+  Machine& machine = RunningMachine();
+  Write(machine, kCarriageReturn);
+  Write(machine, kLineFeed);
 }
 
 bool KeyWaiting() {

@@ -20,6 +20,9 @@ Screen::Screen() {
 
 void Screen::Reset() {
   for (ScreenRow& row : rows_) row.fill(Cell{});
+  for (std::size_t row = 0; row < row_order_.size(); ++row) {
+    row_order_[row] = static_cast<std::uint8_t>(row);
+  }
   window_ = Window{};
   colors_ = Colors{};
   cursor_column_ = 1;
@@ -38,10 +41,11 @@ void Screen::SetWindow(const Window& window) {
 }
 
 void Screen::ClearWindow() {
-  for (int row = window_.top; row <= window_.bottom; ++row) {
-    for (int column = window_.left; column <= window_.right; ++column) {
-      CellAt(column, row) = Cell{' ', colors_};
-    }
+  BlankRow(window_.top);
+  const ScreenRow& blank = Row(window_.top);
+  for (int row = window_.top + 1; row <= window_.bottom; ++row) {
+    std::copy(blank.begin() + window_.left - 1, blank.begin() + window_.right,
+              rows_[row_order_[row - 1]].begin() + window_.left - 1);
   }
   cursor_column_ = window_.left;
   cursor_row_ = window_.top;
@@ -96,34 +100,46 @@ void Screen::LineFeed() {
     ++cursor_row_;
     return;
   }
-  scrolled_.push_back(rows_[window_.top - 1]);
-  for (int row = window_.top; row < window_.bottom; ++row) {
-    for (int column = window_.left; column <= window_.right; ++column) {
-      CellAt(column, row) = CellAt(column, row + 1);
+  scrolled_.push_back(Row(window_.top));
+  if (window_.left == 1 && window_.right == kScreenColumns) {
+    std::rotate(row_order_.begin() + window_.top - 1, row_order_.begin() + window_.top,
+                row_order_.begin() + window_.bottom);
+  } else {
+    for (int row = window_.top; row < window_.bottom; ++row) {
+      for (int column = window_.left; column <= window_.right; ++column) {
+        CellAt(column, row) = CellAt(column, row + 1);
+      }
     }
   }
-  for (int column = window_.left; column <= window_.right; ++column) {
-    CellAt(column, window_.bottom) = Cell{' ', colors_};
-  }
+  BlankRow(window_.bottom);
+}
+
+void Screen::BlankRow(int row) {
+  ScreenRow& cells = rows_[row_order_[row - 1]];
+  std::fill(cells.begin() + window_.left - 1, cells.begin() + window_.right, Cell{' ', colors_});
 }
 
 // Checked: callers compute these coordinates, and a wrong one must not reach outside the cells.
 const Cell& Screen::At(int column, int row) const {
-  return rows_.at(row - 1).at(column - 1);
+  return Row(row).at(column - 1);
+}
+
+const ScreenRow& Screen::Row(int row) const {
+  return rows_[row_order_.at(row - 1)];
 }
 
 void Screen::Set(int column, int row, const Cell& cell) {
-  rows_.at(row - 1).at(column - 1) = cell;
+  rows_[row_order_.at(row - 1)].at(column - 1) = cell;
   ++version_;
 }
 
 Cell& Screen::CellAt(int column, int row) {
-  return rows_[row - 1][column - 1];
+  return rows_[row_order_[row - 1]][column - 1];
 }
 
 std::vector<ScreenRow> Screen::WindowTranscript() const {
   std::vector<ScreenRow> transcript = scrolled_;
-  for (int row = window_.top; row <= window_.bottom; ++row) transcript.push_back(rows_[row - 1]);
+  for (int row = window_.top; row <= window_.bottom; ++row) transcript.push_back(Row(row));
   return transcript;
 }
 

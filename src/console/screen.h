@@ -49,6 +49,7 @@ class Screen {
   bool Put(Code code);
 
   const Cell& At(int column, int row) const;  // screen coordinates, 1-based
+  const ScreenRow& Row(int row) const;        // screen row, 1-based
   void Set(int column, int row, const Cell& cell);
   int CursorColumn() const { return cursor_column_; }  // screen coordinates
   int CursorRow() const { return cursor_row_; }
@@ -67,9 +68,13 @@ class Screen {
 
  private:
   void LineFeed();
+  void BlankRow(int row);  // the window's part of it, in the current colours
   Cell& CellAt(int column, int row);
 
+  // Screen row r lies in rows_[row_order_[r - 1]]: a window as wide as the screen scrolls by
+  // turning the order, not by copying its rows.
   std::array<ScreenRow, kScreenRows> rows_{};
+  std::array<std::uint8_t, kScreenRows> row_order_{};
   Window window_;
   int cursor_column_ = 1;
   int cursor_row_ = 1;

@@ -8,12 +8,11 @@
 #include <vector>
 
 #include "dict/data_file_format.h"
+#include "dict/entry_index.h"
+#include "dict/syllable_code.h"
 #include "text/text.h"
 
 namespace vantole {
-
-// Initial class in bits 15 to 11, 1-based rhyme index in bits 10 to 0; 0 for an unknown syllable.
-using SyllableCode = std::uint16_t;
 
 struct RhymeTable {
   std::int16_t count = 0;
@@ -35,6 +34,7 @@ struct BlockTable {
 struct Dictionary {
   RhymeTable rhymes;
   BlockTable blocks;
+  EntryIndex index;  // made by the loader's damage checks, for the blocks as loaded
 };
 
 // The rhymes that the table can give: count as read, never more than its references.

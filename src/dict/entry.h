@@ -26,6 +26,19 @@ struct Entry {
   }
 };
 
+// The entry whose header lies at `offset` in `bytes`, which hold all of it.
+inline Entry EntryAt(std::span<const std::uint8_t> bytes, std::size_t offset) {
+  const std::size_t listed_bytes = static_cast<std::size_t>(bytes[offset] & 0x3F) * 2;
+  return Entry{offset, static_cast<EntryKind>(bytes[offset] >> 6),
+               BigEndian16(bytes[offset + 1], bytes[offset + 2]),
+               bytes.subspan(offset + kEntryHeadBytes, listed_bytes)};
+}
+
+// An entry that a walk of its block has met.
+inline Entry EntryAt(const EntryBlock& block, EntryPlace place) {
+  return EntryAt(block.bytes, place.offset);
+}
+
 // Calls visit(entry) for each entry of the block in order, and returns where the walk stopped:
 // the block's size when its entries fill it, otherwise the offset of the entry that would run
 // past its end, which is not read.
@@ -36,11 +49,9 @@ std::size_t ForEachEntry(const EntryBlock& block, Visit&& visit) {
   std::size_t at = 0;
   while (at < bytes.size()) {
     if (bytes.size() - at < kEntryHeadBytes) return at;
-    const std::uint8_t header = bytes[at];
-    const std::size_t listed_bytes = static_cast<std::size_t>(header & 0x3F) * 2;
+    const std::size_t listed_bytes = static_cast<std::size_t>(bytes[at] & 0x3F) * 2;
     if (bytes.size() - at - kEntryHeadBytes < listed_bytes) return at;
-    visit(Entry{at, static_cast<EntryKind>(header >> 6), BigEndian16(bytes[at + 1], bytes[at + 2]),
-                bytes.subspan(at + kEntryHeadBytes, listed_bytes)});
+    visit(EntryAt(bytes, at));
     at += kEntryHeadBytes + listed_bytes;
   }
   return at;

@@ -105,22 +105,19 @@ void PrintEntry(ListingState& state, const Entry& entry) {
 
 }  // namespace
 
-bool ListEntries(BlockTable& blocks, const RhymeTable& rhymes, TextView word, SyllableCode code,
-                 int& column) {
+bool ListEntries(Dictionary& dictionary, TextView word, SyllableCode code, int& column) {
   const Code first_letter = CodeAt(word, 0);
-  const std::span<EntryBlock> searched = Blocks(blocks);
+  const std::span<EntryBlock> blocks = Blocks(dictionary.blocks);
   // The last block is searched for every word.
-  if (!searched.empty()) searched.back().key_letter = first_letter;
-  ListingState state{word, rhymes};
+  if (!blocks.empty()) blocks.back().key_letter = first_letter;
+  ListingState state{word, dictionary.rhymes};
   bool found = false;
-  for (const EntryBlock& block : searched) {
-    if (block.key_letter != first_letter) continue;
-    ForEachEntry(block, [&](const Entry& entry) {
-      if (entry.head != code) return;
-      found = true;
-      PrintEntry(state, entry);
-    });
-  }
+  ForEachPlace(dictionary.index.headed, code, [&](EntryPlace place) {
+    const EntryBlock& block = blocks[place.block];
+    if (block.key_letter != first_letter) return;
+    found = true;
+    PrintEntry(state, EntryAt(block, place));
+  });
   if (state.gloss_line_open) WriteLine();
   if (state.head_last_open) column = state.column;
   return found;

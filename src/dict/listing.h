@@ -11,7 +11,6 @@ namespace vantole {
 // block, which it keys by that letter. A list of compounds ending in the word is left open, its
 // column in `column`, for the reverse search to continue; `column` is otherwise left as passed.
 // True when an entry headed by the code was met.
-bool ListEntries(BlockTable& blocks, const RhymeTable& rhymes, TextView word, SyllableCode code,
-                 int& column);
+bool ListEntries(Dictionary& dictionary, TextView word, SyllableCode code, int& column);
 
 }  // namespace vantole

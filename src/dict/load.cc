@@ -106,39 +106,68 @@ Damage FindRhymeDamage(const RhymeTable& rhymes) {
   return std::nullopt;
 }
 
-Damage FindBlockDamage(const EntryBlock& block, int number, int rhyme_count) {
-  const std::string place = "block " + std::to_string(number) + ", byte ";
+// Whether entry `i` of the listed codes named the same code before, so that a list is indexed
+// once for each code it names.
+bool NamedBefore(const Entry& entry, int i) {
+  for (int j = 0; j < i; ++j) {
+    if (entry.Listed(j) == entry.Listed(i)) return true;
+  }
+  return false;
+}
+
+std::string BlockPlace(std::uint8_t block_index, std::size_t offset) {
+  return "block " + std::to_string(block_index + 1) + ", byte " + std::to_string(offset + 1);
+}
+
+// Kept out of the walk, which meets it at most once a block.
+[[gnu::cold]] std::string BadCodeDamage(std::uint8_t block_index, std::size_t offset,
+                                        SyllableCode code, int rhyme_count) {
+  return BlockPlace(block_index, offset) + ": code " + std::to_string(code) + " has rhyme index " +
+         std::to_string(RhymeIndexOf(code)) + ", not in the rhyme table (" +
+         std::to_string(rhyme_count) + " rhymes)";
+}
+
+// Checks every code of the block and adds the places of the good ones to the index.
+Damage FindBlockDamage(const EntryBlock& block, std::uint8_t block_index, int rhyme_count,
+                       EntryIndexBuilder& entry_index) {
   Damage damage;
   const auto check = [&](SyllableCode code, std::size_t offset) {
     const int index = RhymeIndexOf(code);
-    if (damage || (index >= 1 && index <= rhyme_count)) return;
-    damage = place + std::to_string(offset + 1) + ": code " + std::to_string(code) +
-             " has rhyme index " + std::to_string(index) + ", not in the rhyme table (" +
-             std::to_string(rhyme_count) + " rhymes)";
+    if (index >= 1 && index <= rhyme_count) [[likely]]
+      return true;
+    if (!damage) damage = BadCodeDamage(block_index, offset, code, rhyme_count);
+    return false;
   };
   const std::size_t end = ForEachEntry(block, [&](const Entry& entry) {
-    check(entry.head, entry.offset + 1);
+    const EntryPlace at{block_index, static_cast<std::uint16_t>(entry.offset)};
+    if (check(entry.head, entry.offset + 1)) entry_index.AddHeaded(entry.head, at);
     for (int i = 0; i < entry.Count(); ++i) {
-      check(entry.Listed(i), entry.offset + kEntryHeadBytes + static_cast<std::size_t>(i) * 2);
+      const SyllableCode listed = entry.Listed(i);
+      if (check(listed, entry.offset + kEntryHeadBytes + static_cast<std::size_t>(i) * 2) &&
+          entry.kind == EntryKind::kHeadFirst && !NamedBefore(entry, i)) {
+        entry_index.AddCompoundList(listed, at);
+      }
     }
   });
   if (damage) return damage;
   if (end != block.size) {
-    return place + std::to_string(end + 1) + ": entry runs past the end of the block";
+    return BlockPlace(block_index, end) + ": entry runs past the end of the block";
   }
   return std::nullopt;
 }
 
-// The checks of the contents that need no file: rhyme order and the entries of every block. The
-// rhyme references must lie inside the rhyme text, as the loader leaves them.
-Damage FindDamage(const Dictionary& dictionary) {
+// The checks of the contents that need no file: rhyme order and the entries of every block, whose
+// walk also makes the dictionary's index of the entries when nothing is damaged. The rhyme
+// references must lie inside the rhyme text, as the loader leaves them.
+Damage FindDamageAndIndex(Dictionary& dictionary) {
   if (auto damage = FindRhymeDamage(dictionary.rhymes)) return damage;
-  int number = 0;
+  const int rhyme_count = RhymeCount(dictionary.rhymes);
+  EntryIndexBuilder index;
+  std::uint8_t block_index = 0;
   for (const EntryBlock& block : Blocks(dictionary.blocks)) {
-    if (auto damage = FindBlockDamage(block, ++number, RhymeCount(dictionary.rhymes))) {
-      return damage;
-    }
+    if (auto damage = FindBlockDamage(block, block_index++, rhyme_count, index)) return damage;
   }
+  dictionary.index = index.Finish(rhyme_count);
   return std::nullopt;
 }
 
@@ -148,7 +177,7 @@ LoadResult ReadDictionary(DosFile& file, Dictionary& dictionary) {
   try {
     Damage damage = LoadRhymeTable(file, dictionary.rhymes);
     if (!damage) damage = LoadBlocks(file, dictionary.blocks);
-    if (!damage) damage = FindDamage(dictionary);
+    if (!damage) damage = FindDamageAndIndex(dictionary);
     if (damage) return LoadResult::Damaged(std::move(*damage));
     return {};
   } catch (const Unreadable&) {

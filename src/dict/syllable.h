@@ -8,18 +8,6 @@
 
 namespace vantole {
 
-inline constexpr int kRhymeIndexBits = 11;
-
-inline constexpr SyllableCode MakeSyllableCode(int initial_class, int rhyme_index) {
-  return static_cast<SyllableCode>(initial_class << kRhymeIndexBits | rhyme_index);
-}
-inline constexpr int InitialClassOf(SyllableCode code) {
-  return code >> kRhymeIndexBits;
-}
-inline constexpr int RhymeIndexOf(SyllableCode code) {
-  return code & ((1 << kRhymeIndexBits) - 1);
-}
-
 struct SplitSyllable {
   int initial_class;  // 0 (no initial) to 27
   TextView rest;      // the rhyme, inside the syllable

@@ -6,6 +6,8 @@
 #include <memory>
 #include <new>
 
+#include "text/utf8.h"
+
 namespace vantole {
 
 namespace {
@@ -14,9 +16,23 @@ struct FreeDeleter {
   void operator()(utf8proc_uint8_t* bytes) const { std::free(bytes); }
 };
 
+// Characters below the combining marks and the precomposed Latin letters are each their own
+// NFC, and with no combining mark after them nothing composes: most words need no pass of the
+// library.
+bool IsOwnNfc(std::string_view utf8) {
+  for (std::size_t i = 0; i < utf8.size();) {
+    const Utf8Step step = DecodeUtf8(utf8, i);
+    const char32_t c = step.character;
+    if (c == kInvalidUtf8 || !(c < 0x300 || (c >= 0x1E00 && c < 0x1F00))) return false;
+    i += step.length;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<std::string> ToNfc(std::string_view utf8) {
+  if (IsOwnNfc(utf8)) return std::string(utf8);
   utf8proc_uint8_t* composed = nullptr;
   const utf8proc_ssize_t length =
       utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(utf8.data()),

@@ -17,9 +17,9 @@ namespace vantole {
 
 namespace {
 
-// The least that a search of the blocks can cost: they have no index, so it must read every
-// byte. Here each byte is read once, as half of a 16-bit value compared with the code, with no
-// regard for where entries begin.
+// The least that a search of the blocks without the entry index could cost, as a yardstick for
+// the lookup through it: each byte read once, as half of a 16-bit value compared with the code,
+// with no regard for where entries begin.
 int PlainPass(const BlockTable& blocks, SyllableCode code) {
   int matches = 0;
   for (const EntryBlock& block : Blocks(blocks)) {

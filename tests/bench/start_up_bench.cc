@@ -1,5 +1,5 @@
-// Start-up's load of the data file: fonts read past, rhymes and blocks into their tables, and
-// the checks that refuse a damaged file.
+// The load of the data file: fonts, rhymes and blocks into their tables, the checks that refuse a
+// damaged file and the index of the entries that their walk makes.
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_data.h"

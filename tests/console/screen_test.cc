@@ -95,6 +95,30 @@ TEST(Screen, ScrollMovesOnlyTheWindow) {
   EXPECT_EQ(screen.ScrolledRows()[0][20].code, 'R');
 }
 
+// A window as wide as the screen scrolls by reordering its rows: the rows above and below it,
+// and every later write, read and reset, must still find the cells where the screen shows them.
+TEST(Screen, AFullWidthScrollKeepsEveryRowInPlace) {
+  Screen screen;
+  screen.Set(1, 1, {'A', {}});    // above the window
+  screen.Set(80, 25, {'Z', {}});  // below it
+  screen.SetWindow({1, 2, 80, 24});
+  screen.SetBackColor(Color::kBlue);
+  for (int line = 0; line < 30; ++line) {
+    for (const char code : std::to_string(line) + "\r\n") screen.Put(static_cast<Code>(code));
+  }
+  EXPECT_EQ(screen.At(1, 1).code, 'A');
+  EXPECT_EQ(screen.At(80, 25).code, 'Z');
+  EXPECT_EQ(RowCodes(screen, 2, 1, 2), "8 ");  // lines 8 to 29 fill rows 2 to 23
+  EXPECT_EQ(RowCodes(screen, 23, 1, 2), "29");
+  EXPECT_EQ(screen.At(1, 24), (Cell{' ', {Color::kDefault, Color::kBlue}}));
+  ASSERT_EQ(screen.ScrolledRows().size(), 8u);
+  EXPECT_EQ(screen.ScrolledRows()[7][0].code, '7');
+  screen.Set(3, 23, {'x', {}});
+  EXPECT_EQ(screen.Row(23)[2].code, 'x');
+  screen.Reset();
+  for (int row = 1; row <= kScreenRows; ++row) EXPECT_EQ(screen.Row(row), ScreenRow{}) << row;
+}
+
 TEST(Screen, GlyphsTakeTheColoursOfTheirWrite) {
   Screen screen;
   screen.SetTextColor(Color::kBlack);

@@ -26,7 +26,7 @@ Listed List(TestMachine& test, Dictionary& dictionary, std::string_view word, in
   const Text text = FromUtf8(word).value();
   const SyllableCode code = EncodeSyllable(dictionary.rhymes, text);
   bool found = false;
-  test.Run([&] { found = ListEntries(dictionary.blocks, dictionary.rhymes, text, code, column); });
+  test.Run([&] { found = ListEntries(dictionary, text, code, column); });
   return {found, column};
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/word_entry.h"
 #include "dict/data_file_format.h"
@@ -49,6 +51,27 @@ TEST(LookupCommand, ExitCodesTellWhatHappened) {
   for (const std::string& bad : {kLookup + data + " --frob ma?", kLookup + data + " 中",
                                  kLookup + " --data /nonexistent ma?"}) {
     EXPECT_EQ(RunProgram(bad).exit_code, 2) << bad;
+  }
+}
+
+// One machine serves all the words of a run, and a repeated word is printed from its first
+// lookup: every word must still print what a run of its own prints, given on the command line or
+// on standard input.
+TEST(LookupCommand, EachWordPrintsWhatItsOwnRunPrints) {
+  const std::string lookup = kLookup + " --data " + VANTOLE_DATA_FILE;
+  const std::vector<std::string> words = {"nghĩa", "mả", "nghĩa", "la", "ma?", "ngã", "nghĩa"};
+  std::string alone;
+  std::string all = lookup;
+  std::string input;
+  for (const std::string& word : words) {
+    if (!alone.empty()) alone += "\n";
+    alone += RunProgram(lookup + " " + word).out;
+    all += " " + word;
+    input += word + (input.size() % 2 ? " " : "\n");
+  }
+  for (const ProgramRun& run : {RunProgram(all), RunProgram(lookup, input)}) {
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.out, alone);
   }
 }
 

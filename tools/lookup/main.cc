@@ -4,7 +4,10 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
+
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -51,7 +54,9 @@ nlohmann::ordered_json LookupJson(const Dictionary& dictionary, TextView word, c
 
 class Lookups {
  public:
-  Lookups(Dictionary& dictionary, bool json) : dictionary_(dictionary), json_(json) {}
+  Lookups(Dictionary& dictionary, bool json) : dictionary_(dictionary), json_(json) {
+    if (!json_) window_.emplace();
+  }
 
   void LookUp(const std::string& typed) {
     const std::optional<Text> word = TypedWord(typed);
@@ -60,16 +65,22 @@ class Lookups {
       status_ = exit_status::kTrouble;
       return;
     }
-    const bool marked = CarriesHoiOrNga(*word);
-    const Text twin = SwapTone(*word);
-    if (!marked && status_ == exit_status::kDone) status_ = exit_status::kNotClean;
     if (json_) {
+      const bool marked = CarriesHoiOrNga(*word);
+      const Text twin = SwapTone(*word);
+      NoteMarked(marked);
       std::cout << LookupJson(dictionary_, *word, marked ? &twin : nullptr).dump() << "\n";
       return;
     }
-    if (looked_up_any_) std::cout << "\n";
+    // A word met again is printed as its first lookup printed it: the lookup depends on the word
+    // and the dictionary alone.
+    const auto [at, first_time] = done_.try_emplace(*word);
+    if (first_time) at->second = {window_->LookUp(dictionary_, *word), CarriesHoiOrNga(*word)};
+    NoteMarked(at->second.marked);
+    if (looked_up_any_) output_ += '\n';
     looked_up_any_ = true;
-    for (const std::string& line : LookupLines(dictionary_, *word)) std::cout << line << "\n";
+    output_ += at->second.output;
+    if (output_.size() >= piece_bytes_) WriteOutput();
   }
 
   // Each word of each line of standard input, blanks between them.
@@ -88,11 +99,36 @@ class Lookups {
     }
   }
 
-  int status() const { return status_; }
+  // Writes what is held back; the exit status.
+  int Finish() {
+    WriteOutput();
+    return status_;
+  }
 
  private:
+  // What a word's lookup printed, and whether the word carried hỏi or ngã.
+  struct LookedUp {
+    std::string output;
+    bool marked;
+  };
+
+  void NoteMarked(bool marked) {
+    if (!marked && status_ == exit_status::kDone) status_ = exit_status::kNotClean;
+  }
+
+  void WriteOutput() {
+    std::cout.write(output_.data(), static_cast<std::streamsize>(output_.size()));
+    output_.clear();
+  }
+
   Dictionary& dictionary_;
   bool json_;
+  std::optional<LookupWindow> window_;  // for the text, not for JSON
+  std::unordered_map<Text, LookedUp> done_;
+  // The text is written in large pieces, as the output of many words runs to megabytes; to a
+  // terminal, word by word, as each is typed.
+  std::size_t piece_bytes_ = isatty(STDOUT_FILENO) ? 0 : std::size_t{1} << 16;
+  std::string output_;
   bool looked_up_any_ = false;
   int status_ = exit_status::kDone;
 };
@@ -134,7 +170,7 @@ int Run(int argc, char** argv) {
       lookups.LookUp(word);
     }
   }
-  return lookups.status();
+  return lookups.Finish();
 }
 
 }  // namespace
