@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "check/spelling_table.h"
+#include "check/text_frequency_index.h"
 #include "dict/entry.h"
 #include "text/text.h"
 
@@ -26,6 +27,7 @@ struct EvidenceIndex {
   // a syllable is.
   std::vector<std::uint16_t> compound_counts = std::vector<std::uint16_t>(65536);
   SpellingTable spellings;  // the known codes by their lower-case spelling
+  TextFrequencyIndex text;  // the reference text's counts; empty without a companion file
 };
 
 // The code of a lower-case syllable, 0 when the dictionary does not know it.

@@ -29,6 +29,31 @@ void AppendJsonString(std::string& out, std::string_view bytes) {
   out += '"';
 }
 
+// 4120 as "4,120".
+std::string WithThousands(std::uint32_t n) {
+  const std::string digits = std::to_string(n);
+  std::string out;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return out;
+}
+
+const char* KindName(EvidenceKind kind) {
+  switch (kind) {
+    case EvidenceKind::kCompound:
+      return "compound";
+    case EvidenceKind::kTextFrequency:
+      return "frequency";
+    case EvidenceKind::kWordCount:
+      return "word-count";
+    case EvidenceKind::kUnknown:
+      return "unknown";
+  }
+  return "";
+}
+
 }  // namespace
 
 std::string FormatFinding(std::string_view file, const Finding& finding) {
@@ -36,14 +61,24 @@ std::string FormatFinding(std::string_view file, const Finding& finding) {
   out += ':' + std::to_string(finding.line) + ':' + std::to_string(finding.column) + ": ";
   const std::string written = ToUtf8(finding.written);
   const std::string suggestion = ToUtf8(finding.suggestion);
-  out += written + " -> " + suggestion + " (";
-  for (std::size_t i = 0; i < finding.evidence.size(); ++i) {
-    if (i > 0) out += ", ";
-    out += ToUtf8(finding.evidence[i]);
-  }
-  if (finding.evidence.empty()) {
-    out += finding.twin_commoner ? suggestion + " forms far more words"
-                                 : suggestion + " is known, " + written + " is not";
+  switch (finding.kind) {
+    case EvidenceKind::kUnknown:
+      return out + written + ": not a known syllable\n";
+    case EvidenceKind::kCompound:
+      out += written + " -> " + suggestion + " (";
+      for (std::size_t i = 0; i < finding.evidence.size(); ++i) {
+        if (i > 0) out += ", ";
+        out += ToUtf8(finding.evidence[i]);
+      }
+      break;
+    case EvidenceKind::kTextFrequency:
+      out += written + " -> " + suggestion + " (" + ToUtf8(finding.counted_twin) + ' ' +
+             WithThousands(finding.twin_count) + " times in the reference text, " +
+             ToUtf8(finding.counted_written) + ' ' + WithThousands(finding.written_count);
+      break;
+    case EvidenceKind::kWordCount:
+      out += written + " -> " + suggestion + " (" + suggestion + " forms far more words";
+      break;
   }
   out += ")\n";
   return out;
@@ -57,13 +92,27 @@ std::string FormatFindingJson(std::string_view file, const Finding& finding) {
   out += ",\"word\":";
   AppendJsonString(out, ToUtf8(finding.written));
   out += ",\"suggestion\":";
-  AppendJsonString(out, ToUtf8(finding.suggestion));
-  out += ",\"evidence\":[";
+  if (finding.kind == EvidenceKind::kUnknown) {
+    out += "null";
+  } else {
+    AppendJsonString(out, ToUtf8(finding.suggestion));
+  }
+  out += ",\"kind\":\"";
+  out += KindName(finding.kind);
+  out += "\",\"evidence\":[";
   for (std::size_t i = 0; i < finding.evidence.size(); ++i) {
     if (i > 0) out += ',';
     AppendJsonString(out, ToUtf8(finding.evidence[i]));
   }
-  out += "]}\n";
+  out += ']';
+  if (finding.kind == EvidenceKind::kTextFrequency) {
+    out += ",\"counts\":[[";
+    AppendJsonString(out, ToUtf8(finding.counted_twin));
+    out += ',' + std::to_string(finding.twin_count) + "],[";
+    AppendJsonString(out, ToUtf8(finding.counted_written));
+    out += ',' + std::to_string(finding.written_count) + "]]";
+  }
+  out += "}\n";
   return out;
 }
 

@@ -10,31 +10,60 @@ namespace vantole {
 namespace {
 
 Finding Sample() {
-  return {3, 14, Text("Mã"_dc), Text("Mả"_dc), {Text("mồ mả"_dc), Text("mả táng"_dc)}};
+  Finding finding;
+  finding.line = 3;
+  finding.column = 14;
+  finding.written = Text("Mã"_dc);
+  finding.suggestion = Text("Mả"_dc);
+  finding.evidence = {Text("mồ mả"_dc), Text("mả táng"_dc)};
+  return finding;
+}
+
+Finding CountedSample() {
+  Finding finding = Sample();
+  finding.evidence.clear();
+  finding.kind = EvidenceKind::kTextFrequency;
+  finding.counted_twin = Text("mồ mả"_dc);
+  finding.counted_written = Text("mồ mã"_dc);
+  finding.twin_count = 1234567;
+  finding.written_count = 3;
+  return finding;
 }
 
 TEST(FormatFinding, WritesFileLineColumnWordTwinAndEvidence) {
   EXPECT_EQ(FormatFinding("bài.txt", Sample()), "bài.txt:3:14: Mã -> Mả (mồ mả, mả táng)\n");
 }
 
-TEST(FormatFinding, SaysWhenOnlyTheTwinIsKnown) {
-  Finding finding = Sample();
-  finding.evidence.clear();
-  EXPECT_EQ(FormatFinding("-", finding), "-:3:14: Mã -> Mả (Mả is known, Mã is not)\n");
-  EXPECT_THAT(FormatFindingJson("-", finding), ::testing::HasSubstr("\"evidence\":[]}"));
+TEST(FormatFinding, SaysWhatTheReferenceTextCounted) {
+  EXPECT_EQ(FormatFinding("-", CountedSample()),
+            "-:3:14: Mã -> Mả (mồ mả 1,234,567 times in the reference text, mồ mã 3)\n");
 }
 
 TEST(FormatFinding, SaysWhenTheTwinFormsFarMoreWords) {
   Finding finding = Sample();
   finding.evidence.clear();
-  finding.twin_commoner = true;
+  finding.kind = EvidenceKind::kWordCount;
   EXPECT_EQ(FormatFinding("-", finding), "-:3:14: Mã -> Mả (Mả forms far more words)\n");
+}
+
+TEST(FormatFinding, CallsAnUnknownSyllableSoWithoutATwin) {
+  Finding finding = Sample();
+  finding.kind = EvidenceKind::kUnknown;
+  finding.suggestion.clear();
+  finding.evidence.clear();
+  EXPECT_EQ(FormatFinding("-", finding), "-:3:14: Mã: not a known syllable\n");
+  EXPECT_EQ(FormatFindingJson("-", finding),
+            "{\"file\":\"-\",\"line\":3,\"column\":14,\"word\":\"Mã\",\"suggestion\":null,"
+            "\"kind\":\"unknown\",\"evidence\":[]}\n");
 }
 
 TEST(FormatFindingJson, WritesTheSameFieldsAsOneObject) {
   EXPECT_EQ(FormatFindingJson("bài.txt", Sample()),
             "{\"file\":\"bài.txt\",\"line\":3,\"column\":14,\"word\":\"Mã\",\"suggestion\":\"Mả\","
-            "\"evidence\":[\"mồ mả\",\"mả táng\"]}\n");
+            "\"kind\":\"compound\",\"evidence\":[\"mồ mả\",\"mả táng\"]}\n");
+  EXPECT_THAT(FormatFindingJson("-", CountedSample()),
+              ::testing::HasSubstr("\"kind\":\"frequency\",\"evidence\":[],"
+                                   "\"counts\":[[\"mồ mả\",1234567],[\"mồ mã\",3]]}"));
 }
 
 TEST(FormatFindingJson, EscapesFileNames) {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "check/text_counts.h"
 #include "text/unicode.h"
 
 namespace vantole {
@@ -43,6 +44,13 @@ EvidenceIndex FixtureIndex(std::initializer_list<std::string_view> compounds,
   }
   FinishIndex(index);
   return index;
+}
+
+void AddFixtureText(EvidenceIndex& index, std::string_view utf8, std::string_view word_list) {
+  TextCounts counts;
+  CountText(utf8, counts);
+  AddCompounds(word_list, counts);
+  index.text = IndexFrequencies(ToFrequencies(counts, "fixture"));
 }
 
 }  // namespace vantole

@@ -13,4 +13,8 @@ namespace vantole {
 EvidenceIndex FixtureIndex(std::initializer_list<std::string_view> compounds,
                            std::initializer_list<std::string_view> phrases = {});
 
+// Gives `index` the counts of the running text `utf8` (one phrase a line) and the two-syllable
+// words of the word list `word_list`, as the companion frequency file would.
+void AddFixtureText(EvidenceIndex& index, std::string_view utf8, std::string_view word_list = {});
+
 }  // namespace vantole

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "check/text_counts.h"
+#include "dict/frequency_file.h"
 #include "fixture_data_file.h"
 
 namespace vantole {
@@ -82,7 +84,7 @@ TEST_F(CheckTool, PrintsOneJsonObjectPerFinding) {
   EXPECT_EQ(outcome.exit_code, 1);
   EXPECT_EQ(outcome.out,
             "{\"file\":\"<stdin>\",\"line\":1,\"column\":4,\"word\":\"mã\",\"suggestion\":\"mả\","
-            "\"evidence\":[\"mồ mả\"]}\n");
+            "\"kind\":\"compound\",\"evidence\":[\"mồ mả\"]}\n");
 }
 
 TEST_F(CheckTool, NeverReportsTheUsersOwnWords) {
@@ -147,6 +149,35 @@ TEST_F(CheckTool, RefusesADataFileThatIsCutShortOrDamaged) {
     EXPECT_THAT(outcome.err, HasSubstr("vantole-check: " + name + ": ")) << name;
     EXPECT_EQ(outcome.out, "") << name;
   }
+}
+
+std::string CompanionOf(std::string_view text) {
+  TextCounts counts;
+  CountText(text, counts);
+  return SerializeFrequencies(ToFrequencies(counts, "test"));
+}
+
+TEST_F(CheckTool, WeighsByTheCompanionFileBesideTheDataFile) {
+  std::string text;
+  for (int i = 0; i < 40; ++i) text += "tôi đã đi\n";
+  Write("vantole.frq", CompanionOf(text + "đả kích\nđả kích\n"));
+  EXPECT_EQ(Run("", "tôi đả đi").out,
+            "<stdin>:1:5: đả -> đã (tôi đã 40 times in the reference text, tôi đả 0)\n");
+  EXPECT_EQ(Run("--json", "tôi đả đi").out,
+            "{\"file\":\"<stdin>\",\"line\":1,\"column\":5,\"word\":\"đả\",\"suggestion\":\"đã\","
+            "\"kind\":\"frequency\",\"evidence\":[],"
+            "\"counts\":[[\"tôi đã\",40],[\"tôi đả\",0]]}\n");
+}
+
+TEST_F(CheckTool, RefusesADamagedCompanionFile) {
+  std::string damaged = CompanionOf("tôi đã đi\n");
+  damaged.back() = static_cast<char>(damaged.back() ^ 1);
+  Write("vantole.frq", damaged);
+  const Outcome outcome = Run("", "mồ mã");
+  EXPECT_EQ(outcome.exit_code, 2);
+  EXPECT_EQ(outcome.err,
+            "vantole-check: vantole.dat: its companion file vantole.frq: checksum does not match: "
+            "the file is damaged\n");
 }
 
 TEST_F(CheckTool, PrintsItsUsageOnRequest) {

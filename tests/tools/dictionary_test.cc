@@ -6,6 +6,7 @@
 
 #include "data/build.h"
 #include "data/data_file_reader.h"
+#include "data/frequency_build.h"
 #include "data/psf_font.h"
 #include "run_tool.h"
 #include "temp_dir.h"
@@ -86,6 +87,15 @@ TEST(BuiltDictionary, IsTheSameByteForByteWhenBuiltAgain) {
   const std::string built = ReadBytes(VANTOLE_DATA_FILE);
   ASSERT_GT(built.size(), kFontSectionsBytes);
   EXPECT_TRUE(BuildDataFile(RealSources()) == built);
+}
+
+TEST(BuiltDictionary, CountsTheSameFrequenciesWhenBuiltAgain) {
+  const std::string built = ReadBytes(VANTOLE_FREQUENCY_FILE);
+  const TextFrequencies again =
+      CountTextFiles({kSources + "/running-text.txt"}, {kSources + "/Viet74K.txt"},
+                     ReadBytes(kSources + "/text-sources.txt"));
+  EXPECT_TRUE(SerializeFrequencies(again) == built);
+  EXPECT_THAT(again.sources, HasSubstr("firefox-esr-l10n-vi "));
 }
 
 TEST(BuiltDictionary, DrawsEachLetterWithItsFontsGlyph) {

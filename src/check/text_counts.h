@@ -1,0 +1,35 @@
+// Counting the syllables of running text, and the adjacent pairs that hold a hỏi or ngã one, as
+// the checker reads them.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string_view>
+#include <utility>
+
+#include "dict/frequency_file.h"
+#include "text/text.h"
+
+namespace vantole {
+
+struct TextCounts {
+  std::map<Text, std::uint32_t> syllables;  // lower case
+  std::map<std::pair<Text, Text>, std::uint32_t> pairs;
+  std::set<std::pair<Text, Text>> compounds;  // two-syllable words of the word lists
+};
+
+// Counts the syllables of `utf8` (valid UTF-8) into `counts`; pairs do not cross line ends,
+// punctuation or anything else that ends a phrase for the checker.
+void CountText(std::string_view utf8, TextCounts& counts);
+
+// Records the words of a word list (UTF-8, one a line) that are two syllables of one phrase.
+void AddCompounds(std::string_view word_list, TextCounts& counts);
+
+// The counts in the companion file's form, with `sources` saying where they come from.
+TextFrequencies ToFrequencies(const TextCounts& counts, std::string sources);
+
+// Whether the lower-case syllable carries a hỏi or ngã vowel.
+bool IsHoiNgaMarked(TextView folded);
+
+}  // namespace vantole

@@ -1,0 +1,30 @@
+#include "data/frequency_build.h"
+
+#include "check/text_counts.h"
+#include "check/utf8_validation.h"
+#include "data/source_error.h"
+#include "data/source_file.h"
+
+namespace vantole {
+
+namespace {
+
+std::string ReadUtf8(const std::string& path) {
+  std::string text = ReadSourceFile(path);
+  if (const std::optional<std::size_t> offset = FindInvalidUtf8(text)) {
+    throw SourceError(path + ": not valid UTF-8 at byte offset " + std::to_string(*offset));
+  }
+  return text;
+}
+
+}  // namespace
+
+TextFrequencies CountTextFiles(const std::vector<std::string>& text_paths,
+                               const std::vector<std::string>& word_lists, std::string sources) {
+  TextCounts counts;
+  for (const std::string& path : text_paths) CountText(ReadUtf8(path), counts);
+  for (const std::string& path : word_lists) AddCompounds(ReadUtf8(path), counts);
+  return ToFrequencies(counts, std::move(sources));
+}
+
+}  // namespace vantole
