@@ -68,6 +68,15 @@ TEST(BuiltDictionary, ShowsWellKnownCompoundsUnderTheRightSpelling) {
   }
 }
 
+TEST(BuiltDictionary, ShowsAMarkedWordThatHasNothingToList) {
+  for (const char* typed : {"ga~", "he^~", "co~ng", "xue^?", "ru+o+~i"}) {
+    const Groups groups = LookUp(typed);
+    EXPECT_THAT(groups.word, StartsWith(" - ")) << typed;
+    EXPECT_THAT(groups.word, Not(HasSubstr("Không có"))) << typed;
+  }
+  EXPECT_EQ(LookUp("ga~").word, " - gã\n");
+}
+
 TEST(BuiltDictionary, LookupListsAsTheWindowShows) {
   const Groups groups = LookUp("ma?");
   EXPECT_THAT(groups.word, StartsWith(" - "));

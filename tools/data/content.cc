@@ -16,7 +16,9 @@ void SortSyllables(Syllables& list) {
 }
 
 void AddWord(const Syllables& word, Content& content) {
-  if (word.size() == 2) {
+  if (word.size() == 1 && HasMark(word[0])) {
+    content.try_emplace(word[0]);  // every marked word is there, even with nothing to list
+  } else if (word.size() == 2) {
     if (HasMark(word[0])) {
       content[word[0]].first.push_back(word[1]);
     } else if (HasMark(word[1])) {
