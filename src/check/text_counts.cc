@@ -35,18 +35,19 @@ void CountText(std::string_view utf8, TextCounts& counts) {
   });
 }
 
-void AddCompounds(std::string_view word_list, TextCounts& counts) {
+void AddCompounds(const std::vector<std::string>& words, TextCounts& counts) {
   ScannedLine scanned;
-  ForEachLine(word_list, [&](std::string_view line, std::size_t) {
-    ScanLine(line, scanned);
-    if (scanned.syllables.size() != 2 || !scanned.syllables[1].joined) return;
+  for (const std::string& word : words) {
+    if (word.find('\n') != std::string::npos) continue;
+    ScanLine(word, scanned);
+    if (scanned.syllables.size() != 2 || !scanned.syllables[1].joined) continue;
     const Text& first = scanned.syllables[0].folded;
     const Text& second = scanned.syllables[1].folded;
-    if (first.size() > kMaxSpellingLetters || second.size() > kMaxSpellingLetters) return;
+    if (first.size() > kMaxSpellingLetters || second.size() > kMaxSpellingLetters) continue;
     counts.syllables.try_emplace(first, 0);
     counts.syllables.try_emplace(second, 0);
     counts.compounds.insert({first, second});
-  });
+  }
 }
 
 TextFrequencies ToFrequencies(const TextCounts& counts, std::string sources) {

@@ -7,6 +7,7 @@
 #include <set>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "dict/frequency_file.h"
 #include "text/text.h"
@@ -23,8 +24,8 @@ struct TextCounts {
 // punctuation or anything else that ends a phrase for the checker.
 void CountText(std::string_view utf8, TextCounts& counts);
 
-// Records the words of a word list (UTF-8, one a line) that are two syllables of one phrase.
-void AddCompounds(std::string_view word_list, TextCounts& counts);
+// Records the words (UTF-8) that are two syllables of one phrase.
+void AddCompounds(const std::vector<std::string>& words, TextCounts& counts);
 
 // The counts in the companion file's form, with `sources` saying where they come from.
 TextFrequencies ToFrequencies(const TextCounts& counts, std::string sources);

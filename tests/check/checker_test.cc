@@ -69,7 +69,7 @@ const EvidenceIndex& TextIndex() {
     AddFixtureText(built,
                    Repeated("tôi đã đi", 50) + Repeated("sẽ đến", 60) + Repeated("chia sẻ", 10) +
                        Repeated("tôi đã thương", 3) + "đả kích\nnhờ mở hộp thoại\n",
-                   "hộp thoại\n");
+                   {"hộp thoại"});
     return built;
   }();
   return index;

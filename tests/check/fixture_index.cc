@@ -46,10 +46,11 @@ EvidenceIndex FixtureIndex(std::initializer_list<std::string_view> compounds,
   return index;
 }
 
-void AddFixtureText(EvidenceIndex& index, std::string_view utf8, std::string_view word_list) {
+void AddFixtureText(EvidenceIndex& index, std::string_view utf8,
+                    const std::vector<std::string>& words) {
   TextCounts counts;
   CountText(utf8, counts);
-  AddCompounds(word_list, counts);
+  AddCompounds(words, counts);
   index.text = IndexFrequencies(ToFrequencies(counts, "fixture"));
 }
 

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "check/evidence_index.h"
 
@@ -14,7 +16,8 @@ EvidenceIndex FixtureIndex(std::initializer_list<std::string_view> compounds,
                            std::initializer_list<std::string_view> phrases = {});
 
 // Gives `index` the counts of the running text `utf8` (one phrase a line) and the two-syllable
-// words of the word list `word_list`, as the companion frequency file would.
-void AddFixtureText(EvidenceIndex& index, std::string_view utf8, std::string_view word_list = {});
+// words among `words`, as the companion frequency file would.
+void AddFixtureText(EvidenceIndex& index, std::string_view utf8,
+                    const std::vector<std::string>& words = {});
 
 }  // namespace vantole

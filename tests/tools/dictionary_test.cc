@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "data/build.h"
+#include "data/corrections.h"
 #include "data/data_file_reader.h"
 #include "data/frequency_build.h"
 #include "data/psf_font.h"
@@ -27,7 +28,8 @@ BuildSources RealSources() {
   return {{kSources + "/Viet74K.txt"},
           {kSources + "/dictionary.json"},
           kSources + "/Vietnamese-Fixed13.psf.gz",
-          kSources + "/Vietnamese-Fixed16.psf.gz"};
+          kSources + "/Vietnamese-Fixed16.psf.gz",
+          {VANTOLE_CORRECTIONS_FILE}};
 }
 
 // The lookup's output for the typed word, and for its twin.
@@ -101,10 +103,22 @@ TEST(BuiltDictionary, IsTheSameByteForByteWhenBuiltAgain) {
 TEST(BuiltDictionary, CountsTheSameFrequenciesWhenBuiltAgain) {
   const std::string built = ReadBytes(VANTOLE_FREQUENCY_FILE);
   const TextFrequencies again =
-      CountTextFiles({kSources + "/running-text.txt"}, {kSources + "/Viet74K.txt"},
+      CountTextFiles({kSources + "/running-text.txt"}, CorrectedWords(RealSources()),
                      ReadBytes(kSources + "/text-sources.txt"));
   EXPECT_TRUE(SerializeFrequencies(again) == built);
   EXPECT_THAT(again.sources, HasSubstr("firefox-esr-l10n-vi "));
+}
+
+// A correction that no longer finds its word would hide that the sources have changed.
+TEST(BuiltDictionary, EveryCorrectionStillChangesSomething) {
+  const std::vector<Correction> corrections = ReadCorrections(VANTOLE_CORRECTIONS_FILE);
+  ASSERT_FALSE(corrections.empty());
+  const std::vector<std::string> words = ReadWordList(kSources + "/Viet74K.txt");
+  const std::vector<DefinedWord> definitions = ReadDefinitions(kSources + "/dictionary.json");
+  for (const Correction& correction : corrections) {
+    EXPECT_TRUE(ChangesSomething(correction, words, definitions))
+        << "line " << correction.line << ": " << correction.word;
+  }
 }
 
 TEST(BuiltDictionary, DrawsEachLetterWithItsFontsGlyph) {

@@ -20,10 +20,10 @@ std::string ReadUtf8(const std::string& path) {
 }  // namespace
 
 TextFrequencies CountTextFiles(const std::vector<std::string>& text_paths,
-                               const std::vector<std::string>& word_lists, std::string sources) {
+                               const std::vector<std::string>& words, std::string sources) {
   TextCounts counts;
   for (const std::string& path : text_paths) CountText(ReadUtf8(path), counts);
-  for (const std::string& path : word_lists) AddCompounds(ReadUtf8(path), counts);
+  AddCompounds(words, counts);
   return ToFrequencies(counts, std::move(sources));
 }
 

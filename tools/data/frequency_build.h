@@ -8,10 +8,10 @@
 
 namespace vantole {
 
-// The counts of the UTF-8 text files, one string a line, with the two-syllable words of the
-// word lists; `sources` is recorded in the file as what the text was taken from. SourceError for
+// The counts of the UTF-8 text files, one string a line, with the two-syllable words among
+// `words`; `sources` is recorded in the file as what the text was taken from. SourceError for
 // a file that cannot be read or is not UTF-8.
 TextFrequencies CountTextFiles(const std::vector<std::string>& text_paths,
-                               const std::vector<std::string>& word_lists, std::string sources);
+                               const std::vector<std::string>& words, std::string sources);
 
 }  // namespace vantole

@@ -23,7 +23,7 @@ constexpr int kBadUsage = 2;
 
 constexpr std::string_view kUsage =
     "usage: vantole-data build --font14 FILE --font16 FILE [--words FILE]...\n"
-    "                          [--definitions FILE]... [--output FILE]\n"
+    "                          [--definitions FILE]... [--corrections FILE]... [--output FILE]\n"
     "                          [--text FILE]... [--frequencies FILE] [--text-sources FILE]\n"
     "       vantole-data text [--definitions FILE]... [--l10n DIR]... [--output FILE]\n"
     "       vantole-data dump FILE\n"
@@ -31,7 +31,8 @@ constexpr std::string_view kUsage =
     "\n"
     "build   writes the data file (default ./vantole.dat) from word lists (one word a line),\n"
     "        JSON definitions ({\"word\": [{\"definition\": \"...\"}, ...]}) and two PSF\n"
-    "        console fonts of at most 14 and 16 lines; the file is replaced only when whole\n"
+    "        console fonts of at most 14 and 16 lines; the file is replaced only when whole;\n"
+    "        --corrections applies reviewed changes to the words (drop/add/replace WORD: why)\n"
     "        and, with --frequencies, the companion file of syllable counts of the --text\n"
     "        files (one string a line); --text-sources names a file saying where they come from\n"
     "text    writes the running text of definitions and language packs, one string a line\n"
@@ -60,6 +61,8 @@ int Build(std::span<char*> args) {
       sources.word_lists.push_back(file);
     } else if (option == "--definitions") {
       sources.definitions.push_back(file);
+    } else if (option == "--corrections") {
+      sources.corrections.push_back(file);
     } else if (option == "--font14") {
       sources.font14 = file;
     } else if (option == "--font16") {
@@ -86,7 +89,7 @@ int Build(std::span<char*> args) {
     WriteFileAtomically(output, BuildDataFile(sources));
     if (!frequencies.empty()) {
       const std::string note = text_sources.empty() ? std::string() : ReadSourceFile(text_sources);
-      const TextFrequencies counted = CountTextFiles(text_files, sources.word_lists, note);
+      const TextFrequencies counted = CountTextFiles(text_files, CorrectedWords(sources), note);
       WriteFileAtomically(frequencies, SerializeFrequencies(counted));
       std::cout << "vantole-data: " << frequencies << ": " << counted.syllables.size()
                 << " syllables, " << counted.pairs.size() << " pairs from the running text of\n"
