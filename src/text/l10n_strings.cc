@@ -2,19 +2,12 @@
 
 #include <cctype>
 
+#include "text/trim_blanks.h"
 #include "text/utf8.h"
 
 namespace vantole {
 
 namespace {
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) {
-    s.remove_suffix(1);
-  }
-  return s;
-}
 
 template <typename Visit>
 void ForEachLine(std::string_view text, Visit visit) {
@@ -39,19 +32,19 @@ bool EndsWithAny(std::string_view name, std::initializer_list<std::string_view> 
 
 // Keys whose values are single keys of the keyboard, not text.
 bool IsKeyName(std::string_view key) {
-  return EndsWithAny(Trim(key), {"accesskey", "commandkey", ".key", "key2", "keycode"});
+  return EndsWithAny(TrimBlanks(key), {"accesskey", "commandkey", ".key", "key2", "keycode"});
 }
 
 void AddCleaned(std::vector<std::string>& out, std::string_view value) {
   std::string cleaned = CleanL10nString(value);
-  if (Trim(cleaned).empty()) return;
+  if (TrimBlanks(cleaned).empty()) return;
   out.push_back(std::move(cleaned));
 }
 
 void ExtractFluent(std::string_view text, std::vector<std::string>& out) {
   ForEachLine(text, [&](std::string_view raw) {
     const bool indented = !raw.empty() && (raw.front() == ' ' || raw.front() == '\t');
-    std::string_view line = Trim(raw);
+    std::string_view line = TrimBlanks(raw);
     if (line.empty() || line.front() == '#') return;
     if (!indented || line.front() == '.') {
       const std::size_t equals = line.find('=');
@@ -102,7 +95,7 @@ void ExtractProperties(std::string_view text, std::vector<std::string>& out) {
   std::string pending;  // a value continued by a backslash at the line's end
   bool skipping = false;
   ForEachLine(text, [&](std::string_view raw) {
-    std::string_view line = Trim(raw);
+    std::string_view line = TrimBlanks(raw);
     const bool continued = !line.empty() && line.back() == '\\';
     if (continued) line.remove_suffix(1);
     if (pending.empty() && !skipping) {

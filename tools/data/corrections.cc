@@ -4,18 +4,11 @@
 
 #include "data/source_error.h"
 #include "data/source_file.h"
+#include "text/trim_blanks.h"
 
 namespace vantole {
 
 namespace {
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) {
-    s.remove_suffix(1);
-  }
-  return s;
-}
 
 bool Contains(const std::vector<std::string>& words, std::string_view word) {
   return std::ranges::find(words, word) != words.end();
@@ -32,7 +25,7 @@ std::vector<Correction> ParseCorrections(std::string_view text, const std::strin
   std::size_t number = 0;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
-    const std::string_view line = Trim(text.substr(0, end));
+    const std::string_view line = TrimBlanks(text.substr(0, end));
     text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     ++number;
     if (line.empty() || line.front() == '#') continue;
@@ -40,15 +33,16 @@ std::vector<Correction> ParseCorrections(std::string_view text, const std::strin
       throw SourceError(name + ":" + std::to_string(number) + ": " + what);
     };
     const std::size_t colon = line.find(':');
-    if (colon == std::string_view::npos || Trim(line.substr(colon + 1)).empty()) {
+    if (colon == std::string_view::npos || TrimBlanks(line.substr(colon + 1)).empty()) {
       fail("a change needs its reason after a colon");
     }
     Correction correction{
-        CorrectionKind::kDrop, {}, {}, std::string(Trim(line.substr(colon + 1))), number};
+        CorrectionKind::kDrop, {}, {}, std::string(TrimBlanks(line.substr(colon + 1))), number};
     std::string_view change = line.substr(0, colon);
     const std::size_t blank = change.find(' ');
     const std::string_view verb = change.substr(0, blank);
-    change = blank == std::string_view::npos ? std::string_view() : Trim(change.substr(blank));
+    change =
+        blank == std::string_view::npos ? std::string_view() : TrimBlanks(change.substr(blank));
     if (verb == "drop" || verb == "add") {
       correction.kind = verb == "drop" ? CorrectionKind::kDrop : CorrectionKind::kAdd;
       correction.word = change;
@@ -56,8 +50,8 @@ std::vector<Correction> ParseCorrections(std::string_view text, const std::strin
       correction.kind = CorrectionKind::kReplace;
       const std::size_t arrow = change.find("->");
       if (arrow == std::string_view::npos) fail("replace needs \"WORD -> WORD\"");
-      correction.word = Trim(change.substr(0, arrow));
-      correction.replacement = Trim(change.substr(arrow + 2));
+      correction.word = TrimBlanks(change.substr(0, arrow));
+      correction.replacement = TrimBlanks(change.substr(arrow + 2));
       if (correction.replacement.empty()) fail("replace needs a word after \"->\"");
     } else {
       fail("unknown change \"" + std::string(verb) + "\" (drop, add or replace)");

@@ -8,6 +8,7 @@
 #include "data/source_error.h"
 #include "data/source_file.h"
 #include "text/l10n_strings.h"
+#include "text/trim_blanks.h"
 
 namespace vantole {
 
@@ -74,11 +75,7 @@ std::string JoinDistinctLines(const std::vector<std::string>& lines) {
   std::unordered_set<std::string_view> seen;
   std::string out;
   for (const std::string& raw : lines) {
-    std::string_view line = raw;
-    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
-    while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) {
-      line.remove_suffix(1);
-    }
+    const std::string_view line = TrimBlanks(raw);
     if (line.empty() || line.find('\n') != std::string_view::npos || !seen.insert(line).second) {
       continue;
     }
