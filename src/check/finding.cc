@@ -50,6 +50,8 @@ const char* KindName(EvidenceKind kind) {
       return "word-count";
     case EvidenceKind::kUnknown:
       return "unknown";
+    case EvidenceKind::kTonePlacement:
+      return "tone-placement";
   }
   return "";
 }
@@ -78,6 +80,10 @@ std::string FormatFinding(std::string_view file, const Finding& finding) {
       break;
     case EvidenceKind::kWordCount:
       out += written + " -> " + suggestion + " (" + suggestion + " forms far more words";
+      break;
+    case EvidenceKind::kTonePlacement:
+      out += written + " -> " + suggestion +
+             " (tone placement: " + (finding.new_placement ? "new" : "old");
       break;
   }
   out += ")\n";

@@ -17,6 +17,7 @@ enum class EvidenceKind {
   kTextFrequency,  // the twin is far likelier in the reference text, here with its neighbours
   kWordCount,      // no text knows either: the twin is part of far more compounds
   kUnknown,        // neither the dictionary nor the text knows the written form
+  kTonePlacement,  // a style finding: the tone is placed by the other rule than the one asked
 };
 
 struct Finding {
@@ -33,15 +34,18 @@ struct Finding {
   Text counted_written;
   std::uint32_t twin_count = 0;
   std::uint32_t written_count = 0;
+  bool new_placement = false;  // kTonePlacement: the rule asked for places the tone last
 };
 
 // "FILE:LINE:COLUMN: mã -> mả (mồ mả)" and a line end; the parentheses say
-// "(đã 4,120 times in the reference text, đả 3)" or "(để forms far more words)" for the other
-// kinds, and an unknown syllable is "FILE:LINE:COLUMN: nhiểu: not a known syllable".
+// "(đã 4,120 times in the reference text, đả 3)", "(để forms far more words)" or
+// "(tone placement: new)" for the other kinds, and an unknown syllable is
+// "FILE:LINE:COLUMN: nhiểu: not a known syllable".
 std::string FormatFinding(std::string_view file, const Finding& finding);
 
 // The same fields as one JSON object on one line: file, line, column, word, suggestion (null
-// for an unknown syllable), kind ("compound", "frequency", "word-count", "unknown"), evidence
+// for an unknown syllable), kind ("compound", "frequency", "word-count", "unknown",
+// "tone-placement"), evidence
 // (an array of strings) and, for "frequency", counts: [[twin, count], [written, count]].
 std::string FormatFindingJson(std::string_view file, const Finding& finding);
 

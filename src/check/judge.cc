@@ -34,8 +34,7 @@ bool FormsWordBeyond(std::span<const WindowSyllable> window, std::size_t k, std:
   const std::size_t first = std::min(k, other);
   return Joined(window, first + 1) &&
          (HasCompound(index, window[first].code, window[first + 1].code) ||
-          IsListedCompound(index.text, window[first].syllable.folded,
-                           window[first + 1].syllable.folded));
+          IsListedCompound(index.text, window[first].key, window[first + 1].key));
 }
 
 // The compounds and phrases that `form`, standing at window[at] with `code`, makes with the
@@ -102,16 +101,18 @@ std::optional<Finding> Judge(std::span<const WindowSyllable> window, std::size_t
   finding.column = syllable.column;
   finding.written = syllable.written;
   const TextFrequencyIndex& text = index.text;
-  const SyllableCode written_in_text = TextIndexOf(text, syllable.folded);
+  const SyllableCode written_in_text = TextIndexOf(text, window[at].key);
   if (!EvidenceFor(window, at, window[at].code, syllable.folded, false, index).empty()) {
     return std::nullopt;
   }
-  Text twin;
+  // The twin as written here, and as the index keeps it.
+  Text twin, twin_key;
   SwapTone(syllable.folded, twin);
+  SwapTone(window[at].key, twin_key);
   finding.suggestion = InCaseOf(syllable.written, twin);
-  const SyllableCode twin_code = CodeOf(index, twin);
+  const SyllableCode twin_code = CodeOf(index, twin_key);
   finding.evidence = EvidenceFor(window, at, twin_code, twin, true, index);
-  const SyllableCode twin_in_text = TextIndexOf(text, twin);
+  const SyllableCode twin_in_text = TextIndexOf(text, twin_key);
   const bool text_knows = TextCount(text, twin_in_text) > 0 || TextCount(text, written_in_text) > 0;
   const auto weigh = [&] {
     return WeighByText(window, at, written_in_text, twin, twin_in_text, text);
@@ -139,6 +140,22 @@ std::optional<Finding> Judge(std::span<const WindowSyllable> window, std::size_t
   }
   if (twin_code == 0 || !FarCommoner(index, twin_code, window[at].code)) return std::nullopt;
   finding.kind = EvidenceKind::kWordCount;
+  return finding;
+}
+
+std::optional<Finding> JudgePlacement(const WindowSyllable& syllable, TonePlacement placement) {
+  Text placed;
+  if (!PlaceTone(syllable.syllable.folded, placement, placed) ||
+      placed == syllable.syllable.folded) {
+    return std::nullopt;
+  }
+  Finding finding;
+  finding.line = syllable.line;
+  finding.column = syllable.syllable.column;
+  finding.written = syllable.syllable.written;
+  finding.suggestion = InCaseOf(syllable.syllable.written, placed);
+  finding.kind = EvidenceKind::kTonePlacement;
+  finding.new_placement = placement == TonePlacement::kNew;
   return finding;
 }
 

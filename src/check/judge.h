@@ -7,6 +7,7 @@
 
 #include "check/finding.h"
 #include "check/phrase_window.h"
+#include "text/tone_placement.h"
 
 namespace vantole {
 
@@ -24,5 +25,8 @@ inline constexpr std::size_t kLookAhead = 2;
 // its phrase.
 std::optional<Finding> Judge(std::span<const WindowSyllable> window, std::size_t at,
                              const EvidenceIndex& index);
+
+// A style finding for a syllable whose tone is placed by the other rule than `placement`.
+std::optional<Finding> JudgePlacement(const WindowSyllable& syllable, TonePlacement placement);
 
 }  // namespace vantole

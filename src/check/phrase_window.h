@@ -13,6 +13,7 @@ struct WindowSyllable {
   ScannedSyllable syllable;  // its `joined` ties it to the syllable before it in the window
   std::size_t line;
   SyllableCode code;
+  Text key;  // syllable.folded with its tone placed as the index keeps it (PlacementKey)
 };
 
 struct PhraseWindow {

@@ -4,6 +4,7 @@
 #include "check/line_scan.h"
 #include "check/spelling_table.h"
 #include "check/text_lines.h"
+#include "text/tone_placement.h"
 
 namespace vantole {
 
@@ -18,19 +19,20 @@ void CountText(std::string_view utf8, TextCounts& counts) {
   ScannedLine scanned;
   ForEachLine(utf8, [&](std::string_view line, std::size_t) {
     ScanLine(line, scanned);
-    const ScannedSyllable* previous = nullptr;
+    Text previous;  // empty at a phrase's start
     for (const ScannedSyllable& syllable : scanned.syllables) {
       // Longer runs are words of other languages, which no lookup can ask about.
       if (syllable.folded.size() > kMaxSpellingLetters) {
-        previous = nullptr;
+        previous.clear();
         continue;
       }
-      ++counts.syllables[syllable.folded];
-      if (previous != nullptr && syllable.joined &&
-          (IsHoiNgaMarked(previous->folded) || IsHoiNgaMarked(syllable.folded))) {
-        ++counts.pairs[{previous->folded, syllable.folded}];
+      Text key = PlacementKey(syllable.folded);
+      ++counts.syllables[key];
+      if (!previous.empty() && syllable.joined &&
+          (IsHoiNgaMarked(previous) || IsHoiNgaMarked(key))) {
+        ++counts.pairs[{previous, key}];
       }
-      previous = &syllable;
+      previous = std::move(key);
     }
   });
 }
@@ -41,8 +43,8 @@ void AddCompounds(const std::vector<std::string>& words, TextCounts& counts) {
     if (word.find('\n') != std::string::npos) continue;
     ScanLine(word, scanned);
     if (scanned.syllables.size() != 2 || !scanned.syllables[1].joined) continue;
-    const Text& first = scanned.syllables[0].folded;
-    const Text& second = scanned.syllables[1].folded;
+    const Text first = PlacementKey(scanned.syllables[0].folded);
+    const Text second = PlacementKey(scanned.syllables[1].folded);
     if (first.size() > kMaxSpellingLetters || second.size() > kMaxSpellingLetters) continue;
     counts.syllables.try_emplace(first, 0);
     counts.syllables.try_emplace(second, 0);

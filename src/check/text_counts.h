@@ -14,8 +14,9 @@
 
 namespace vantole {
 
+// Syllables are kept lower case, with their tone placed as PlacementKey places it.
 struct TextCounts {
-  std::map<Text, std::uint32_t> syllables;  // lower case
+  std::map<Text, std::uint32_t> syllables;
   std::map<std::pair<Text, Text>, std::uint32_t> pairs;
   std::set<std::pair<Text, Text>> compounds;  // two-syllable words of the word lists
 };

@@ -103,6 +103,25 @@ TEST(CheckText, DropsACompoundOfTheTwinWhereTheTextSpeaksForTheWrittenForm) {
   EXPECT_THAT(CheckLines("đã thương", TextIndex()), IsEmpty());
 }
 
+TEST(CheckText, TakesBothTonePlacementsForOneWordAndReportsTheOtherOnRequest) {
+  const EvidenceIndex index = FixtureIndex({"hỏa hoạn", "thủy thủ"});
+  EXPECT_THAT(CheckLines("hõa hoạn, hoã hoạn", index),
+              ElementsAre("t:1:1: hõa -> hỏa (hỏa hoạn)", "t:1:11: hoã -> hoả (hoả hoạn)"));
+  EXPECT_THAT(CheckLines("hoả hoạn, thuỷ thủ", index), IsEmpty());
+  const auto with = [&](std::string_view text, TonePlacement placement) {
+    std::vector<std::string> lines;
+    CheckText(
+        text, index, {}, [&](const Finding& f) { lines.push_back(FormatFinding("t", f)); },
+        placement);
+    return lines;
+  };
+  EXPECT_THAT(with("Hỏa hoạn, hoả", TonePlacement::kNew),
+              ElementsAre("t:1:1: Hỏa -> Hoả (tone placement: new)\n"));
+  EXPECT_THAT(
+      with("Hỏa hoạn, hoã hoạn", TonePlacement::kOld),
+      ElementsAre("t:1:11: hoã -> hoả (hoả hoạn)\n", "t:1:11: hoã -> hõa (tone placement: old)\n"));
+}
+
 TEST(CheckText, KeepsTheCaseOfTheWrittenWord) {
   EXPECT_THAT(CheckLines("MỒ MÃ", Index()), ElementsAre("t:1:4: MÃ -> MẢ (mồ mả)"));
   EXPECT_THAT(CheckLines("Mồ Mã", Index()), ElementsAre("t:1:4: Mã -> Mả (mồ mả)"));

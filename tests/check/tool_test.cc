@@ -87,6 +87,15 @@ TEST_F(CheckTool, PrintsOneJsonObjectPerFinding) {
             "\"kind\":\"compound\",\"evidence\":[\"mồ mả\"]}\n");
 }
 
+TEST_F(CheckTool, ReportsTheOtherTonePlacementOnRequest) {
+  EXPECT_EQ(Run("--tone-placement new", "hòa").out,
+            "<stdin>:1:1: hòa -> hoà (tone placement: new)\n");
+  EXPECT_EQ(Run("--tone-placement=old --json", "hoà").out,
+            "{\"file\":\"<stdin>\",\"line\":1,\"column\":1,\"word\":\"hoà\",\"suggestion\":\"hòa\","
+            "\"kind\":\"tone-placement\",\"evidence\":[]}\n");
+  EXPECT_EQ(Run("", "hòa hoà").exit_code, 0);
+}
+
 TEST_F(CheckTool, NeverReportsTheUsersOwnWords) {
   Write("words.txt", "Mã\n");
   EXPECT_EQ(Run("--words words.txt", "mồ mã").exit_code, 0);
@@ -113,6 +122,8 @@ TEST_F(CheckTool, ExitsWithTwoForBadUsageOrUnreadableInput) {
       {". ", ".: cannot read: Is a directory"},
       {"--data missing.dat", "missing.dat: "},
       {"--words missing.txt", "missing.txt: cannot read"},
+      {"--tone-placement", "--tone-placement needs old or new"},
+      {"--tone-placement=middle", "--tone-placement takes old or new, not middle"},
   };
   for (const auto& c : cases) {
     const Outcome outcome = Run(c.arguments, "mồ mã");

@@ -57,12 +57,15 @@ int Run(const CheckOptions& options) {
       continue;
     }
     const std::string name = InputName(path);
-    CheckText(*text, *data.index, own_words, [&](const Finding& finding) {
-      found = true;
-      const std::string line =
-          options.json ? FormatFindingJson(name, finding) : FormatFinding(name, finding);
-      std::fwrite(line.data(), 1, line.size(), stdout);
-    });
+    CheckText(
+        *text, *data.index, own_words,
+        [&](const Finding& finding) {
+          found = true;
+          const std::string line =
+              options.json ? FormatFindingJson(name, finding) : FormatFinding(name, finding);
+          std::fwrite(line.data(), 1, line.size(), stdout);
+        },
+        options.tone_placement);
   }
   // A write that failed earlier leaves only the error flag: the last flush may well succeed.
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {

@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace vantole {
@@ -26,6 +27,15 @@ std::variant<CheckOptions, std::string> ParseCheckOptions(std::span<const char* 
       options.data = argument.substr(7);
     } else if (argument.starts_with("--words=")) {
       options.words = std::string(argument.substr(8));
+    } else if (argument == "--tone-placement" || argument.starts_with("--tone-placement=")) {
+      std::string_view rule = argument.substr(std::min(argument.size(), std::size_t{17}));
+      if (argument.size() == 16) {
+        if (i + 1 == arguments.size()) return std::string("--tone-placement needs old or new");
+        rule = arguments[++i];
+      }
+      if (rule != "old" && rule != "new")
+        return "--tone-placement takes old or new, not " + std::string(rule);
+      options.tone_placement = rule == "old" ? TonePlacement::kOld : TonePlacement::kNew;
     } else {
       return "unknown option " + std::string(argument);
     }
