@@ -1,5 +1,7 @@
 #include "text/tone_placement.h"
 
+#include <array>
+
 #include "text/display_literal.h"
 
 namespace vantole {
@@ -12,12 +14,26 @@ TextView VowelForms() {
   return "oóòỏõọaáàảãạeéèẻẽẹuúùủũụyýỳỷỹỵ"_dc;
 }
 
+// Each code's place in VowelForms() + 1, 0 for the other codes: the checker asks of every
+// syllable it reads.
+const std::array<std::uint8_t, 256>& FormIndex() {
+  static const std::array<std::uint8_t, 256> index = [] {
+    std::array<std::uint8_t, 256> built{};
+    const TextView forms = VowelForms();
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+      built[CodeAt(forms, i)] = static_cast<std::uint8_t>(i + 1);
+    }
+    return built;
+  }();
+  return index;
+}
+
 // The vowel's row (0 o, 1 a, 2 e, 3 u, 4 y) and tone (0 none, 1 to 5), or false.
 bool Split(char c, std::size_t& row, std::size_t& tone) {
-  const std::size_t at = VowelForms().find(c);
-  if (at == TextView::npos) return false;
-  row = at / kForms;
-  tone = at % kForms;
+  const std::size_t at = FormIndex()[static_cast<Code>(c)];
+  if (at == 0) return false;
+  row = (at - 1) / kForms;
+  tone = (at - 1) % kForms;
   return true;
 }
 
