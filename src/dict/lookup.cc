@@ -1,5 +1,7 @@
 #include "dict/lookup.h"
 
+#include <vector>
+
 #include "console/adapter.h"
 #include "console/console.h"
 #include "dict/entry.h"
@@ -7,6 +9,7 @@
 #include "dict/listing.h"
 #include "dict/syllable.h"
 #include "text/display_literal.h"
+#include "text/tone_placement.h"
 #include "text/tone_swap.h"
 
 namespace vantole {
@@ -38,7 +41,7 @@ bool ListReverseCompounds(const BlockTable& blocks, const RhymeTable& rhymes, Te
   return found;
 }
 
-void LookUpWord(Dictionary& dictionary, TextView word) {
+void LookUpWord(Dictionary& dictionary, TextView word, bool both_placements) {
   Text twin;
   if (!SwapTone(word, twin)) {
     Beep(400);
@@ -50,15 +53,21 @@ void LookUpWord(Dictionary& dictionary, TextView word) {
   MoveCursor(1, 3);
   for (const TextView form : {word, TextView(twin)}) {
     WriteLine();
-    const SyllableCode code = EncodeSyllable(dictionary.rhymes, form);
-    bool listed = false;
-    bool reversed = false;
-    if (code != 0) {
-      int column = kListIndent;
-      listed = ListEntries(dictionary.blocks, dictionary.rhymes, form, code, column);
-      reversed = ListReverseCompounds(dictionary.blocks, dictionary.rhymes, form, code, column);
+    std::vector<Text> spellings{Text(form)};
+    Text old_rule, new_rule;
+    if (both_placements && PlaceTone(form, TonePlacement::kOld, old_rule)) {
+      PlaceTone(form, TonePlacement::kNew, new_rule);
+      spellings.push_back(old_rule == form ? new_rule : old_rule);
     }
-    if (!listed && !reversed) {
+    bool found = false;
+    for (const Text& spelling : spellings) {
+      const SyllableCode code = EncodeSyllable(dictionary.rhymes, spelling);
+      if (code == 0) continue;
+      int column = kListIndent;
+      found |= ListEntries(dictionary.blocks, dictionary.rhymes, spelling, code, column);
+      found |= ListReverseCompounds(dictionary.blocks, dictionary.rhymes, spelling, code, column);
+    }
+    if (!found) {
       WriteText(" ***** Không có chữ \""_dc);
       WriteText(form);
       WriteText("\" *****");

@@ -14,7 +14,9 @@ bool ListReverseCompounds(const BlockTable& blocks, const RhymeTable& rhymes, Te
                           SyllableCode code, int column);
 
 // What Enter does: from window row 4 on, the word's entries and compounds, then its twin's, or
-// the message for a word without a hỏi or ngã vowel. Leaves the cursor on a fresh line.
-void LookUpWord(Dictionary& dictionary, TextView word);
+// the message for a word without a hỏi or ngã vowel. Leaves the cursor on a fresh line. With
+// `both_placements`, a word whose tone the two rules place apart (hỏa, hoả) lists the entries
+// of both spellings together.
+void LookUpWord(Dictionary& dictionary, TextView word, bool both_placements = false);
 
 }  // namespace vantole

@@ -79,6 +79,15 @@ TEST(BuiltDictionary, ShowsAMarkedWordThatHasNothingToList) {
   EXPECT_EQ(LookUp("ga~").word, " - gã\n");
 }
 
+TEST(BuiltDictionary, LookupListsBothTonePlacementsTogether) {
+  for (const char* typed : {"hỏa", "hoả"}) {
+    const Groups groups = LookUp(typed);
+    EXPECT_THAT(groups.word, AllOf(HasSubstr("dầu hỏa"), HasSubstr("hoả hoạn"))) << typed;
+    EXPECT_THAT(groups.twin, HasSubstr("Không có chữ")) << typed;
+  }
+  EXPECT_THAT(LookUp("thuy?").word, AllOf(HasSubstr("thủy"), HasSubstr("thuỷ")));
+}
+
 TEST(BuiltDictionary, LookupListsAsTheWindowShows) {
   const Groups groups = LookUp("ma?");
   EXPECT_THAT(groups.word, StartsWith(" - "));

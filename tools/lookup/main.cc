@@ -28,6 +28,8 @@ constexpr std::string_view kUsage =
     "Looks up each word as Enter does in vantole, the word and its twin with the other tone\n"
     "mark, and prints what the window shows, as UTF-8. A word is typed in UTF-8 or with the\n"
     "mark keys (ma? is mả, ma~ is mã); the data file is ./vantole.dat unless --data names one.\n"
+    "Both placements of the tone in oa, oe and uy (hỏa, hoả) are one word: their entries are\n"
+    "listed together.\n"
     "\n"
     "exit codes: 0 every word looked up, 1 a word carries neither hỏi nor ngã,\n"
     "            2 bad usage or a data file that cannot be read\n";
@@ -44,7 +46,7 @@ std::vector<std::string> LookUp(Dictionary& dictionary, TextView word) {
   MachineSession session(machine);
   SetTextMode(3);
   SetWindow(1, 2, 80, 25);
-  LookUpWord(dictionary, word);
+  LookUpWord(dictionary, word, /*both_placements=*/true);
   return WindowLines(machine.screen);
 }
 
