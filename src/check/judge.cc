@@ -102,9 +102,11 @@ std::optional<Finding> Judge(std::span<const WindowSyllable> window, std::size_t
   finding.written = syllable.written;
   const TextFrequencyIndex& text = index.text;
   const SyllableCode written_in_text = TextIndexOf(text, window[at].key);
-  if (!EvidenceFor(window, at, window[at].code, syllable.folded, false, index).empty()) {
-    return std::nullopt;
-  }
+  // A compound or phrase of the written form here clears it whatever else speaks against it;
+  // asked last, as few syllables come that far.
+  const auto cleared = [&] {
+    return !EvidenceFor(window, at, window[at].code, syllable.folded, false, index).empty();
+  };
   // The twin as written here, and as the index keeps it.
   Text twin, twin_key;
   SwapTone(syllable.folded, twin);
@@ -118,7 +120,9 @@ std::optional<Finding> Judge(std::span<const WindowSyllable> window, std::size_t
     return WeighByText(window, at, written_in_text, twin, twin_in_text, text);
   };
   if (!finding.evidence.empty()) {
-    if (text_knows && weigh().twin_margin < -kWrittenLikelierBy) return std::nullopt;
+    if (cleared() || (text_knows && weigh().twin_margin < -kWrittenLikelierBy)) {
+      return std::nullopt;
+    }
     return finding;
   }
   // Without a compound to say what was meant, a spelling that nothing knows is no more likely a
@@ -130,7 +134,7 @@ std::optional<Finding> Judge(std::span<const WindowSyllable> window, std::size_t
   }
   if (text_knows) {
     TextWeighing weighed = weigh();
-    if (weighed.twin_margin <= kTwinLikelierBy) return std::nullopt;
+    if (weighed.twin_margin <= kTwinLikelierBy || cleared()) return std::nullopt;
     finding.kind = EvidenceKind::kTextFrequency;
     finding.counted_twin = std::move(weighed.counted_twin);
     finding.counted_written = std::move(weighed.counted_written);
@@ -138,7 +142,9 @@ std::optional<Finding> Judge(std::span<const WindowSyllable> window, std::size_t
     finding.written_count = weighed.written_count;
     return finding;
   }
-  if (twin_code == 0 || !FarCommoner(index, twin_code, window[at].code)) return std::nullopt;
+  if (twin_code == 0 || !FarCommoner(index, twin_code, window[at].code) || cleared()) {
+    return std::nullopt;
+  }
   finding.kind = EvidenceKind::kWordCount;
   return finding;
 }

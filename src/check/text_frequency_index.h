@@ -10,18 +10,24 @@
 
 namespace vantole {
 
+// Pairs of syllables (TextIndexOf's codes, first << 32 | second, never 0) to a number, in an
+// open-addressing hash table at most half full: the checker asks several for each syllable.
+struct PairTable {
+  std::vector<std::uint64_t> keys;  // 0 for an empty slot
+  std::vector<std::uint32_t> values;
+};
+
 struct TextFrequencyIndex {
-  SpellingTable syllables;                 // a syllable's index + 1
-  std::vector<std::uint32_t> counts;       // by index
-  std::vector<std::uint64_t> pairs;        // first index << 32 | second index, ascending
-  std::vector<std::uint32_t> pair_counts;  // beside `pairs`
+  SpellingTable syllables;            // a syllable's index + 1
+  std::vector<std::uint32_t> counts;  // by index
+  PairTable pairs;                    // their counts
   // By index: how many different syllables come before and after it in a counted pair. For a
   // hỏi or ngã syllable, whose pairs are all counted, this says how open its company is: the
   // weight that a pair never seen keeps.
   std::vector<std::uint32_t> kinds_before;
   std::vector<std::uint32_t> kinds_after;
-  std::uint64_t total = 0;               // syllables counted
-  std::vector<std::uint64_t> compounds;  // of the word lists, keyed like `pairs`
+  std::uint64_t total = 0;  // syllables counted
+  PairTable compounds;      // the word lists' two-syllable words, each with 1
 };
 
 // The spelling table's codes are 16 bits: syllables past the 65,535th of a file are left out,

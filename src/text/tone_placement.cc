@@ -47,8 +47,9 @@ bool PlaceTone(TextView syllable, TonePlacement placement, Text& placed) {
   placed.assign(syllable);
   const std::size_t n = syllable.size();
   std::size_t first_row, first_tone, second_row, second_tone;
-  if (n < 2 || !Split(syllable[n - 2], first_row, first_tone) ||
-      !Split(syllable[n - 1], second_row, second_tone)) {
+  // Most syllables end in a consonant: the last letter decides first.
+  if (n < 2 || !Split(syllable[n - 1], second_row, second_tone) ||
+      !Split(syllable[n - 2], first_row, first_tone)) {
     return false;
   }
   const bool rhyme = (first_row == 0 && (second_row == 1 || second_row == 2)) ||
