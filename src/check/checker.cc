@@ -69,8 +69,9 @@ void CheckText(std::string_view utf8, const EvidenceIndex& index, const OwnWords
       syllable.joined = syllable.joined && (k > 0 || open);
       if (!syllable.joined) EndPhrase(run);
       Text key = PlacementKey(syllable.folded);
-      const SyllableCode code = CodeOf(index, key);
-      run.window.syllables.push_back({std::move(syllable), number, code, std::move(key)});
+      const SyllableCodes codes = CodesOf(index, key);
+      run.window.syllables.push_back(
+          {std::move(syllable), number, codes.dictionary, codes.text, std::move(key)});
       JudgeReady(run);
     }
     open = scanned.open_end;

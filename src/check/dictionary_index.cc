@@ -1,6 +1,5 @@
 #include "check/dictionary_index.h"
 
-#include <map>
 #include <vector>
 
 #include "dict/entry.h"
@@ -34,7 +33,6 @@ EvidenceIndex BuildEvidenceIndex(const Dictionary& dictionary) {
   }
   // The two placements of a tone (hòa, hoà) are one word: both codes become the first of them.
   std::vector<SyllableCode> one_of(65536);
-  std::map<Text, SyllableCode> by_key;
   EvidenceIndex index;
   for (std::size_t code = 1; code < used.size(); ++code) {
     const auto syllable_code = static_cast<SyllableCode>(code);
@@ -43,15 +41,19 @@ EvidenceIndex BuildEvidenceIndex(const Dictionary& dictionary) {
     const Text syllable = DecodeSyllable(dictionary.rhymes, syllable_code);
     // Only the code that the lookup itself would give a spelling can be met in a text.
     if (EncodeSyllable(dictionary.rhymes, syllable) != syllable_code) continue;
-    const auto [it, added] = by_key.try_emplace(PlacementKey(syllable), syllable_code);
-    one_of[code] = it->second;
-    if (added) AddSpelling(index.spellings, it->first, syllable_code);
+    const Text key = PlacementKey(syllable);
+    if (const SyllableCode first = FindSpelling(index.spellings, key)) {
+      one_of[code] = first;
+    } else {
+      AddSpelling(index.spellings, key, syllable_code);
+    }
   }
   for (RawEntry& raw : entries) {
     for (SyllableCode& code : raw.listed) code = one_of[code];
     AddEntry(index, raw.kind, one_of[raw.head], raw.listed);
   }
   FinishIndex(index);
+  JoinSpellings(index);
   return index;
 }
 

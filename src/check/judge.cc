@@ -101,7 +101,7 @@ std::optional<Finding> Judge(std::span<const WindowSyllable> window, std::size_t
   finding.column = syllable.column;
   finding.written = syllable.written;
   const TextFrequencyIndex& text = index.text;
-  const SyllableCode written_in_text = TextIndexOf(text, window[at].key);
+  const SyllableCode written_in_text = window[at].text_code;
   // A compound or phrase of the written form here clears it whatever else speaks against it;
   // asked last, as few syllables come that far.
   const auto cleared = [&] {
@@ -112,9 +112,10 @@ std::optional<Finding> Judge(std::span<const WindowSyllable> window, std::size_t
   SwapTone(syllable.folded, twin);
   SwapTone(window[at].key, twin_key);
   finding.suggestion = InCaseOf(syllable.written, twin);
-  const SyllableCode twin_code = CodeOf(index, twin_key);
+  const SyllableCodes twin_codes = CodesOf(index, twin_key);
+  const SyllableCode twin_code = twin_codes.dictionary;
   finding.evidence = EvidenceFor(window, at, twin_code, twin, true, index);
-  const SyllableCode twin_in_text = TextIndexOf(text, twin_key);
+  const SyllableCode twin_in_text = twin_codes.text;
   const bool text_knows = TextCount(text, twin_in_text) > 0 || TextCount(text, written_in_text) > 0;
   const auto weigh = [&] {
     return WeighByText(window, at, written_in_text, twin, twin_in_text, text);

@@ -10,11 +10,11 @@
 
 namespace vantole {
 
-// Pairs of syllables (TextIndexOf's codes, first << 32 | second, never 0) to a number, in an
-// open-addressing hash table at most half full: the checker asks several for each syllable.
+// Pairs of syllables (TextIndexOf's codes, first << 16 | second) to a number, ascending as the
+// file holds them: taken over as they are at start-up, and small enough to stay in the cache.
 struct PairTable {
-  std::vector<std::uint64_t> keys;  // 0 for an empty slot
-  std::vector<std::uint32_t> values;
+  std::vector<std::uint32_t> keys;
+  std::vector<std::uint32_t> values;  // beside `keys`
 };
 
 struct TextFrequencyIndex {

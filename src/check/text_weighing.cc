@@ -55,7 +55,7 @@ TextWeighing WeighByText(std::span<const WindowSyllable> window, std::size_t at,
                : k >= window.size() || !window[k].syllable.joined) {
       continue;
     }
-    const Counted neighbour{window[k].syllable.folded, TextIndexOf(text, window[k].key)};
+    const Counted neighbour{window[k].syllable.folded, window[k].text_code};
     // The neighbour's share of all text, a count of one more so that no chance is nil.
     const double share = (TextCount(text, neighbour.code) + 1.0) / (total + vocabulary);
     std::uint32_t pair_twin = 0, pair_written = 0;

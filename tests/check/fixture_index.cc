@@ -43,6 +43,7 @@ EvidenceIndex FixtureIndex(std::initializer_list<std::string_view> compounds,
     AddEntry(index, EntryKind::kPhrase, last, codes);
   }
   FinishIndex(index);
+  JoinSpellings(index);
   return index;
 }
 
@@ -52,6 +53,7 @@ void AddFixtureText(EvidenceIndex& index, std::string_view utf8,
   CountText(utf8, counts);
   AddCompounds(words, counts);
   index.text = IndexFrequencies(ToFrequencies(counts, "fixture"));
+  JoinSpellings(index);
 }
 
 }  // namespace vantole

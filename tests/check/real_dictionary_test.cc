@@ -32,6 +32,7 @@ EvidenceIndex LoadIndex(bool with_text) {
         ParseFrequencies(ReadSourceFile(VANTOLE_FREQUENCY_FILE), problem);
     if (!frequencies) throw std::runtime_error(VANTOLE_FREQUENCY_FILE ": " + problem);
     index.text = IndexFrequencies(*frequencies);
+    JoinSpellings(index);
   }
   return index;
 }

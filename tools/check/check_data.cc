@@ -26,6 +26,7 @@ CheckData LoadCheckData(const std::string& path) {
   const std::optional<TextFrequencies> frequencies = ParseFrequencies(bytes, damage);
   if (!frequencies) return {std::nullopt, "its companion file " + companion + ": " + damage};
   data.index->text = IndexFrequencies(*frequencies);
+  JoinSpellings(*data.index);
   return data;
 }
 
