@@ -7,15 +7,35 @@ namespace vantole {
 
 namespace {
 
-std::uint32_t KeyOf(SyllableCode first, SyllableCode second) {
-  return std::uint32_t{first} << 16 | second;
+std::uint32_t KeyOf(std::uint32_t first_index, std::uint32_t second_index) {
+  return (first_index + 1) << 16 | (second_index + 1);
+}
+
+std::size_t SlotOf(const PairTable& table, std::uint32_t key) {
+  const std::size_t mask = table.size() - 1;
+  std::size_t slot = static_cast<std::size_t>((key * 0x9E3779B1u) >> 8) & mask;
+  while (table[slot].key != 0 && table[slot].key != key) slot = (slot + 1) & mask;
+  return slot;
+}
+
+// The pairs (indexes into the file's syllables) with their numbers, for syllables below `kept`.
+template <typename Pairs, typename ValueOf>
+PairTable TableOf(const Pairs& pairs, std::size_t kept, ValueOf value_of) {
+  std::size_t size = 16;
+  while (size < 2 * pairs.size()) size *= 2;
+  PairTable table(size, PairSlot{0, 0});
+  for (const auto& pair : pairs) {
+    if (pair.first >= kept || pair.second >= kept) continue;
+    const std::uint32_t key = KeyOf(pair.first, pair.second);
+    table[SlotOf(table, key)] = {key, value_of(pair)};
+  }
+  return table;
 }
 
 std::uint32_t Get(const PairTable& table, SyllableCode first, SyllableCode second) {
-  if (first == 0 || second == 0) return 0;
-  const std::uint32_t key = KeyOf(first, second);
-  const auto at = std::lower_bound(table.keys.begin(), table.keys.end(), key);
-  return at != table.keys.end() && *at == key ? table.values[at - table.keys.begin()] : 0;
+  if (first == 0 || second == 0 || table.empty()) return 0;
+  const std::uint32_t key = std::uint32_t{first} << 16 | second;
+  return table[SlotOf(table, key)].value;
 }
 
 }  // namespace
@@ -32,23 +52,14 @@ TextFrequencyIndex IndexFrequencies(const TextFrequencies& frequencies) {
   index.counts.assign(frequencies.counts.begin(), frequencies.counts.begin() + kept);
   index.kinds_before.assign(kept, 0);
   index.kinds_after.assign(kept, 0);
-  // The file's order of (first, second) is the order of the keys.
-  index.pairs.keys.reserve(frequencies.pairs.size());
-  index.pairs.values.reserve(frequencies.pairs.size());
+  index.pairs =
+      TableOf(frequencies.pairs, kept, [](const SyllablePairCount& pair) { return pair.count; });
   for (const SyllablePairCount& pair : frequencies.pairs) {
     if (pair.first >= kept || pair.second >= kept) continue;
-    index.pairs.keys.push_back(KeyOf(static_cast<SyllableCode>(pair.first + 1),
-                                     static_cast<SyllableCode>(pair.second + 1)));
-    index.pairs.values.push_back(pair.count);
     ++index.kinds_after[pair.first];
     ++index.kinds_before[pair.second];
   }
-  for (const auto& [first, second] : frequencies.compounds) {
-    if (first >= kept || second >= kept) continue;
-    index.compounds.keys.push_back(
-        KeyOf(static_cast<SyllableCode>(first + 1), static_cast<SyllableCode>(second + 1)));
-    index.compounds.values.push_back(1);
-  }
+  index.compounds = TableOf(frequencies.compounds, kept, [](const auto&) { return 1u; });
   return index;
 }
 

@@ -10,12 +10,14 @@
 
 namespace vantole {
 
-// Pairs of syllables (TextIndexOf's codes, first << 16 | second) to a number, ascending as the
-// file holds them: taken over as they are at start-up, and small enough to stay in the cache.
-struct PairTable {
-  std::vector<std::uint32_t> keys;
-  std::vector<std::uint32_t> values;  // beside `keys`
+// Pairs of syllables (TextIndexOf's codes, first << 16 | second, never 0) to a number, in an
+// open-addressing hash table at most half full, key and number side by side: the checker asks
+// several for each hỏi/ngã syllable, and one probe is about one cache line.
+struct PairSlot {
+  std::uint32_t key;  // 0 for an empty slot
+  std::uint32_t value;
 };
+using PairTable = std::vector<PairSlot>;
 
 struct TextFrequencyIndex {
   SpellingTable syllables;            // a syllable's index + 1

@@ -22,10 +22,11 @@ struct Counted {
 // (Witten-Bell): a form seen with many different neighbours is likely to meet a new one.
 double NeighbourChance(const TextFrequencyIndex& text, Counted form, Counted neighbour, bool before,
                        double share, std::uint32_t& pair_count) {
+  const double seen = TextCount(text, form.code);
+  pair_count = 0;
+  if (seen == 0) return share;
   pair_count = before ? TextPairCount(text, neighbour.code, form.code)
                       : TextPairCount(text, form.code, neighbour.code);
-  const double seen = TextCount(text, form.code);
-  if (seen == 0) return share;
   // A form never seen with a neighbour on this side still keeps room for one.
   const double kinds = std::max<std::uint32_t>(
       1, before ? text.kinds_before[form.code - 1] : text.kinds_after[form.code - 1]);
