@@ -110,7 +110,11 @@ std::optional<Finding> Judge(std::span<const WindowSyllable> window, std::size_t
   // The twin as written here, and as the index keeps it.
   Text twin, twin_key;
   SwapTone(syllable.folded, twin);
-  SwapTone(window[at].key, twin_key);
+  if (window[at].key == syllable.folded) {
+    twin_key = twin;
+  } else {
+    SwapTone(window[at].key, twin_key);
+  }
   finding.suggestion = InCaseOf(syllable.written, twin);
   const SyllableCodes twin_codes = CodesOf(index, twin_key);
   const SyllableCode twin_code = twin_codes.dictionary;
