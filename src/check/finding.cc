@@ -59,39 +59,70 @@ std::string Hex(std::string_view bytes) {
   return out;
 }
 
-constexpr const char* kKindNames[] = {"compound", "phrase", "only-twin", "twin-commoner"};
-
-}  // namespace
-
-EvidenceKind KindOf(const Finding& finding) {
-  if (finding.evidence.empty()) {
-    return finding.twin_commoner ? EvidenceKind::kTwinCommoner : EvidenceKind::kOnlyTwin;
-  }
-  // The judge lists the neighbours' compounds before the phrases.
-  const Text& first = finding.evidence.front();
-  return first.find(' ') == first.rfind(' ') ? EvidenceKind::kCompound : EvidenceKind::kPhrase;
-}
-
-bool IsStrong(const Finding& finding) {
-  return !finding.evidence.empty();
-}
-
-std::string EvidenceText(const Finding& finding) {
-  const std::string written = ToUtf8(finding.written);
-  const std::string suggestion = ToUtf8(finding.suggestion);
-  if (finding.evidence.empty()) {
-    return finding.twin_commoner ? suggestion + " forms far more words"
-                                 : suggestion + " is known, " + written + " is not";
-  }
+// 4120 as "4,120".
+std::string WithThousands(std::uint32_t n) {
+  const std::string digits = std::to_string(n);
   std::string out;
-  for (std::size_t i = 0; i < finding.evidence.size(); ++i) {
-    if (i > 0) out += ", ";
-    out += ToUtf8(finding.evidence[i]);
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
   }
   return out;
 }
 
+}  // namespace
+
+const char* EvidenceKindName(EvidenceKind kind) {
+  switch (kind) {
+    case EvidenceKind::kCompound:
+      return "compound";
+    case EvidenceKind::kPhrase:
+      return "phrase";
+    case EvidenceKind::kTextFrequency:
+      return "frequency";
+    case EvidenceKind::kTwinCommoner:
+      return "twin-commoner";
+    case EvidenceKind::kUnknown:
+      return "unknown";
+    case EvidenceKind::kTonePlacement:
+      return "tone-placement";
+  }
+  return "";
+}
+
+bool IsStrong(const Finding& finding) {
+  return finding.kind == EvidenceKind::kCompound || finding.kind == EvidenceKind::kPhrase;
+}
+
+std::string EvidenceText(const Finding& finding) {
+  switch (finding.kind) {
+    case EvidenceKind::kCompound:
+    case EvidenceKind::kPhrase: {
+      std::string out;
+      for (std::size_t i = 0; i < finding.evidence.size(); ++i) {
+        if (i > 0) out += ", ";
+        out += ToUtf8(finding.evidence[i]);
+      }
+      return out;
+    }
+    case EvidenceKind::kTextFrequency:
+      return ToUtf8(finding.counted_twin) + ' ' + WithThousands(finding.twin_count) +
+             " times in the reference text, " + ToUtf8(finding.counted_written) + ' ' +
+             WithThousands(finding.written_count);
+    case EvidenceKind::kTwinCommoner:
+      return ToUtf8(finding.suggestion) + " forms far more words";
+    case EvidenceKind::kUnknown:
+      return "not a known syllable";
+    case EvidenceKind::kTonePlacement:
+      return std::string("tone placement: ") + (finding.new_placement ? "new" : "old");
+  }
+  return "";
+}
+
 std::string FindingMessage(const Finding& finding) {
+  if (finding.kind == EvidenceKind::kUnknown) {
+    return ToUtf8(finding.written) + ": " + EvidenceText(finding);
+  }
   return ToUtf8(finding.written) + " -> " + ToUtf8(finding.suggestion) + " (" +
          EvidenceText(finding) + ")";
 }
@@ -117,10 +148,18 @@ std::string FormatFindingJson(std::string_view file, const LocatedFinding& locat
   json["byte_column"] = located.begin.byte_column;
   json["end_byte_column"] = located.end.byte_column;
   json["word"] = ToUtf8(finding.written);
-  json["suggestion"] = ToUtf8(finding.suggestion);
-  json["evidence_kind"] = kKindNames[static_cast<int>(KindOf(finding))];
+  json["suggestion"] = finding.kind == EvidenceKind::kUnknown
+                           ? nlohmann::ordered_json(nullptr)
+                           : nlohmann::ordered_json(ToUtf8(finding.suggestion));
+  json["evidence_kind"] = EvidenceKindName(finding.kind);
   json["evidence"] = nlohmann::json::array();
   for (const Text& item : finding.evidence) json["evidence"].push_back(ToUtf8(item));
+  if (finding.kind == EvidenceKind::kTextFrequency) {
+    using Array = nlohmann::ordered_json;
+    json["counts"] =
+        Array::array({Array::array({ToUtf8(finding.counted_twin), finding.twin_count}),
+                      Array::array({ToUtf8(finding.counted_written), finding.written_count})});
+  }
   json["reason"] = EvidenceText(finding);
   return json.dump() + '\n';
 }

@@ -41,8 +41,11 @@ nlohmann::ordered_json EntriesJson(const Dictionary& dictionary, TextView spelli
 nlohmann::ordered_json LookupJson(const Dictionary& dictionary, TextView word, const Text* twin) {
   nlohmann::ordered_json spellings = nlohmann::ordered_json::object();
   if (twin) {
-    spellings[ToUtf8(word)] = EntriesJson(dictionary, word);
-    spellings[ToUtf8(*twin)] = EntriesJson(dictionary, *twin);
+    for (const TextView form : {word, TextView(*twin)}) {
+      for (const Text& spelling : LookedUpSpellings(form, /*both_placements=*/true)) {
+        spellings[ToUtf8(spelling)] = EntriesJson(dictionary, spelling);
+      }
+    }
   }
   return {{"word", ToUtf8(word)},
           {"twin", twin ? nlohmann::ordered_json(ToUtf8(*twin)) : nlohmann::ordered_json(nullptr)},
@@ -69,7 +72,9 @@ class Lookups {
     }
     if (looked_up_any_) std::cout << "\n";
     looked_up_any_ = true;
-    for (const std::string& line : LookupLines(dictionary_, *word)) std::cout << line << "\n";
+    for (const std::string& line : LookupLines(dictionary_, *word, /*both_placements=*/true)) {
+      std::cout << line << "\n";
+    }
   }
 
   // Each word of each line of standard input, blanks between them.
@@ -103,7 +108,8 @@ int Run(int argc, char** argv) {
       "Looks up each word as Enter does in vantole, the word and its twin with the other tone\n"
       "mark, and prints what the window shows, as UTF-8. A word is typed in UTF-8 or with the\n"
       "mark keys (ma? is mả, ma~ is mã). Without words, or for -, the words of standard input\n"
-      "are looked up, one or more a line.",
+      "are looked up, one or more a line. Both placements of the tone in oa, oe and uy (hỏa,\n"
+      "hoả) are one word: their entries are listed together.",
       DataFileSearchNote() +
           "Exit status: 0 every word looked up, 1 a word carries neither hỏi nor ngã, 2 bad "
           "usage,\n"
