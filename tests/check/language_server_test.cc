@@ -88,7 +88,7 @@ class LanguageServerTest : public ::testing::Test {
   }
 
   const EvidenceIndex index_ = FixtureIndex({"mồ mả", "bản đồ"});
-  const OwnWords own_words_;
+  const OwnWords own_words_{};
   LanguageServer server_{index_, own_words_};
 };
 

@@ -14,7 +14,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace vantole;
   static const EvidenceIndex index = FixtureIndex({"mồ mả", "bản đồ"});
-  static const OwnWords own_words;
+  static const OwnWords own_words{};
   if (size == 0) return 0;
   const std::size_t piece = data[0] % 64 + 1;
   const std::string_view stream(reinterpret_cast<const char*>(data + 1), size - 1);
