@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
@@ -54,16 +55,46 @@ int StatusOf(const std::string& command) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+constexpr char kNameCharacters[] =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_";
+
 std::vector<HostileCase> Cases() {
   return ParseHostileCases(ReadBytes(VANTOLE_HOSTILE_CASES));
 }
 
-// Runs `program` with `arguments` (shell words) on a terminal of 80 x 25 in `folder`: types the
-// case's keys once the screen shows that it waits for them, waits for each of its screens, sends
-// its signal; then the program must end, with the terminal as it found it. Its exit status, or -1.
-int RunOnTerminal(const HostileCase& c, const TempDir& folder, const std::string& program,
-                  const std::string& arguments, const Names& names) {
-  TmuxTerminal terminal(RecordedCommand(program, arguments), folder.path());
+// A case's run: NAME=value words for the environment, the program's name, its arguments.
+struct RunLine {
+  std::string assignments;
+  std::string program;
+  std::string arguments;  // each after a blank
+};
+
+RunLine SplitRun(const std::string& run) {
+  RunLine line;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = std::min(run.find(' ', start), run.size());
+    const std::string word = run.substr(start, end - start);
+    const std::size_t equals = word.find('=');
+    const bool assignment = equals != std::string::npos && equals > 0 &&
+                            word.find_first_not_of(kNameCharacters) == equals;
+    if (!assignment || end == run.size()) {
+      line.program = word;
+      line.arguments = run.substr(end);
+      return line;
+    }
+    line.assignments += (line.assignments.empty() ? "" : " ") + word;
+    start = end + 1;
+  }
+}
+
+// Runs `program` with `arguments` (shell words) on a terminal of 80 x 25 in `folder`, after
+// `environment`: types the case's keys once the screen shows that it waits for them, waits for
+// each of its screens, sends its signal; then the program must end, with the terminal as it
+// found it. Its exit status, or -1.
+int RunOnTerminal(const HostileCase& c, const TempDir& folder, const std::string& environment,
+                  const std::string& program, const std::string& arguments, const Names& names) {
+  TmuxTerminal terminal(environment + RecordedCommand(program, arguments), folder.path());
   if (!c.ready.empty() && !terminal.WaitForText(Expand(c.ready, names))) {
     ADD_FAILURE() << "never shown: " << c.ready << "\n" << terminal.Capture();
     return -1;
@@ -109,24 +140,25 @@ TEST_P(HostileCases, EndAsTheTableSays) {
   };
   ASSERT_EQ(shell(c.setup), 0) << "setup: " << c.setup;
 
-  const std::size_t blank = c.run.find(' ');
-  const std::string program = c.run.substr(0, blank);
-  const auto known = std::ranges::find(kPrograms, program, &Names::value_type::first);
-  ASSERT_NE(known, kPrograms.end()) << "no program " << program;
+  const RunLine run = SplitRun(c.run);
+  const auto known = std::ranges::find(kPrograms, run.program, &Names::value_type::first);
+  ASSERT_NE(known, kPrograms.end()) << "no program " << run.program;
+  const std::string environment =
+      run.assignments.empty() ? "" : "export " + Expand(run.assignments, names) + " && ";
   // The case's own redirections come after these, and so win.
   const std::string arguments =
-      "2>" + ShellQuote(capture.File("stderr")) +
-      (blank == std::string::npos ? "" : Expand(c.run.substr(blank), names));
+      "2>" + ShellQuote(capture.File("stderr")) + Expand(run.arguments, names);
   int exit_code = -1;
   if (c.on_terminal) {
-    exit_code = RunOnTerminal(c, folder, known->second, arguments, names);
+    exit_code = RunOnTerminal(c, folder, environment, known->second, arguments, names);
   } else {
     const std::string limit =
         c.memory_kib > 0 ? "ulimit -v " + std::to_string(c.memory_kib) + " && " : "";
     // A case that hangs is cut short, and then fails on its exit code (124).
-    exit_code = StatusOf(in_folder + limit + "exec timeout -k 5 120 " + ShellQuote(known->second) +
-                         " <" + ShellQuote(capture.Write("stdin", c.input)) + " >" +
-                         ShellQuote(capture.File("stdout")) + " " + arguments);
+    exit_code =
+        StatusOf(in_folder + environment + limit + "exec timeout -k 5 120 " +
+                 ShellQuote(known->second) + " <" + ShellQuote(capture.Write("stdin", c.input)) +
+                 " >" + ShellQuote(capture.File("stdout")) + " " + arguments);
   }
   const std::string errors = ReadBytes(capture.File("stderr"));
   EXPECT_EQ(exit_code, c.exit_code) << errors;
