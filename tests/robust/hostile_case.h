@@ -12,7 +12,7 @@ struct HostileCase {
   std::string setup;   // shell command run first in the case's folder
   std::string run;     // program name, then its arguments as the shell splits them
   std::string input;   // standard input, or the keys typed on a terminal
-  int memory_kib = 0;  // a limit on the run's address space, 0 for none
+  int memory_kib = 0;  // a limit on the run's data (its heap), 0 for none
   bool on_terminal = false;
   std::string ready;  // on a terminal: what the screen shows once keys may come; empty: no wait
   std::vector<std::string> screens;  // each shown on the terminal after the keys

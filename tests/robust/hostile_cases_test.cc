@@ -153,7 +153,7 @@ TEST_P(HostileCases, EndAsTheTableSays) {
     exit_code = RunOnTerminal(c, folder, environment, known->second, arguments, names);
   } else {
     const std::string limit =
-        c.memory_kib > 0 ? "ulimit -v " + std::to_string(c.memory_kib) + " && " : "";
+        c.memory_kib > 0 ? "ulimit -d " + std::to_string(c.memory_kib) + " && " : "";
     // A case that hangs is cut short, and then fails on its exit code (124).
     exit_code =
         StatusOf(in_folder + environment + limit + "exec timeout -k 5 120 " +
