@@ -125,6 +125,27 @@ std::vector<HostileCase> ParseHostileCases(const std::string& text) {
   return cases;
 }
 
+RunLine SplitRun(const std::string& run) {
+  constexpr char kNameCharacters[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_";
+  RunLine line;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = std::min(run.find(' ', start), run.size());
+    const std::string word = run.substr(start, end - start);
+    const std::size_t equals = word.find('=');
+    const bool assignment = equals != std::string::npos && equals > 0 &&
+                            word.find_first_not_of(kNameCharacters) == equals;
+    if (!assignment || end == run.size()) {
+      line.program = word;
+      line.arguments = run.substr(end);
+      return line;
+    }
+    line.assignments += (line.assignments.empty() ? "" : " ") + word;
+    start = end + 1;
+  }
+}
+
 std::string Expand(std::string value,
                    const std::vector<std::pair<std::string, std::string>>& names) {
   for (const auto& [name, replacement] : names) {

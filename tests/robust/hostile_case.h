@@ -27,6 +27,15 @@ struct HostileCase {
 // The cases of the table's text: one a paragraph of "key: value" lines, '#' lines are comments.
 std::vector<HostileCase> ParseHostileCases(const std::string& text);
 
+// A case's run: NAME=value words for the environment, the program's name, its arguments.
+struct RunLine {
+  std::string assignments;
+  std::string program;
+  std::string arguments;  // each after a blank
+};
+
+RunLine SplitRun(const std::string& run);
+
 // `value` with each "{name}" replaced by what `names` gives for it; other braces stay.
 std::string Expand(std::string value,
                    const std::vector<std::pair<std::string, std::string>>& names);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
-#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
@@ -55,37 +54,8 @@ int StatusOf(const std::string& command) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-constexpr char kNameCharacters[] =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_";
-
 std::vector<HostileCase> Cases() {
   return ParseHostileCases(ReadBytes(VANTOLE_HOSTILE_CASES));
-}
-
-// A case's run: NAME=value words for the environment, the program's name, its arguments.
-struct RunLine {
-  std::string assignments;
-  std::string program;
-  std::string arguments;  // each after a blank
-};
-
-RunLine SplitRun(const std::string& run) {
-  RunLine line;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t end = std::min(run.find(' ', start), run.size());
-    const std::string word = run.substr(start, end - start);
-    const std::size_t equals = word.find('=');
-    const bool assignment = equals != std::string::npos && equals > 0 &&
-                            word.find_first_not_of(kNameCharacters) == equals;
-    if (!assignment || end == run.size()) {
-      line.program = word;
-      line.arguments = run.substr(end);
-      return line;
-    }
-    line.assignments += (line.assignments.empty() ? "" : " ") + word;
-    start = end + 1;
-  }
 }
 
 // Runs `program` with `arguments` (shell words) on a terminal of 80 x 25 in `folder`, after
@@ -243,6 +213,12 @@ TEST(HostileCaseTable, ReadsCasesAndTellsWhatIsWrongWithThem) {
   EXPECT_THAT(cases[5].output, ::testing::ElementsAre("out"));
   EXPECT_EQ(cases[6].fault, "screen: and signal: need terminal:");
   EXPECT_EQ(Expand("{tmp}/out {other} {tmp}", {{"tmp", "/t"}}), "/t/out {other} /t");
+  const RunLine run = SplitRun("A=1 B_2=\"$(cat<x)\" vantole --data d=e >&-");
+  EXPECT_EQ(run.assignments, "A=1 B_2=\"$(cat<x)\"");
+  EXPECT_EQ(run.program, "vantole");
+  EXPECT_EQ(run.arguments, " --data d=e >&-");
+  EXPECT_EQ(SplitRun("vantole").program, "vantole");
+  EXPECT_EQ(SplitRun("vantole").arguments, "");
 }
 
 }  // namespace
