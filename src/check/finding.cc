@@ -3,44 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "check/utf8_validation.h"
+#include "text/escaped.h"
 #include "text/unicode.h"
 #include "text/utf8.h"
 
 namespace vantole {
 
 namespace {
-
-constexpr char kHex[] = "0123456789abcdef";
-
-void AppendHexByte(std::string& out, unsigned char byte) {
-  out += kHex[byte >> 4];
-  out += kHex[byte & 0xF];
-}
-
-std::string EscapedName(std::string_view name) {
-  std::string out;
-  for (std::size_t i = 0; i < name.size();) {
-    const Utf8Step step = DecodeUtf8(name, i);
-    const char32_t c = step.character;
-    if (c == kInvalidUtf8 || c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0)) {
-      const char* named = c == '\n' ? "\\n" : c == '\t' ? "\\t" : c == '\r' ? "\\r" : nullptr;
-      if (named) {
-        out += named;
-      } else {
-        for (std::size_t k = i; k < i + step.length; ++k) {
-          out += "\\x";
-          AppendHexByte(out, static_cast<unsigned char>(name[k]));
-        }
-      }
-    } else if (c == '\\') {
-      out += "\\\\";
-    } else {
-      out.append(name.substr(i, step.length));
-    }
-    i += step.length;
-  }
-  return out;
-}
 
 // `bytes` with each byte that starts no UTF-8 character as U+FFFD.
 std::string LossyUtf8(std::string_view bytes) {
@@ -50,12 +19,6 @@ std::string LossyUtf8(std::string_view bytes) {
     AppendUtf8(out, step.character == kInvalidUtf8 ? char32_t{0xFFFD} : step.character);
     i += step.length;
   }
-  return out;
-}
-
-std::string Hex(std::string_view bytes) {
-  std::string out;
-  for (const char c : bytes) AppendHexByte(out, static_cast<unsigned char>(c));
   return out;
 }
 
@@ -130,8 +93,8 @@ std::string FindingMessage(const Finding& finding) {
 std::string FormatFinding(std::string_view file, const LocatedFinding& located, ColumnUnit unit) {
   const SourcePoint& at = located.begin;
   const std::size_t column = unit == ColumnUnit::kBytes ? at.byte_column : at.column;
-  return EscapedName(file) + ':' + std::to_string(at.line) + ':' + std::to_string(column) + ": " +
-         FindingMessage(located.finding) + '\n';
+  return EscapedControls(file) + ':' + std::to_string(at.line) + ':' + std::to_string(column) +
+         ": " + FindingMessage(located.finding) + '\n';
 }
 
 std::string FormatFindingJson(std::string_view file, const LocatedFinding& located) {
@@ -139,7 +102,7 @@ std::string FormatFindingJson(std::string_view file, const LocatedFinding& locat
   nlohmann::ordered_json json;
   const bool utf8_name = !FindInvalidUtf8(file);
   json["file"] = utf8_name ? std::string(file) : LossyUtf8(file);
-  if (!utf8_name) json["file_hex"] = Hex(file);
+  if (!utf8_name) json["file_hex"] = HexBytes(file);
   json["line"] = located.begin.line;
   json["column"] = located.begin.column;
   json["offset"] = located.begin.offset;

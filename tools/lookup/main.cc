@@ -4,6 +4,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -24,6 +25,8 @@ namespace vantole {
 namespace {
 
 constexpr char kProgram[] = "vantole-lookup";
+// Far beyond any word typed with its mark keys, and short enough to keep at hand.
+constexpr std::size_t kLongestWord = 1024;
 
 struct LookupOptions {
   std::optional<std::string> data;
@@ -57,6 +60,12 @@ class Lookups {
   Lookups(Dictionary& dictionary, bool json) : dictionary_(dictionary), json_(json) {}
 
   void LookUp(const std::string& typed) {
+    if (typed.size() > kLongestWord) {
+      Complain(kProgram,
+               "a word longer than " + std::to_string(kLongestWord) + " bytes cannot be looked up");
+      status_ = exit_status::kTrouble;
+      return;
+    }
     const std::optional<Text> word = TypedWord(typed);
     if (!word) {
       Complain(kProgram, "\"" + typed + "\" holds a character that cannot be typed");
@@ -77,16 +86,22 @@ class Lookups {
     }
   }
 
-  // Each word of each line of standard input, blanks between them.
+  // Each word of standard input, blanks and line ends between them. Of a word longer than any
+  // that can be looked up only enough is kept to say so: a line without end takes no memory.
   void LookUpStandardInput() {
-    for (std::string line; std::getline(std::cin, line);) {
-      std::size_t at = 0;
-      while ((at = line.find_first_not_of(" \t\r", at)) != std::string::npos) {
-        const std::size_t end = std::min(line.find_first_of(" \t\r", at), line.size());
-        LookUp(line.substr(at, end - at));
-        at = end;
+    std::string word;
+    char buffer[1 << 16];
+    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, stdin)) > 0;) {
+      for (const char c : std::string_view(buffer, read)) {
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
+          if (word.size() <= kLongestWord) word += c;
+        } else if (!word.empty()) {
+          LookUp(word);
+          word.clear();
+        }
       }
     }
+    if (!word.empty()) LookUp(word);
     if (std::ferror(stdin)) {
       Complain(kProgram, "cannot read standard input");
       status_ = exit_status::kTrouble;
