@@ -3,8 +3,13 @@
 _vantole_complete() {
   local word=${COMP_WORDS[COMP_CWORD]} previous=${COMP_WORDS[COMP_CWORD - 1]}
   case $previous in
-    --data | --words | --definitions | --font14 | --font16 | --output)
+    --data | --words | --definitions | --font14 | --font16 | --output | --corrections | --text | \
+      --frequencies | --text-sources | --l10n)
       mapfile -t COMPREPLY < <(compgen -f -- "$word")
+      return
+      ;;
+    --tone-placement)
+      mapfile -t COMPREPLY < <(compgen -W "old new" -- "$word")
       return
       ;;
   esac
@@ -12,12 +17,15 @@ _vantole_complete() {
   case $1 in
     vantole) options="--data --help --version" ;;
     vantole-lookup) options="--data --json --help --version" ;;
-    vantole-check) options="--data --words --json --help --version" ;;
+    vantole-check) options="--data --words --json --tone-placement --help --version" ;;
     vantole-data)
       if ((COMP_CWORD == 1)); then
-        options="build dump verify --help --version"
+        options="build text dump verify --help --version"
       elif [ "${COMP_WORDS[1]}" = build ]; then
-        options="--words --definitions --font14 --font16 --output --help"
+        options="--words --definitions --corrections --font14 --font16 --output --text"
+        options+=" --frequencies --text-sources --help"
+      elif [ "${COMP_WORDS[1]}" = text ]; then
+        options="--definitions --l10n --output --help"
       else
         options="--help"
       fi

@@ -9,6 +9,7 @@
 #include "console/console.h"
 #include "dict/lookup.h"
 #include "text/display_literal.h"
+#include "text/tone_placement.h"
 #include "text/tone_swap.h"
 #include "text/unicode.h"
 
@@ -81,7 +82,17 @@ std::string WindowText(const Screen& screen) {
 
 }  // namespace
 
-void ShowLookup(Dictionary& dictionary, TextView word) {
+std::vector<Text> LookedUpSpellings(TextView form, bool both_placements) {
+  std::vector<Text> spellings{Text(form)};
+  Text old_rule, new_rule;
+  if (both_placements && PlaceTone(form, TonePlacement::kOld, old_rule)) {
+    PlaceTone(form, TonePlacement::kNew, new_rule);
+    spellings.push_back(old_rule == form ? new_rule : old_rule);
+  }
+  return spellings;
+}
+
+void ShowLookup(Dictionary& dictionary, TextView word, bool both_placements) {
   if (!CarriesHoiOrNga(word)) {
     Beep(kBeepHertz);
     MoveCursor(1, 4);
@@ -93,7 +104,11 @@ void ShowLookup(Dictionary& dictionary, TextView word) {
   const Text twin = SwapTone(word);
   for (const TextView form : {word, TextView(twin)}) {
     WriteLine();
-    if (!ListWord(dictionary, form)) {
+    bool found = false;
+    for (const Text& spelling : LookedUpSpellings(form, both_placements)) {
+      found |= ListWord(dictionary, spelling);
+    }
+    if (!found) {
       WriteText(" ***** Không có chữ \""_dc);
       WriteText(form);
       WriteText("\" *****");
@@ -107,10 +122,10 @@ LookupWindow::LookupWindow() {
   SetQueryWindow();
 }
 
-std::string LookupWindow::LookUp(Dictionary& dictionary, TextView word) {
+std::string LookupWindow::LookUp(Dictionary& dictionary, TextView word, bool both_placements) {
   machine_.screen.ClearWindow();
   machine_.screen.ForgetScrolledRows();
-  ShowLookup(dictionary, word);
+  ShowLookup(dictionary, word, both_placements);
   return WindowText(machine_.screen);
 }
 

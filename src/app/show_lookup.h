@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "console/machine.h"
 #include "console/quiet_host.h"
@@ -11,10 +12,15 @@
 
 namespace vantole {
 
+// The spellings whose entries the lookup of `form` lists: the form itself and, with
+// `both_placements`, the other placement of its tone where the two rules place it apart (hỏa,
+// hoả).
+std::vector<Text> LookedUpSpellings(TextView form, bool both_placements);
+
 // What Enter does: from window row 4 on, the word's entries and compounds, then its twin's, or
 // the message with a beep for a word without a hỏi or ngã vowel. Leaves the cursor on a fresh
-// line.
-void ShowLookup(Dictionary& dictionary, TextView word);
+// line. With `both_placements`, both placements of a form's tone are listed together.
+void ShowLookup(Dictionary& dictionary, TextView word, bool both_placements = false);
 
 // Lookups one after another on a quiet machine of their own, in the window that start-up sets.
 // Each starts from a cleared window with no rows scrolled off, as on a fresh machine: one machine
@@ -25,8 +31,8 @@ class LookupWindow {
 
   // What the lookup leaves in the window: the rows that scrolled off, then the window's rows, in
   // UTF-8, each without its trailing blanks and ended by "\n"; empty rows at the start and the end
-  // are left out.
-  std::string LookUp(Dictionary& dictionary, TextView word);
+  // are left out. With `both_placements`, as ShowLookup.
+  std::string LookUp(Dictionary& dictionary, TextView word, bool both_placements);
 
  private:
   QuietHost host_;

@@ -3,12 +3,40 @@
 #include <algorithm>
 
 #include "build/content.h"
+#include "build/corrections.h"
 #include "build/font_section.h"
 #include "build/packing.h"
 #include "build/source_error.h"
 #include "dict/data_file_writer.h"
 
 namespace vantole {
+
+namespace {
+
+struct SourceWords {
+  std::vector<std::string> words;
+  std::vector<DefinedWord> definitions;
+};
+
+SourceWords ReadCorrectedWords(const BuildSources& sources) {
+  SourceWords read;
+  for (const std::string& path : sources.word_lists) {
+    std::vector<std::string> list = ReadWordList(path);
+    read.words.insert(read.words.end(), std::make_move_iterator(list.begin()),
+                      std::make_move_iterator(list.end()));
+  }
+  for (const std::string& path : sources.definitions) {
+    std::vector<DefinedWord> defined = ReadDefinitions(path);
+    read.definitions.insert(read.definitions.end(), std::make_move_iterator(defined.begin()),
+                            std::make_move_iterator(defined.end()));
+  }
+  for (const std::string& path : sources.corrections) {
+    ApplyCorrections(ReadCorrections(path), read.words, read.definitions);
+  }
+  return read;
+}
+
+}  // namespace
 
 std::string DataFileOf(const std::vector<std::string>& words,
                        const std::vector<DefinedWord>& definitions,
@@ -28,23 +56,18 @@ std::string DataFileOf(const std::vector<std::string>& words,
   }
 }
 
+std::vector<std::string> CorrectedWords(const BuildSources& sources) {
+  BuildSources words_only = sources;
+  words_only.definitions.clear();
+  return ReadCorrectedWords(words_only).words;
+}
+
 std::string BuildDataFile(const BuildSources& sources) {
   std::vector<std::uint8_t> font14 =
       BuildFontSection(ReadPsfFont(sources.font14), kShortFontLines, sources.font14);
   std::vector<std::uint8_t> font16 =
       BuildFontSection(ReadPsfFont(sources.font16), kTallFontLines, sources.font16);
-  std::vector<std::string> words;
-  for (const std::string& path : sources.word_lists) {
-    std::vector<std::string> list = ReadWordList(path);
-    words.insert(words.end(), std::make_move_iterator(list.begin()),
-                 std::make_move_iterator(list.end()));
-  }
-  std::vector<DefinedWord> definitions;
-  for (const std::string& path : sources.definitions) {
-    std::vector<DefinedWord> defined = ReadDefinitions(path);
-    definitions.insert(definitions.end(), std::make_move_iterator(defined.begin()),
-                       std::make_move_iterator(defined.end()));
-  }
+  const auto [words, definitions] = ReadCorrectedWords(sources);
   return DataFileOf(words, definitions, std::move(font14), std::move(font16));
 }
 

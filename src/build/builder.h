@@ -14,7 +14,11 @@ struct BuildSources {
   std::vector<std::string> definitions;  // JSON files
   std::string font14;                    // PSF fonts of at most 14 and 16 lines
   std::string font16;
+  std::vector<std::string> corrections;  // reviewed changes to the words
 };
+
+// The words of the word lists, with the corrections applied.
+std::vector<std::string> CorrectedWords(const BuildSources& sources);
 
 // The data file's bytes; SourceError for a source that cannot be read or does not fit.
 std::string BuildDataFile(const BuildSources& sources);

@@ -73,6 +73,8 @@ CodedContent EncodeContent(const Content& content) {
     }
     AddLists(EntryKind::kHeadFirst, head_code, code(held.first), out.entries);
     AddLists(EntryKind::kHeadLast, head_code, code(held.last), out.entries);
+    // A word with nothing to list still has its entry, which the listing shows as the word alone.
+    if (out.entries.empty()) out.entries.push_back({EntryKind::kHeadFirst, head_code, {}});
   }
   return coded;
 }

@@ -16,7 +16,9 @@ void SortSyllables(Syllables& list) {
 }
 
 void AddWord(const Syllables& word, Content& content) {
-  if (word.size() == 2) {
+  if (word.size() == 1 && CarriesHoiOrNga(word[0])) {
+    content.try_emplace(word[0]);  // every marked word is there, even with nothing to list
+  } else if (word.size() == 2) {
     if (CarriesHoiOrNga(word[0])) {
       content[word[0]].first.push_back(word[1]);
     } else if (CarriesHoiOrNga(word[1])) {

@@ -20,7 +20,8 @@ struct HeadContent {
 
 using Content = std::map<Text, HeadContent>;
 
-// Every two-syllable word with a hỏi or ngã syllable is stored once: under its first syllable
+// Every one-syllable word with a hỏi or ngã is a head, with nothing else if need be. Every
+// two-syllable word with a hỏi or ngã syllable is stored once: under its first syllable
 // when that one is marked, else under its second; a second syllable with more such compounds
 // than one list holds keeps the first of them, and the others go under their first syllables,
 // where the reverse search finds them. Words of three or more syllables that end in a marked

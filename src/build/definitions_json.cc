@@ -45,7 +45,10 @@ class CountingIterator {
 
 class DefinitionsReader : public nlohmann::json_sax<Json> {
  public:
-  DefinitionsReader(std::string_view text, const std::string& name) : text_(text), name_(name) {}
+  // With `texts`, the definitions and examples go there in file order instead of into words.
+  DefinitionsReader(std::string_view text, const std::string& name,
+                    std::vector<SenseText>* texts = nullptr)
+      : text_(text), name_(name), texts_(texts) {}
 
   std::vector<DefinedWord> Read() {
     const char* begin = text_.data();
@@ -65,7 +68,10 @@ class DefinitionsReader : public nlohmann::json_sax<Json> {
   bool binary(binary_t&) override { return Scalar(); }
   bool string(string_t& value) override {
     if (!Short(value) || !Scalar()) return false;
-    if (depth_ == kSenseDepth && in_definition_) {
+    if (depth_ != kSenseDepth || member_ == Member::kOther) return true;
+    if (texts_ != nullptr) {
+      texts_->push_back({member_ == Member::kExample, std::move(value)});
+    } else if (member_ == Member::kDefinition) {
       words_.back().definitions.push_back(std::move(value));
     }
     return true;
@@ -73,7 +79,11 @@ class DefinitionsReader : public nlohmann::json_sax<Json> {
   bool key(string_t& value) override {
     if (!Short(value)) return false;
     if (depth_ == kWordsDepth) words_.push_back({std::move(value), {}});
-    if (depth_ == kSenseDepth) in_definition_ = value == "definition";
+    if (depth_ == kSenseDepth) {
+      member_ = value == "definition" ? Member::kDefinition
+                : value == "example"  ? Member::kExample
+                                      : Member::kOther;
+    }
     return true;
   }
   bool start_object(std::size_t) override { return Open(true); }
@@ -90,6 +100,7 @@ class DefinitionsReader : public nlohmann::json_sax<Json> {
   static constexpr std::size_t kWordsDepth = 1;
   static constexpr std::size_t kSensesDepth = 2;
   static constexpr std::size_t kSenseDepth = 3;
+  enum class Member { kDefinition, kExample, kOther };
 
   // nlohmann's message without its prefix and the text last read, which may be any bytes.
   static std::string WithoutLastRead(std::string message) {
@@ -148,7 +159,8 @@ class DefinitionsReader : public nlohmann::json_sax<Json> {
   const std::string& name_;
   const char* read_ = nullptr;
   std::size_t depth_ = 0;
-  bool in_definition_ = false;
+  std::vector<SenseText>* texts_;
+  Member member_ = Member::kOther;
   std::vector<DefinedWord> words_;
   std::string failure_;
   std::size_t failed_at_ = 0;
@@ -158,6 +170,12 @@ class DefinitionsReader : public nlohmann::json_sax<Json> {
 
 std::vector<DefinedWord> ParseDefinitions(std::string_view json, const std::string& name) {
   return DefinitionsReader(json, name).Read();
+}
+
+std::vector<SenseText> ParseSenseTexts(std::string_view json, const std::string& name) {
+  std::vector<SenseText> texts;
+  DefinitionsReader(json, name, &texts).Read();
+  return texts;
 }
 
 }  // namespace vantole

@@ -32,4 +32,13 @@ std::vector<std::string> ReadWordList(const std::string& path);
 std::vector<DefinedWord> ParseDefinitions(std::string_view json, const std::string& name);
 std::vector<DefinedWord> ReadDefinitions(const std::string& path);
 
+struct SenseText {
+  bool is_example;  // a sense's "example", else its "definition"
+  std::string text;
+};
+
+// The definitions and usage examples of the senses of such a file, in file order, with the same
+// refusals.
+std::vector<SenseText> ParseSenseTexts(std::string_view json, const std::string& name);
+
 }  // namespace vantole

@@ -5,6 +5,7 @@
 #include "check/judge.h"
 #include "check/line_scan.h"
 #include "check/text_lines.h"
+#include "text/tone_placement.h"
 
 namespace vantole {
 
@@ -19,6 +20,7 @@ struct CheckRun {
   const EvidenceIndex& index;
   const OwnWords& own_words;
   const std::function<void(const Finding&)>& report;
+  std::optional<TonePlacement> placement;
   PhraseWindow window;
 };
 
@@ -26,6 +28,11 @@ void JudgeNext(CheckRun& run) {
   const std::size_t at = run.window.unjudged++;
   if (run.own_words.contains(run.window.syllables[at].syllable.folded)) return;
   if (const std::optional<Finding> finding = Judge(run.window.syllables, at, run.index)) {
+    run.report(*finding);
+  }
+  if (!run.placement) return;
+  if (const std::optional<Finding> finding =
+          JudgePlacement(run.window.syllables[at], *run.placement)) {
     run.report(*finding);
   }
 }
@@ -50,8 +57,9 @@ void EndPhrase(CheckRun& run) {
 }  // namespace
 
 void CheckText(std::string_view utf8, const EvidenceIndex& index, const OwnWords& own_words,
-               const std::function<void(const Finding&)>& report) {
-  CheckRun run{index, own_words, report, {}};
+               const std::function<void(const Finding&)>& report,
+               std::optional<TonePlacement> placement) {
+  CheckRun run{index, own_words, report, placement, {}};
   ScannedLine scanned;
   bool open = false;
   ForEachLine(utf8, [&](std::string_view line, std::size_t) {
@@ -60,9 +68,11 @@ void CheckText(std::string_view utf8, const EvidenceIndex& index, const OwnWords
       ScannedSyllable& syllable = scanned.syllables[k];
       syllable.joined = syllable.joined && (k > 0 || open);
       if (!syllable.joined) EndPhrase(run);
-      const SyllableCode code = CodeOf(index, syllable.folded);
+      Text key = PlacementKey(syllable.folded);
+      const SyllableCodes codes = CodesOf(index, key);
       const auto line_offset = static_cast<std::size_t>(line.data() - utf8.data());
-      run.window.syllables.push_back({std::move(syllable), line_offset, code});
+      run.window.syllables.push_back(
+          {std::move(syllable), line_offset, codes.dictionary, codes.text, std::move(key)});
       JudgeReady(run);
     }
     open = scanned.open_end;

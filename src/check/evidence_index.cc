@@ -37,6 +37,24 @@ void FinishIndex(EvidenceIndex& index) {
                    [](const IndexedPhrase& a, const IndexedPhrase& b) { return a.last < b.last; });
 }
 
+void JoinSpellings(EvidenceIndex& index) {
+  index.joined = {};
+  index.codes.clear();
+  ReserveSpellings(index.joined, index.spellings.size + index.text.syllables.size);
+  const auto add = [&](TextView spelling) {
+    if (FindSpelling(index.joined, spelling) != 0 || index.codes.size() >= 65535) return;
+    index.codes.push_back(
+        {FindSpelling(index.spellings, spelling), TextIndexOf(index.text, spelling)});
+    AddSpelling(index.joined, spelling, static_cast<SyllableCode>(index.codes.size()));
+  };
+  for (const std::uint64_t key : index.spellings.keys) {
+    if (key != 0) add(SpellingOfKey(key));
+  }
+  for (const std::uint64_t key : index.text.syllables.keys) {
+    if (key != 0) add(SpellingOfKey(key));
+  }
+}
+
 SyllableCode CodeOf(const EvidenceIndex& index, TextView syllable) {
   return FindSpelling(index.spellings, syllable);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "check/spelling_table.h"
+#include "check/text_frequency_index.h"
 #include "dict/entry.h"
 #include "text/text.h"
 
@@ -18,6 +19,11 @@ struct IndexedPhrase {
   std::vector<SyllableCode> before;  // the syllables before `last`, in order
 };
 
+struct SyllableCodes {
+  SyllableCode dictionary = 0;  // 0 when the dictionary lacks the spelling
+  SyllableCode text = 0;        // TextIndexOf's code, 0 when the text lacks it
+};
+
 struct EvidenceIndex {
   std::vector<std::uint32_t> compounds;  // first << 16 | second, sorted
   std::vector<IndexedPhrase> phrases;    // sorted by `last`
@@ -26,7 +32,21 @@ struct EvidenceIndex {
   // a syllable is.
   std::vector<std::uint16_t> compound_counts = std::vector<std::uint16_t>(65536);
   SpellingTable spellings;  // the known codes by their lower-case spelling
+  TextFrequencyIndex text;  // the reference text's counts; empty without a companion file
+  // Both codes of every spelling that the dictionary or the text knows, found with one probe:
+  // the checker asks for each syllable it reads. Made by JoinSpellings.
+  SpellingTable joined;  // a spelling's place in `codes` + 1
+  std::vector<SyllableCodes> codes;
 };
+
+// Makes `joined` from `spellings` and `text`; due again whenever either changes.
+void JoinSpellings(EvidenceIndex& index);
+
+// Both codes of a lower-case syllable, with its tone placed as PlacementKey places it.
+inline SyllableCodes CodesOf(const EvidenceIndex& index, TextView syllable) {
+  const SyllableCode at = FindSpelling(index.joined, syllable);
+  return at == 0 ? SyllableCodes{} : index.codes[at - 1];
+}
 
 // The code of a lower-case syllable, 0 when the dictionary does not know it.
 SyllableCode CodeOf(const EvidenceIndex& index, TextView syllable);

@@ -3,44 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "check/utf8_validation.h"
+#include "text/escaped.h"
 #include "text/unicode.h"
 #include "text/utf8.h"
 
 namespace vantole {
 
 namespace {
-
-constexpr char kHex[] = "0123456789abcdef";
-
-void AppendHexByte(std::string& out, unsigned char byte) {
-  out += kHex[byte >> 4];
-  out += kHex[byte & 0xF];
-}
-
-std::string EscapedName(std::string_view name) {
-  std::string out;
-  for (std::size_t i = 0; i < name.size();) {
-    const Utf8Step step = DecodeUtf8(name, i);
-    const char32_t c = step.character;
-    if (c == kInvalidUtf8 || c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0)) {
-      const char* named = c == '\n' ? "\\n" : c == '\t' ? "\\t" : c == '\r' ? "\\r" : nullptr;
-      if (named) {
-        out += named;
-      } else {
-        for (std::size_t k = i; k < i + step.length; ++k) {
-          out += "\\x";
-          AppendHexByte(out, static_cast<unsigned char>(name[k]));
-        }
-      }
-    } else if (c == '\\') {
-      out += "\\\\";
-    } else {
-      out.append(name.substr(i, step.length));
-    }
-    i += step.length;
-  }
-  return out;
-}
 
 // `bytes` with each byte that starts no UTF-8 character as U+FFFD.
 std::string LossyUtf8(std::string_view bytes) {
@@ -53,45 +22,70 @@ std::string LossyUtf8(std::string_view bytes) {
   return out;
 }
 
-std::string Hex(std::string_view bytes) {
+// 4120 as "4,120".
+std::string WithThousands(std::uint32_t n) {
+  const std::string digits = std::to_string(n);
   std::string out;
-  for (const char c : bytes) AppendHexByte(out, static_cast<unsigned char>(c));
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
   return out;
 }
-
-constexpr const char* kKindNames[] = {"compound", "phrase", "only-twin", "twin-commoner"};
 
 }  // namespace
 
-EvidenceKind KindOf(const Finding& finding) {
-  if (finding.evidence.empty()) {
-    return finding.twin_commoner ? EvidenceKind::kTwinCommoner : EvidenceKind::kOnlyTwin;
+const char* EvidenceKindName(EvidenceKind kind) {
+  switch (kind) {
+    case EvidenceKind::kCompound:
+      return "compound";
+    case EvidenceKind::kPhrase:
+      return "phrase";
+    case EvidenceKind::kTextFrequency:
+      return "frequency";
+    case EvidenceKind::kTwinCommoner:
+      return "twin-commoner";
+    case EvidenceKind::kUnknown:
+      return "unknown";
+    case EvidenceKind::kTonePlacement:
+      return "tone-placement";
   }
-  // The judge lists the neighbours' compounds before the phrases.
-  const Text& first = finding.evidence.front();
-  return first.find(' ') == first.rfind(' ') ? EvidenceKind::kCompound : EvidenceKind::kPhrase;
+  return "";
 }
 
 bool IsStrong(const Finding& finding) {
-  return !finding.evidence.empty();
+  return finding.kind == EvidenceKind::kCompound || finding.kind == EvidenceKind::kPhrase;
 }
 
 std::string EvidenceText(const Finding& finding) {
-  const std::string written = ToUtf8(finding.written);
-  const std::string suggestion = ToUtf8(finding.suggestion);
-  if (finding.evidence.empty()) {
-    return finding.twin_commoner ? suggestion + " forms far more words"
-                                 : suggestion + " is known, " + written + " is not";
+  switch (finding.kind) {
+    case EvidenceKind::kCompound:
+    case EvidenceKind::kPhrase: {
+      std::string out;
+      for (std::size_t i = 0; i < finding.evidence.size(); ++i) {
+        if (i > 0) out += ", ";
+        out += ToUtf8(finding.evidence[i]);
+      }
+      return out;
+    }
+    case EvidenceKind::kTextFrequency:
+      return ToUtf8(finding.counted_twin) + ' ' + WithThousands(finding.twin_count) +
+             " times in the reference text, " + ToUtf8(finding.counted_written) + ' ' +
+             WithThousands(finding.written_count);
+    case EvidenceKind::kTwinCommoner:
+      return ToUtf8(finding.suggestion) + " forms far more words";
+    case EvidenceKind::kUnknown:
+      return "not a known syllable";
+    case EvidenceKind::kTonePlacement:
+      return std::string("tone placement: ") + (finding.new_placement ? "new" : "old");
   }
-  std::string out;
-  for (std::size_t i = 0; i < finding.evidence.size(); ++i) {
-    if (i > 0) out += ", ";
-    out += ToUtf8(finding.evidence[i]);
-  }
-  return out;
+  return "";
 }
 
 std::string FindingMessage(const Finding& finding) {
+  if (finding.kind == EvidenceKind::kUnknown) {
+    return ToUtf8(finding.written) + ": " + EvidenceText(finding);
+  }
   return ToUtf8(finding.written) + " -> " + ToUtf8(finding.suggestion) + " (" +
          EvidenceText(finding) + ")";
 }
@@ -99,8 +93,8 @@ std::string FindingMessage(const Finding& finding) {
 std::string FormatFinding(std::string_view file, const LocatedFinding& located, ColumnUnit unit) {
   const SourcePoint& at = located.begin;
   const std::size_t column = unit == ColumnUnit::kBytes ? at.byte_column : at.column;
-  return EscapedName(file) + ':' + std::to_string(at.line) + ':' + std::to_string(column) + ": " +
-         FindingMessage(located.finding) + '\n';
+  return EscapedControls(file) + ':' + std::to_string(at.line) + ':' + std::to_string(column) +
+         ": " + FindingMessage(located.finding) + '\n';
 }
 
 std::string FormatFindingJson(std::string_view file, const LocatedFinding& located) {
@@ -108,7 +102,7 @@ std::string FormatFindingJson(std::string_view file, const LocatedFinding& locat
   nlohmann::ordered_json json;
   const bool utf8_name = !FindInvalidUtf8(file);
   json["file"] = utf8_name ? std::string(file) : LossyUtf8(file);
-  if (!utf8_name) json["file_hex"] = Hex(file);
+  if (!utf8_name) json["file_hex"] = HexBytes(file);
   json["line"] = located.begin.line;
   json["column"] = located.begin.column;
   json["offset"] = located.begin.offset;
@@ -117,10 +111,18 @@ std::string FormatFindingJson(std::string_view file, const LocatedFinding& locat
   json["byte_column"] = located.begin.byte_column;
   json["end_byte_column"] = located.end.byte_column;
   json["word"] = ToUtf8(finding.written);
-  json["suggestion"] = ToUtf8(finding.suggestion);
-  json["evidence_kind"] = kKindNames[static_cast<int>(KindOf(finding))];
+  json["suggestion"] = finding.kind == EvidenceKind::kUnknown
+                           ? nlohmann::ordered_json(nullptr)
+                           : nlohmann::ordered_json(ToUtf8(finding.suggestion));
+  json["evidence_kind"] = EvidenceKindName(finding.kind);
   json["evidence"] = nlohmann::json::array();
   for (const Text& item : finding.evidence) json["evidence"].push_back(ToUtf8(item));
+  if (finding.kind == EvidenceKind::kTextFrequency) {
+    using Array = nlohmann::ordered_json;
+    json["counts"] =
+        Array::array({Array::array({ToUtf8(finding.counted_twin), finding.twin_count}),
+                      Array::array({ToUtf8(finding.counted_written), finding.written_count})});
+  }
   json["reason"] = EvidenceText(finding);
   return json.dump() + '\n';
 }

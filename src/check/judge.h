@@ -7,17 +7,26 @@
 
 #include "check/finding.h"
 #include "check/phrase_window.h"
+#include "text/tone_placement.h"
 
 namespace vantole {
 
 // The syllables after the judged one that a judgement looks at.
-inline constexpr std::size_t kLookAhead = 1;
+// Two: a neighbour's compound with its other neighbour decides whether the twin's compound with
+// it counts.
+inline constexpr std::size_t kLookAhead = 2;
 
-// A finding for window[at] when it carries hỏi or ngã and its twin forms a compound or phrase
-// with its neighbours here while the written form forms none, or, failing both, when the
-// dictionary knows the twin and not the written form, or knows the twin in far more compounds. The
-// window must hold the syllables up to `at` + kLookAhead that belong to its phrase.
+// A finding for window[at] when it carries hỏi or ngã and: its twin forms a compound or phrase
+// with its neighbours here while the written form forms none (unless the reference text makes
+// the written form far likelier here); failing that, when neither the dictionary nor the text
+// knows it (an unknown syllable, no twin offered); or when the twin is far likelier by the
+// reference text's counts with these neighbours (by the dictionary's compound counts when the
+// text knows neither). The window must hold the syllables up to `at` + kLookAhead that belong to
+// its phrase.
 std::optional<Finding> Judge(std::span<const WindowSyllable> window, std::size_t at,
                              const EvidenceIndex& index);
+
+// A style finding for a syllable whose tone is placed by the other rule than `placement`.
+std::optional<Finding> JudgePlacement(const WindowSyllable& syllable, TonePlacement placement);
 
 }  // namespace vantole

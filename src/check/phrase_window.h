@@ -12,7 +12,9 @@ namespace vantole {
 struct WindowSyllable {
   ScannedSyllable syllable;  // its `joined` ties it to the syllable before it in the window
   std::size_t line_offset;   // of the line's first byte in the checked text
-  SyllableCode code;
+  SyllableCode code;         // in the dictionary, 0 when it lacks the syllable
+  SyllableCode text_code;    // in the reference text's counts (TextIndexOf), 0 when they lack it
+  Text key;  // syllable.folded with its tone placed as the index keeps it (PlacementKey)
 };
 
 struct PhraseWindow {

@@ -28,24 +28,42 @@ void Insert(SpellingTable& table, std::uint64_t key, SyllableCode code) {
   table.codes[slot] = code;
 }
 
-// Keeps the table at most half full, so that probes stay short.
-void MakeRoom(SpellingTable& table) {
-  if (2 * (table.size + 1) <= table.keys.size()) return;
+// Moves the spellings into a table of `slots` slots, a power of two.
+void Grow(SpellingTable& table, std::size_t slots) {
   SpellingTable grown;
-  grown.keys.assign(std::max<std::size_t>(64, 2 * table.keys.size()), 0);
-  grown.codes.assign(grown.keys.size(), 0);
+  grown.keys.assign(slots, 0);
+  grown.codes.assign(slots, 0);
   for (std::size_t slot = 0; slot < table.keys.size(); ++slot) {
     if (table.keys[slot] != 0) Insert(grown, table.keys[slot], table.codes[slot]);
   }
   table = std::move(grown);
 }
 
+// Keeps the table at most half full, so that probes stay short.
+void MakeRoom(SpellingTable& table) {
+  if (2 * (table.size + 1) <= table.keys.size()) return;
+  Grow(table, std::max<std::size_t>(64, 2 * table.keys.size()));
+}
+
 }  // namespace
+
+void ReserveSpellings(SpellingTable& table, std::size_t count) {
+  std::size_t slots = std::max<std::size_t>(64, table.keys.size());
+  while (2 * (table.size + count) > slots) slots *= 2;
+  if (slots != table.keys.size()) Grow(table, slots);
+}
 
 void AddSpelling(SpellingTable& table, TextView spelling, SyllableCode code) {
   if (spelling.empty() || spelling.size() > kMaxSpellingLetters) return;
   MakeRoom(table);
   Insert(table, KeyOf(spelling), code);
+}
+
+Text SpellingOfKey(std::uint64_t key) {
+  Text spelling(kMaxSpellingLetters, '\0');
+  std::memcpy(spelling.data(), &key, kMaxSpellingLetters);
+  if (const std::size_t end = spelling.find('\0'); end != Text::npos) spelling.resize(end);
+  return spelling;
 }
 
 SyllableCode FindSpelling(const SpellingTable& table, TextView spelling) {

@@ -19,8 +19,14 @@ struct SpellingTable {
   std::size_t size = 0;
 };
 
+// Makes room for `count` spellings at once, sparing the table's growth step by step.
+void ReserveSpellings(SpellingTable& table, std::size_t count);
+
 // Adds or replaces a spelling of 1 to kMaxSpellingLetters letters; longer ones are left out.
 void AddSpelling(SpellingTable& table, TextView spelling, SyllableCode code);
+
+// The spelling that a key of the table stands for.
+Text SpellingOfKey(std::uint64_t key);
 
 // The code of `spelling`, or 0 when the table does not hold it.
 SyllableCode FindSpelling(const SpellingTable& table, TextView spelling);

@@ -12,12 +12,13 @@
 #include <string>
 
 #include "cli/exit_status.h"
+#include "text/escaped.h"
 #include "text/utf8_locale.h"
 
 namespace vantole {
 
 void Complain(std::string_view program, std::string_view message) {
-  const std::string line = std::string(program) + ": " + std::string(message) + "\n";
+  const std::string line = std::string(program) + ": " + EscapedControls(message) + "\n";
   std::fwrite(line.data(), 1, line.size(), stderr);
 }
 

@@ -8,7 +8,9 @@
 
 namespace vantole {
 
-// Writes "PROGRAM: message" as one line on standard error.
+// Writes "PROGRAM: message" as one line on standard error. The message often quotes outside
+// input (a file name, a word): its control characters are written as escapes, so that it stays
+// one line and cannot work the terminal.
 void Complain(std::string_view program, std::string_view message);
 
 // Flushes standard output: `status` when everything written reached it, otherwise 2 after saying

@@ -10,6 +10,7 @@
 #include "terminal/terminal_host.h"
 #include "terminal/terminal_session.h"
 #include "terminal/terminal_signals.h"
+#include "text/escaped.h"
 
 namespace vantole {
 
@@ -45,7 +46,8 @@ int RunOnTerminal(void (*program)()) {
   } catch (const std::runtime_error& error) {
     end = {kNoTerminalExitCode, error.what()};
   }
-  if (!end.report.empty()) std::fprintf(stderr, "%s\n", end.report.c_str());
+  // A report may quote outside text ($TERM): it must not work the terminal it is written to.
+  if (!end.report.empty()) std::fprintf(stderr, "%s\n", EscapedControls(end.report).c_str());
   RaiseEndSignal();
   return end.exit_code;
 }

@@ -194,7 +194,8 @@ TEST(BuildDataFile, AFixtureDumpsAsItsSources) {
       {dir.Write("words.txt", "mồ mả\nmả cha\nsữa chua\nMã Lai\nchữ số la mã\nbàn ghế\n")},
       {dir.Write("definitions.json", R"({"mả": [{"definition": "mộ"}], "sữa": []})")},
       dir.Write("font13.psf", Psf1Bytes(13)),
-      dir.Write("font16.psf", Psf2Bytes(16))};
+      dir.Write("font16.psf", Psf2Bytes(16)),
+      {}};
   const std::string built = BuildDataFile(sources);
   EXPECT_EQ(BuildDataFile(sources), built);
   LoadedDataFile loaded;

@@ -17,9 +17,10 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 const EvidenceIndex& Index() {
-  static const EvidenceIndex index = FixtureIndex(
-      {"mồ mả", "suy nghĩ", "nghỉ ngơi", "sữa chua", "bản đồ", "mã số", "ngả nghiêng", "ngã ba"},
-      {"ăn ngay nói thẳng"});
+  static const EvidenceIndex index =
+      FixtureIndex({"mồ mả", "suy nghĩ", "nghỉ ngơi", "sữa chua", "bản đồ", "mã số", "ngả nghiêng",
+                    "ngã ba", "mãi mãi", "thẻ bài"},
+                   {"ăn ngay nói thẳng"});
   return index;
 }
 
@@ -46,13 +47,75 @@ TEST(CheckText, ReportsNothingWithoutEvidenceOrWhenBothFormsHaveSome) {
   }
 }
 
-TEST(CheckText, ReportsAnUnknownSpellingWhoseTwinIsKnown) {
+TEST(CheckText, ReportsASpellingThatNothingKnowsAsUnknownNotAsItsTwin) {
   EXPECT_THAT(CheckLines("xem bãn, sửa.", Index()),
-              ElementsAre("t:1:5: bãn -> bản (bản is known, bãn is not)",
-                          "t:1:10: sửa -> sữa (sữa is known, sửa is not)"));
+              ElementsAre("t:1:5: bãn: not a known syllable", "t:1:10: sửa: not a known syllable"));
   // A phrase is evidence only when all of it is there.
   EXPECT_THAT(CheckLines("ngay nói thẵng", Index()),
-              ElementsAre("t:1:10: thẵng -> thẳng (thẳng is known, thẵng is not)"));
+              ElementsAre("t:1:10: thẵng: not a known syllable"));
+}
+
+std::string Repeated(std::string_view line, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += std::string(line) + "\n";
+  return out;
+}
+
+// A dictionary with a reference text: đã far commoner than đả, sẻ seen only after chia, and
+// "hộp thoại" a word of the list without a mark.
+const EvidenceIndex& TextIndex() {
+  static const EvidenceIndex index = [] {
+    EvidenceIndex built = FixtureIndex({"mồ mả", "sữa hộp", "sửa chữa", "đả thương"});
+    AddFixtureText(built,
+                   Repeated("tôi đã đi", 50) + Repeated("sẽ đến", 60) + Repeated("chia sẻ", 10) +
+                       Repeated("tôi đã thương", 3) + "đả kích\nnhờ mở hộp thoại\n",
+                   {"hộp thoại"});
+    return built;
+  }();
+  return index;
+}
+
+TEST(CheckText, WeighsTheWrittenFormAgainstItsTwinByTheReferenceText) {
+  const struct {
+    std::string_view wrong, finding, right;
+  } cases[] = {
+      {"tôi đả đi", "t:1:5: đả -> đã (tôi đã 53 times in the reference text, tôi đả 0)",
+       "tôi đã đi"},
+      // The pair decides against the commoner syllable alone.
+      {"chia sẽ", "t:1:6: sẽ -> sẻ (chia sẻ 10 times in the reference text, chia sẽ 0)", "chia sẻ"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_THAT(CheckLines(c.wrong, TextIndex()), ElementsAre(c.finding));
+    EXPECT_THAT(CheckLines(c.right, TextIndex()), IsEmpty()) << c.right;
+  }
+  EXPECT_THAT(CheckLines("sẽ đến", TextIndex()), IsEmpty());
+  // Known to the text alone is known: no unknown syllable, and no finding on thin figures.
+  EXPECT_THAT(CheckLines("đả kích", TextIndex()), IsEmpty());
+}
+
+TEST(CheckText, TakesNoCompoundOfTheTwinWithANeighbourThatBelongsToAnotherWord) {
+  EXPECT_THAT(CheckLines("sửa hộp", TextIndex()), ElementsAre("t:1:1: sửa -> sữa (sữa hộp)"));
+  EXPECT_THAT(CheckLines("bộ sửa hộp thoại", TextIndex()), IsEmpty());
+}
+
+TEST(CheckText, DropsACompoundOfTheTwinWhereTheTextSpeaksForTheWrittenForm) {
+  EXPECT_THAT(CheckLines("đả thương", TextIndex()), IsEmpty());
+  EXPECT_THAT(CheckLines("đã thương", TextIndex()), IsEmpty());
+}
+
+TEST(CheckText, TakesBothTonePlacementsForOneWordAndReportsTheOtherOnRequest) {
+  const EvidenceIndex index = FixtureIndex({"hỏa hoạn", "thủy thủ"});
+  EXPECT_THAT(CheckLines("hõa hoạn, hoã hoạn", index),
+              ElementsAre("t:1:1: hõa -> hỏa (hỏa hoạn)", "t:1:11: hoã -> hoả (hoả hoạn)"));
+  EXPECT_THAT(CheckLines("hoả hoạn, thuỷ thủ", index), IsEmpty());
+  const auto with = [&](std::string_view text, TonePlacement placement) {
+    return CheckLines(text, index, {}, DocumentFormat::kText, placement);
+  };
+  EXPECT_THAT(with("Hỏa hoạn, hoả", TonePlacement::kNew),
+              ElementsAre("t:1:1: Hỏa -> Hoả (tone placement: new)"));
+  EXPECT_THAT(
+      with("Hỏa hoạn, hoã hoạn", TonePlacement::kOld),
+      ElementsAre("t:1:11: hoã -> hoả (hoả hoạn)", "t:1:11: hoã -> hõa (tone placement: old)"));
 }
 
 TEST(CheckText, KeepsTheCaseOfTheWrittenWord) {

@@ -11,9 +11,23 @@ namespace {
 
 // "Mã" at line 3, character column 14, byte column 16, byte offset 40 of its file.
 LocatedFinding Sample() {
-  return {{Text("Mã"_dc), Text("Mả"_dc), {Text("mồ mả"_dc), Text("mả táng"_dc)}},
-          {3, 14, 16, 14, 40},
-          {3, 16, 19, 16, 43}};
+  Finding finding;
+  finding.written = Text("Mã"_dc);
+  finding.suggestion = Text("Mả"_dc);
+  finding.evidence = {Text("mồ mả"_dc), Text("mả táng"_dc)};
+  return {finding, {3, 14, 16, 14, 40}, {3, 16, 19, 16, 43}};
+}
+
+LocatedFinding CountedSample() {
+  LocatedFinding located = Sample();
+  Finding& finding = located.finding;
+  finding.evidence.clear();
+  finding.kind = EvidenceKind::kTextFrequency;
+  finding.counted_twin = Text("mồ mả"_dc);
+  finding.counted_written = Text("mồ mã"_dc);
+  finding.twin_count = 1234567;
+  finding.written_count = 3;
+  return located;
 }
 
 TEST(FormatFinding, WritesFileLineColumnWordTwinAndEvidence) {
@@ -24,18 +38,27 @@ TEST(FormatFinding, WritesFileLineColumnWordTwinAndEvidence) {
 }
 
 TEST(FormatFinding, SaysWhatAFindingWithoutWordsRestsOn) {
-  LocatedFinding only_twin = Sample();
-  only_twin.finding.evidence.clear();
-  LocatedFinding commoner = only_twin;
-  commoner.finding.twin_commoner = true;
-  EXPECT_EQ(FormatFinding("-", only_twin, ColumnUnit::kChars),
-            "-:3:14: Mã -> Mả (Mả is known, Mã is not)\n");
+  LocatedFinding commoner = Sample();
+  commoner.finding.evidence.clear();
+  commoner.finding.kind = EvidenceKind::kTwinCommoner;
   EXPECT_EQ(FormatFinding("-", commoner, ColumnUnit::kChars),
             "-:3:14: Mã -> Mả (Mả forms far more words)\n");
-  EXPECT_THAT(FormatFindingJson("-", only_twin),
-              ::testing::HasSubstr("\"evidence_kind\":\"only-twin\",\"evidence\":[]"));
   EXPECT_THAT(FormatFindingJson("-", commoner),
-              ::testing::HasSubstr("\"evidence_kind\":\"twin-commoner\""));
+              ::testing::HasSubstr("\"evidence_kind\":\"twin-commoner\",\"evidence\":[]"));
+  EXPECT_EQ(FormatFinding("-", CountedSample(), ColumnUnit::kChars),
+            "-:3:14: Mã -> Mả (mồ mả 1,234,567 times in the reference text, mồ mã 3)\n");
+}
+
+TEST(FormatFinding, CallsAnUnknownSyllableSoWithoutATwin) {
+  LocatedFinding unknown = Sample();
+  unknown.finding.kind = EvidenceKind::kUnknown;
+  unknown.finding.suggestion.clear();
+  unknown.finding.evidence.clear();
+  EXPECT_EQ(FormatFinding("-", unknown, ColumnUnit::kChars), "-:3:14: Mã: not a known syllable\n");
+  EXPECT_THAT(FormatFindingJson("-", unknown),
+              ::testing::HasSubstr("\"word\":\"Mã\",\"suggestion\":null,\"evidence_kind\":"
+                                   "\"unknown\",\"evidence\":[],\"reason\":\"not a known "
+                                   "syllable\"}"));
 }
 
 TEST(FormatFinding, EscapesWhatInAFileNameWouldDisturbTheLine) {
@@ -49,6 +72,9 @@ TEST(FormatFindingJson, WritesEveryPlaceAndTheEvidenceAsOneObject) {
             "\"end_offset\":43,\"byte_column\":16,\"end_byte_column\":19,\"word\":\"Mã\","
             "\"suggestion\":\"Mả\",\"evidence_kind\":\"compound\",\"evidence\":[\"mồ mả\","
             "\"mả táng\"],\"reason\":\"mồ mả, mả táng\"}\n");
+  EXPECT_THAT(FormatFindingJson("-", CountedSample()),
+              ::testing::HasSubstr("\"evidence_kind\":\"frequency\",\"evidence\":[],"
+                                   "\"counts\":[[\"mồ mả\",1234567],[\"mồ mã\",3]],\"reason\":"));
 }
 
 TEST(FormatFindingJson, EscapesFileNamesAndGivesTheBytesOfOneThatIsNoUtf8) {

@@ -152,9 +152,8 @@ TEST_F(LanguageServerTest, OffersAQuickFixForEachFindingInTheRange) {
   EXPECT_EQ(first[0]["isPreferred"], true);
   EXPECT_EQ(first[0]["edit"]["changes"]["file:///a.txt"][0],
             json({{"range", Range(0, 3, 5)}, {"newText", "mả"}}));
-  const json line = actions(Range(0, 0, 10));
-  ASSERT_EQ(line.size(), 2u);
-  EXPECT_EQ(line[1]["isPreferred"], false);  // bãn -> bản rests on the spelling alone
+  // "bãn" is known to neither the dictionary nor a reference text: no twin is offered for it.
+  EXPECT_EQ(actions(Range(0, 0, 10)).size(), 1u);
   EXPECT_TRUE(actions(Range(1, 0, 1)).empty());
 }
 

@@ -9,25 +9,44 @@
 #include "check/dictionary_index.h"
 #include "check_lines.h"
 #include "dict/data_file_reader.h"
+#include "dict/frequency_file.h"
+#include "support/temp_dir.h"
 
 namespace vantole {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::StartsWith;
 
-const EvidenceIndex& RealIndex() {
-  static const EvidenceIndex index = [] {
-    LoadedDataFile loaded;
-    const Damage damage = ReadDataFile(VANTOLE_DATA_FILE, loaded);
-    if (damage) throw std::runtime_error(VANTOLE_DATA_FILE ": " + *damage);
-    return BuildEvidenceIndex(loaded.dictionary);
-  }();
+EvidenceIndex LoadIndex(bool with_text) {
+  LoadedDataFile loaded;
+  const Damage damage = ReadDataFile(VANTOLE_DATA_FILE, loaded);
+  if (damage) throw std::runtime_error(VANTOLE_DATA_FILE ": " + *damage);
+  EvidenceIndex index = BuildEvidenceIndex(loaded.dictionary);
+  if (with_text) {
+    std::string problem;
+    const std::optional<TextFrequencies> frequencies =
+        ParseFrequencies(ReadBytes(VANTOLE_FREQUENCY_FILE), problem);
+    if (!frequencies) throw std::runtime_error(VANTOLE_FREQUENCY_FILE ": " + problem);
+    index.text = IndexFrequencies(*frequencies);
+    JoinSpellings(index);
+  }
   return index;
 }
 
+// The dictionary alone, as without a companion file.
 std::vector<std::string> Check(std::string_view text) {
-  return CheckLines(text, RealIndex());
+  static const EvidenceIndex index = LoadIndex(false);
+  return CheckLines(text, index);
+}
+
+// The dictionary and the reference text of the build.
+std::vector<std::string> CheckWithText(std::string_view text) {
+  static const EvidenceIndex index = LoadIndex(true);
+  return CheckLines(text, index);
 }
 
 TEST(RealDictionary, FindsTheSwappedMarkAndPassesTheRightOne) {
@@ -54,6 +73,33 @@ TEST(RealDictionary, FindsTheSwappedMarkAndPassesTheRightOne) {
     EXPECT_THAT(Check(c.wrong), ElementsAre(c.finding));
     EXPECT_THAT(Check(c.right), IsEmpty()) << c.right;
   }
+}
+
+// The counts move with the language packs' versions: the tests name the evidence, not figures.
+TEST(RealDictionaryWithText, FindsTheEverydayWordsThatFormNoCompound) {
+  const struct {
+    std::string_view wrong, finding_start, right;
+  } cases[] = {
+      {"Thư đả được gửi.", "t:1:5: đả -> đã (", "Thư đã được gửi."},
+      {"Tôi sẻ đến.", "t:1:5: sẻ -> sẽ (", "Tôi sẽ đến."},
+      {"Nhấn để mỡ thẻ mới.", "t:1:9: mỡ -> mở (", "Nhấn để mở thẻ mới."},
+      {"Tôi củng đi.", "t:1:5: củng -> cũng (", "Tôi cũng đi."},
+      {"Con vẻ tranh.", "t:1:5: vẻ -> vẽ (", "Con vẽ tranh."},
+  };
+  for (const auto& c : cases) {
+    EXPECT_THAT(CheckWithText(c.wrong),
+                ElementsAre(AllOf(StartsWith(c.finding_start),
+                                  HasSubstr(" times in the reference text, "))))
+        << c.wrong;
+    EXPECT_THAT(CheckWithText(c.right), IsEmpty()) << c.right;
+  }
+}
+
+TEST(RealDictionaryWithText, KeepsTheCompoundsAndWeighsTheirNeighbours) {
+  EXPECT_THAT(CheckWithText("Thăm mồ mã ông bà."), ElementsAre("t:1:9: mã -> mả (mồ mả)"));
+  EXPECT_THAT(CheckWithText("Mở bộ Sửa Hộp thoại."), IsEmpty());
+  EXPECT_THAT(CheckWithText("Trăng bao nhiểu tuổi."),
+              ElementsAre("t:1:11: nhiểu: not a known syllable"));
 }
 
 TEST(RealDictionary, ReadsCapitalsAndDecomposedLetters) {

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <string>
 
+#include "check/text_counts.h"
 #include "dict/data_file_format.h"
+#include "dict/frequency_file.h"
 #include "support/fixture_data_file.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
@@ -70,6 +72,15 @@ TEST_F(CheckTool, PrintsOneJsonObjectPerFinding) {
             "\"reason\":\"mồ mả\"}\n");
 }
 
+TEST_F(CheckTool, ReportsTheOtherTonePlacementOnRequest) {
+  EXPECT_EQ(Run("--tone-placement new", "hòa").out,
+            "<stdin>:1:1: hòa -> hoà (tone placement: new)\n");
+  EXPECT_THAT(Run("--tone-placement=old --json", "hoà").out,
+              HasSubstr("\"word\":\"hoà\",\"suggestion\":\"hòa\",\"evidence_kind\":"
+                        "\"tone-placement\",\"evidence\":[],\"reason\":\"tone placement: old\"}"));
+  EXPECT_EQ(Run("", "hòa hoà").exit_code, 0);
+}
+
 TEST_F(CheckTool, NeverReportsTheUsersOwnWords) {
   Write("words.txt", "Mã\n");
   EXPECT_EQ(Run("--words words.txt", "mồ mã").exit_code, 0);
@@ -131,7 +142,7 @@ TEST_F(CheckTool, DiffsAndFixesTheStrongFindingsAndListsTheRest) {
   const Outcome diff = Run("--diff a.html");
   EXPECT_EQ(diff.exit_code, 1);
   EXPECT_THAT(diff.out, ::testing::StartsWith("--- a.html\n+++ a.html\n@@ -1,3 +1,3 @@\n"));
-  EXPECT_EQ(diff.err, "a.html:2:5: bãn -> bản (bản is known, bãn is not)\n");
+  EXPECT_EQ(diff.err, "a.html:2:5: bãn: not a known syllable\n");
   EXPECT_EQ(Read("a.html"), text);
   Write("patch.diff", diff.out);
   ASSERT_EQ(std::system(("cd '" + dir_.string() + "' && patch -s -p0 <patch.diff").c_str()), 0);
@@ -141,7 +152,7 @@ TEST_F(CheckTool, DiffsAndFixesTheStrongFindingsAndListsTheRest) {
   std::filesystem::permissions(dir_ / "a.html", std::filesystem::perms(0640));
   const Outcome fix = Run("--fix a.html");
   EXPECT_EQ(fix.exit_code, 1);
-  EXPECT_EQ(fix.out, "a.html:2:5: bãn -> bản (bản is known, bãn is not)\n");
+  EXPECT_EQ(fix.out, "a.html:2:5: bãn: not a known syllable\n");
   EXPECT_EQ(Read("a.html"), fixed);
   EXPECT_EQ(std::filesystem::status(dir_ / "a.html").permissions(), std::filesystem::perms(0640));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}),
@@ -149,7 +160,7 @@ TEST_F(CheckTool, DiffsAndFixesTheStrongFindingsAndListsTheRest) {
 
   const Outcome piped = Run("--fix", "mồ mã, bãn");
   EXPECT_EQ(piped.out, "mồ mả, bãn");
-  EXPECT_EQ(piped.err, "<stdin>:1:8: bãn -> bản (bản is known, bãn is not)\n");
+  EXPECT_EQ(piped.err, "<stdin>:1:8: bãn: not a known syllable\n");
 }
 
 TEST_F(CheckTool, AFileThatCannotBeFixedIsLeftAsItWasAndTheOthersAreFixed) {
@@ -209,6 +220,8 @@ TEST_F(CheckTool, ExitsWithTwoForBadUsageOrUnreadableInput) {
       {". ", ".: cannot read: Is a directory"},
       {"--data missing.dat", "missing.dat: "},
       {"--words missing.txt", "missing.txt: cannot read"},
+      {"--tone-placement", "vantole-check: --tone-placement: 1 required old|new missing"},
+      {"--tone-placement=middle", "--tone-placement: takes old or new, not middle"},
   };
   for (const auto& c : cases) {
     const Outcome outcome = Run(c.arguments, "mồ mã");
@@ -244,6 +257,38 @@ TEST_F(CheckTool, RefusesADataFileThatIsCutShortOrDamaged) {
     EXPECT_THAT(outcome.err, HasSubstr("vantole-check: " + name + ": ")) << name;
     EXPECT_EQ(outcome.out, "") << name;
   }
+}
+
+std::string CompanionOf(std::string_view text) {
+  TextCounts counts;
+  CountText(text, counts);
+  return SerializeFrequencies(ToFrequencies(counts, "test"));
+}
+
+TEST_F(CheckTool, WeighsByTheCompanionFileBesideTheDataFile) {
+  std::string text;
+  for (int i = 0; i < 40; ++i) text += "tôi đã đi\n";
+  Write("vantole.frq", CompanionOf(text + "đả kích\nđả kích\n"));
+  EXPECT_EQ(Run("", "tôi đả đi").out,
+            "<stdin>:1:5: đả -> đã (tôi đã 40 times in the reference text, tôi đả 0)\n");
+  EXPECT_EQ(Run("--json", "tôi đả đi").out,
+            "{\"file\":\"<stdin>\",\"line\":1,\"column\":5,\"offset\":5,\"end_column\":7,"
+            "\"end_offset\":10,\"byte_column\":6,\"end_byte_column\":11,\"word\":\"đả\","
+            "\"suggestion\":\"đã\",\"evidence_kind\":\"frequency\",\"evidence\":[],"
+            "\"counts\":[[\"tôi đã\",40],[\"tôi đả\",0]],"
+            "\"reason\":\"tôi đã 40 times in the reference text, tôi đả 0\"}\n");
+}
+
+TEST_F(CheckTool, RefusesADamagedCompanionFile) {
+  std::string damaged = CompanionOf("tôi đã đi\n");
+  damaged.back() = static_cast<char>(damaged.back() ^ 1);
+  Write("vantole.frq", damaged);
+  const Outcome outcome = Run("", "mồ mã");
+  EXPECT_EQ(outcome.exit_code, 2);
+  EXPECT_EQ(
+      outcome.err,
+      "vantole-check: ./vantole.dat: its companion file ./vantole.frq: checksum does not match: "
+      "the file is damaged\n");
 }
 
 TEST_F(CheckTool, PrintsItsUsageOnRequest) {

@@ -8,7 +8,16 @@ namespace vantole {
 
 namespace {
 
-// The text of a "stdin:" value: \n, \t, \\ and \xHH stand for their bytes.
+// A count of digits only, or -1.
+int Number(const std::string& value) {
+  return value.find_first_not_of("0123456789") == std::string::npos && !value.empty() &&
+                 value.size() < 9
+             ? std::stoi(value)
+             : -1;
+}
+
+// The text of a "stdin:" value: \n, \r, \t, \\ and \xHH stand for their bytes, and \{N} makes
+// the byte before it N in all.
 std::string Unescaped(const std::string& value, std::string& fault) {
   std::string bytes;
   for (std::size_t i = 0; i < value.size(); ++i) {
@@ -19,10 +28,17 @@ std::string Unescaped(const std::string& value, std::string& fault) {
     const char escape = value[++i];
     if (escape == 'n') {
       bytes += '\n';
+    } else if (escape == 'r') {
+      bytes += '\r';
     } else if (escape == 't') {
       bytes += '\t';
     } else if (escape == '\\') {
       bytes += '\\';
+    } else if (const std::size_t close = value.find('}', i);
+               escape == '{' && !bytes.empty() && close != std::string::npos &&
+               Number(value.substr(i + 1, close - i - 1)) > 0) {
+      bytes.append(Number(value.substr(i + 1, close - i - 1)) - 1, bytes.back());
+      i = close;
     } else if (escape == 'x' && i + 2 < value.size() &&
                std::isxdigit(static_cast<unsigned char>(value[i + 1])) &&
                std::isxdigit(static_cast<unsigned char>(value[i + 2]))) {
@@ -42,12 +58,22 @@ void Take(HostileCase& c, const std::string& key, const std::string& value) {
     c.run = value;
   } else if (key == "stdin") {
     c.input += Unescaped(value, c.fault);
+  } else if (key == "memory") {
+    c.memory_kib = Number(value);
+    if (c.memory_kib <= 0) c.fault = "memory: is a number of KiB";
+  } else if (key == "terminal") {
+    c.on_terminal = true;
+    c.ready = value;
+  } else if (key == "screen") {
+    c.screens.push_back(value);
+  } else if (key == "signal") {
+    c.signal = value;
   } else if (key == "exit") {
-    c.exit_code = value.find_first_not_of("0123456789") == std::string::npos && !value.empty()
-                      ? std::stoi(value)
-                      : -1;
+    c.exit_code = Number(value);
   } else if (key == "stderr") {
     c.messages.push_back(value);
+  } else if (key == "stdout") {
+    c.output.push_back(value);
   } else if (key == "after") {
     c.after = value;
   } else {
@@ -87,6 +113,9 @@ std::vector<HostileCase> ParseHostileCases(const std::string& text) {
   std::vector<std::string> names;
   for (HostileCase& c : cases) {
     if (c.fault.empty() && (c.run.empty() || c.exit_code < 0)) c.fault = "no run: or exit:";
+    if (c.fault.empty() && !c.on_terminal && !(c.screens.empty() && c.signal.empty())) {
+      c.fault = "screen: and signal: need terminal:";
+    }
     if (std::ranges::count(names, c.name)) {
       c.fault = "a case of the same name comes earlier";
       c.name += " at line " + std::to_string(c.line);
@@ -94,6 +123,27 @@ std::vector<HostileCase> ParseHostileCases(const std::string& text) {
     names.push_back(c.name);
   }
   return cases;
+}
+
+RunLine SplitRun(const std::string& run) {
+  constexpr char kNameCharacters[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_";
+  RunLine line;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = std::min(run.find(' ', start), run.size());
+    const std::string word = run.substr(start, end - start);
+    const std::size_t equals = word.find('=');
+    const bool assignment = equals != std::string::npos && equals > 0 &&
+                            word.find_first_not_of(kNameCharacters) == equals;
+    if (!assignment || end == run.size()) {
+      line.program = word;
+      line.arguments = run.substr(end);
+      return line;
+    }
+    line.assignments += (line.assignments.empty() ? "" : " ") + word;
+    start = end + 1;
+  }
 }
 
 std::string Expand(std::string value,

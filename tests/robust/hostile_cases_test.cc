@@ -5,12 +5,17 @@
 #include <sys/wait.h>
 
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <ostream>
 
 #include "hostile_case.h"
 #include "support/psf_bytes.h"
+#include "support/run_program.h"
 #include "support/temp_dir.h"
+#include "terminal/terminal_restored.h"
+#include "terminal/tmux_terminal.h"
 
 namespace vantole {
 
@@ -29,12 +34,6 @@ const Names kPrograms = {
     {"vantole-check", VANTOLE_CHECK_TOOL},
 };
 
-std::string Quoted(const std::string& text) {
-  std::string quoted = "'";
-  for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
 // Small sources that build, shared by every case, and the built dictionary.
 const Names& Placeholders() {
   static const TempDir fixtures;
@@ -43,6 +42,7 @@ const Names& Placeholders() {
       {"font16", fixtures.Write("font16.psf", Psf2Bytes(16))},
       {"words", fixtures.Write("words.txt", "mồ mả\nsữa chua\n")},
       {"data", VANTOLE_DATA_FILE},
+      {"sources", VANTOLE_SOURCES_DIR},
   };
   return names;
 }
@@ -58,37 +58,86 @@ std::vector<HostileCase> Cases() {
   return ParseHostileCases(ReadBytes(VANTOLE_HOSTILE_CASES));
 }
 
+// Runs `program` with `arguments` (shell words) on a terminal of 80 x 25 in `folder`, after
+// `environment`: types the case's keys once the screen shows that it waits for them, waits for
+// each of its screens, sends its signal; then the program must end, with the terminal as it
+// found it. Its exit status, or -1.
+int RunOnTerminal(const HostileCase& c, const TempDir& folder, const std::string& environment,
+                  const std::string& program, const std::string& arguments, const Names& names) {
+  TmuxTerminal terminal(environment + RecordedCommand(program, arguments), folder.path());
+  if (!c.ready.empty() && !terminal.WaitForText(Expand(c.ready, names))) {
+    ADD_FAILURE() << "never shown: " << c.ready << "\n" << terminal.Capture();
+    return -1;
+  }
+  if (!c.input.empty()) terminal.SendText(c.input);
+  for (const std::string& screen : c.screens) {
+    EXPECT_TRUE(terminal.WaitForText(Expand(screen, names))) << "not shown: " << screen << "\n"
+                                                             << terminal.Capture();
+  }
+  if (!c.signal.empty()) {
+    const std::optional<int> child = terminal.ChildPid();
+    EXPECT_TRUE(child.has_value()) << "the program has ended before its signal";
+    if (child) {
+      EXPECT_EQ(StatusOf("kill -s " + c.signal + " " + std::to_string(*child)), 0);
+    }
+  }
+  const std::optional<int> status = terminal.WaitForExit(std::chrono::seconds(30));
+  if (!status) {
+    ADD_FAILURE() << "has not ended\n" << terminal.Capture();
+    return -1;
+  }
+  EXPECT_TRUE(TerminalRestored(terminal, folder));
+  return *status;
+}
+
 class HostileCases : public ::testing::TestWithParam<HostileCase> {};
 
 TEST_P(HostileCases, EndAsTheTableSays) {
   const HostileCase& c = GetParam();
   SCOPED_TRACE("hostile_cases.txt:" + std::to_string(c.line) + ": " + c.name);
   ASSERT_EQ(c.fault, "");
+  if (VANTOLE_SANITIZE && c.memory_kib > 0) {
+    GTEST_SKIP() << "the sanitizers' own memory does not fit under a small limit";
+  }
   const TempDir folder;
   const TempDir capture;
   Names names = Placeholders();
   names.insert(names.end(), kPrograms.begin(), kPrograms.end());
   names.emplace_back("tmp", folder.File(""));
-  const std::string in_folder = "cd " + Quoted(folder.File("")) + " && ";
+  const std::string in_folder = "cd " + ShellQuote(folder.File("")) + " && ";
   const auto shell = [&](const std::string& command) {
     return command.empty() ? 0 : StatusOf(in_folder + "(" + Expand(command, names) + ")");
   };
   ASSERT_EQ(shell(c.setup), 0) << "setup: " << c.setup;
 
-  const std::size_t blank = c.run.find(' ');
-  const std::string program = c.run.substr(0, blank);
-  const auto known = std::ranges::find(kPrograms, program, &Names::value_type::first);
-  ASSERT_NE(known, kPrograms.end()) << "no program " << program;
-  const std::string arguments = blank == std::string::npos ? "" : c.run.substr(blank);
-  // A case that hangs is cut short, and then fails on its exit code (124).
-  const int exit_code =
-      StatusOf(in_folder + "exec timeout -k 5 120 " + Quoted(known->second) +
-               Expand(arguments, names) + " <" + Quoted(capture.Write("stdin", c.input)) +
-               " >/dev/null 2>" + Quoted(capture.File("stderr")));
+  const RunLine run = SplitRun(c.run);
+  const auto known = std::ranges::find(kPrograms, run.program, &Names::value_type::first);
+  ASSERT_NE(known, kPrograms.end()) << "no program " << run.program;
+  const std::string environment =
+      run.assignments.empty() ? "" : "export " + Expand(run.assignments, names) + " && ";
+  // The case's own redirections come after these, and so win.
+  const std::string arguments =
+      "2>" + ShellQuote(capture.File("stderr")) + Expand(run.arguments, names);
+  int exit_code = -1;
+  if (c.on_terminal) {
+    exit_code = RunOnTerminal(c, folder, environment, known->second, arguments, names);
+  } else {
+    const std::string limit =
+        c.memory_kib > 0 ? "ulimit -d " + std::to_string(c.memory_kib) + " && " : "";
+    // A case that hangs is cut short, and then fails on its exit code (124).
+    exit_code =
+        StatusOf(in_folder + environment + limit + "exec timeout -k 5 120 " +
+                 ShellQuote(known->second) + " <" + ShellQuote(capture.Write("stdin", c.input)) +
+                 " >" + ShellQuote(capture.File("stdout")) + " " + arguments);
+  }
   const std::string errors = ReadBytes(capture.File("stderr"));
   EXPECT_EQ(exit_code, c.exit_code) << errors;
   for (const std::string& message : c.messages) {
     EXPECT_THAT(errors, ::testing::HasSubstr(Expand(message, names)));
+  }
+  const std::string output = ReadBytes(capture.File("stdout"));
+  for (const std::string& part : c.output) {
+    EXPECT_THAT(output, ::testing::HasSubstr(Expand(part, names)));
   }
   EXPECT_EQ(shell(c.after), 0) << "after: " << c.after;
 }
@@ -128,8 +177,24 @@ TEST(HostileCaseTable, ReadsCasesAndTellsWhatIsWrongWithThem) {
       "case: four\n"
       "run: vantole\n"
       "stdin: \\xZZ\n"
-      "exit: 0\n");
-  ASSERT_EQ(cases.size(), 5u);
+      "exit: 0\n"
+      "\n"
+      "case: five\n"
+      "run: vantole\n"
+      "terminal: Tìm chữ:\n"
+      "stdin: ma\\r;\\{3}\n"
+      "screen: one\n"
+      "screen: two\n"
+      "signal: QUIT\n"
+      "memory: 2000\n"
+      "stdout: out\n"
+      "exit: 131\n"
+      "\n"
+      "case: six\n"
+      "run: vantole\n"
+      "signal: QUIT\n"
+      "exit: 131\n");
+  ASSERT_EQ(cases.size(), 7u);
   EXPECT_EQ(cases[0].fault, "");
   EXPECT_EQ(cases[0].line, 2);
   EXPECT_EQ(cases[0].input, "a\tb\nà");
@@ -139,7 +204,21 @@ TEST(HostileCaseTable, ReadsCasesAndTellsWhatIsWrongWithThem) {
   EXPECT_EQ(cases[2].fault, "a case begins with \"case:\"");
   EXPECT_EQ(cases[3].fault, "unknown key colour");
   EXPECT_EQ(cases[4].fault, "unknown escape \\x");
+  EXPECT_EQ(cases[5].fault, "");
+  EXPECT_EQ(cases[5].ready, "Tìm chữ:");
+  EXPECT_EQ(cases[5].input, "ma\r;;;");
+  EXPECT_THAT(cases[5].screens, ::testing::ElementsAre("one", "two"));
+  EXPECT_EQ(cases[5].signal, "QUIT");
+  EXPECT_EQ(cases[5].memory_kib, 2000);
+  EXPECT_THAT(cases[5].output, ::testing::ElementsAre("out"));
+  EXPECT_EQ(cases[6].fault, "screen: and signal: need terminal:");
   EXPECT_EQ(Expand("{tmp}/out {other} {tmp}", {{"tmp", "/t"}}), "/t/out {other} /t");
+  const RunLine run = SplitRun("A=1 B_2=\"$(cat<x)\" vantole --data d=e >&-");
+  EXPECT_EQ(run.assignments, "A=1 B_2=\"$(cat<x)\"");
+  EXPECT_EQ(run.program, "vantole");
+  EXPECT_EQ(run.arguments, " --data d=e >&-");
+  EXPECT_EQ(SplitRun("vantole").program, "vantole");
+  EXPECT_EQ(SplitRun("vantole").arguments, "");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "check/text_counts.h"
 #include "text/unicode.h"
 
 namespace vantole {
@@ -42,7 +43,17 @@ EvidenceIndex FixtureIndex(std::initializer_list<std::string_view> compounds,
     AddEntry(index, EntryKind::kPhrase, last, codes);
   }
   FinishIndex(index);
+  JoinSpellings(index);
   return index;
+}
+
+void AddFixtureText(EvidenceIndex& index, std::string_view utf8,
+                    const std::vector<std::string>& words) {
+  TextCounts counts;
+  CountText(utf8, counts);
+  AddCompounds(words, counts);
+  index.text = IndexFrequencies(ToFrequencies(counts, "fixture"));
+  JoinSpellings(index);
 }
 
 }  // namespace vantole

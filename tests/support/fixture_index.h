@@ -2,7 +2,9 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "check/evidence_index.h"
 
@@ -12,5 +14,10 @@ namespace vantole {
 // `phrases` (each UTF-8, syllables parted by blanks); every syllable gets a code of its own.
 EvidenceIndex FixtureIndex(std::initializer_list<std::string_view> compounds,
                            std::initializer_list<std::string_view> phrases = {});
+
+// Gives `index` the counts of the running text `utf8` (one phrase a line) and the two-syllable
+// words among `words`, as the companion frequency file would.
+void AddFixtureText(EvidenceIndex& index, std::string_view utf8,
+                    const std::vector<std::string>& words = {});
 
 }  // namespace vantole

@@ -34,8 +34,8 @@ char ProcessState(int pid) {
 
 }  // namespace
 
-std::string RecordedCommand(const std::string& program) {
-  return "stty -g > stty.before; " + ShellQuote(program) +
+std::string RecordedCommand(const std::string& program, const std::string& arguments) {
+  return "stty -g > stty.before; " + ShellQuote(program) + " " + arguments +
          "; status=$?; stty -g > stty.after; exit $status";
 }
 

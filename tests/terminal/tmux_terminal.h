@@ -53,9 +53,9 @@ class TmuxTerminal {
   std::string config_;
 };
 
-// The shell command that runs `program`, keeping the terminal's modes from before
-// ("stty.before") and after ("stty.after") in the folder it runs in, and exits with the
-// program's own status.
-std::string RecordedCommand(const std::string& program);
+// The shell command that runs `program` with `arguments` (shell words, taken as they are),
+// keeping the terminal's modes from before ("stty.before") and after ("stty.after") in the folder
+// it runs in, and exits with the program's own status.
+std::string RecordedCommand(const std::string& program, const std::string& arguments = "");
 
 }  // namespace vantole

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "build/builder.h"
+#include "build/corrections.h"
+#include "build/frequency_build.h"
 #include "build/psf_font.h"
 #include "dict/data_file_format.h"
 #include "dict/data_file_reader.h"
@@ -27,7 +29,8 @@ BuildSources RealSources() {
   return {{kSources + "/Viet74K.txt"},
           {kSources + "/dictionary.json"},
           kSources + "/Vietnamese-Fixed13.psf.gz",
-          kSources + "/Vietnamese-Fixed16.psf.gz"};
+          kSources + "/Vietnamese-Fixed16.psf.gz",
+          {VANTOLE_CORRECTIONS_FILE}};
 }
 
 // The lookup's output for the typed word, and for its twin.
@@ -68,6 +71,24 @@ TEST(BuiltDictionary, ShowsWellKnownCompoundsUnderTheRightSpelling) {
   }
 }
 
+TEST(BuiltDictionary, ShowsAMarkedWordThatHasNothingToList) {
+  for (const char* typed : {"ga~", "he^~", "co~ng", "xue^?", "ru+o+~i"}) {
+    const Groups groups = LookUp(typed);
+    EXPECT_THAT(groups.word, StartsWith(" - ")) << typed;
+    EXPECT_THAT(groups.word, Not(HasSubstr("Không có"))) << typed;
+  }
+  EXPECT_EQ(LookUp("ga~").word, " - gã\n");
+}
+
+TEST(BuiltDictionary, LookupListsBothTonePlacementsTogether) {
+  for (const char* typed : {"hỏa", "hoả"}) {
+    const Groups groups = LookUp(typed);
+    EXPECT_THAT(groups.word, AllOf(HasSubstr("dầu hỏa"), HasSubstr("hoả hoạn"))) << typed;
+    EXPECT_THAT(groups.twin, HasSubstr("Không có chữ")) << typed;
+  }
+  EXPECT_THAT(LookUp("thuy?").word, AllOf(HasSubstr("thủy"), HasSubstr("thuỷ")));
+}
+
 TEST(BuiltDictionary, LookupListsAsTheWindowShows) {
   const Groups groups = LookUp("ma?");
   EXPECT_THAT(groups.word, StartsWith(" - "));
@@ -88,6 +109,27 @@ TEST(BuiltDictionary, IsTheSameByteForByteWhenBuiltAgain) {
   const std::string built = ReadBytes(VANTOLE_DATA_FILE);
   ASSERT_GT(built.size(), kFontSectionsBytes);
   EXPECT_TRUE(BuildDataFile(RealSources()) == built);
+}
+
+TEST(BuiltDictionary, CountsTheSameFrequenciesWhenBuiltAgain) {
+  const std::string built = ReadBytes(VANTOLE_FREQUENCY_FILE);
+  const TextFrequencies again =
+      CountTextFiles({kSources + "/running-text.txt"}, CorrectedWords(RealSources()),
+                     ReadBytes(kSources + "/text-sources.txt"));
+  EXPECT_TRUE(SerializeFrequencies(again) == built);
+  EXPECT_THAT(again.sources, HasSubstr("firefox-esr-l10n-vi "));
+}
+
+// A correction that no longer finds its word would hide that the sources have changed.
+TEST(BuiltDictionary, EveryCorrectionStillChangesSomething) {
+  const std::vector<Correction> corrections = ReadCorrections(VANTOLE_CORRECTIONS_FILE);
+  ASSERT_FALSE(corrections.empty());
+  const std::vector<std::string> words = ReadWordList(kSources + "/Viet74K.txt");
+  const std::vector<DefinedWord> definitions = ReadDefinitions(kSources + "/dictionary.json");
+  for (const Correction& correction : corrections) {
+    EXPECT_TRUE(ChangesSomething(correction, words, definitions))
+        << "line " << correction.line << ": " << correction.word;
+  }
 }
 
 TEST(BuiltDictionary, DrawsEachLetterWithItsFontsGlyph) {

@@ -13,7 +13,8 @@ struct CheckData {
   std::string error;                   // why not
 };
 
-// Reads the data file at `path`, with the loader's checks, and indexes its dictionary.
+// Reads the data file at `path`, with the loader's checks, and indexes its dictionary and the
+// counts of its companion frequency file, when there is one.
 CheckData LoadCheckData(const std::string& path);
 
 }  // namespace vantole

@@ -83,8 +83,10 @@ class FileChecker {
                                   : path == "-"                            ? DocumentFormat::kText
                                                                            : FormatOfPath(path);
     std::vector<LocatedFinding> findings;
-    CheckDocument(*text, format, index_, own_words_,
-                  [&](const LocatedFinding& located) { findings.push_back(located); });
+    CheckDocument(
+        *text, format, index_, own_words_,
+        [&](const LocatedFinding& located) { findings.push_back(located); },
+        options_.tone_placement);
     found_ = found_ || !findings.empty();
     if (options_.mode == CheckMode::kReport) {
       List(stdout, name, findings, false);

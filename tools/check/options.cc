@@ -36,6 +36,19 @@ void AddCheckOptions(CLI::App& app, CheckOptions& options) {
                                                       : "takes chars or bytes, not " + unit;
           },
           ""));
+  app.add_option_function<std::string>(
+         "--tone-placement",
+         [&options](const std::string& rule) {
+           options.tone_placement = rule == "old" ? TonePlacement::kOld : TonePlacement::kNew;
+         },
+         "Report a tone in oa, oe or uy placed by the other rule: old (hòa, thủy) or new\n"
+         "(hoà, thuỷ)")
+      ->type_name("old|new")
+      ->check(CLI::Validator(
+          [](const std::string& rule) {
+            return rule == "old" || rule == "new" ? std::string() : "takes old or new, not " + rule;
+          },
+          ""));
   app.add_flag("--json", options.json, "One JSON object a line per finding");
   CLI::Option* diff = app.add_flag_callback(
       "--diff", [&options] { options.mode = CheckMode::kDiff; },

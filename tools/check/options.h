@@ -9,6 +9,7 @@
 
 #include "check/document/document_format.h"
 #include "check/finding.h"
+#include "text/tone_placement.h"
 
 namespace vantole {
 
@@ -22,7 +23,8 @@ struct CheckOptions {
   DocumentFormat format = DocumentFormat::kAuto;
   ColumnUnit columns = ColumnUnit::kChars;
   CheckMode mode = CheckMode::kReport;
-  std::vector<std::string> files;  // none: standard input; "-" is standard input too
+  std::optional<TonePlacement> tone_placement;  // report the other placement as a finding
+  std::vector<std::string> files;               // none: standard input; "-" is standard input too
 };
 
 // Declares the options on `app`, to be read into `options`.

@@ -1,22 +1,57 @@
-// vantole-data: builds the data file from its sources, prints one as text, or checks one.
+// vantole-data: builds the data file and its companion frequency file from their sources, gathers
+// the running text they are counted from, prints a data file as text, or checks one.
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "build/atomic_write.h"
 #include "build/builder.h"
+#include "build/frequency_build.h"
+#include "build/running_text.h"
+#include "build/source_file.h"
+#include "build/sources.h"
 #include "cli/command_line.h"
 #include "cli/data_file_option.h"
 #include "cli/exit_status.h"
 #include "cli/program_main.h"
 #include "dict/data_file_reader.h"
 #include "dict/data_file_text.h"
+#include "dict/frequency_file.h"
 
 namespace vantole {
 
 namespace {
 
 constexpr char kProgram[] = "vantole-data";
+
+// Writes the companion frequency file from the running text, the corrected words' compounds and
+// the note of where the text comes from.
+void WriteFrequencies(const std::string& path, const std::vector<std::string>& text_files,
+                      const BuildSources& sources, const std::string& text_sources) {
+  const std::string note =
+      text_sources.empty() ? std::string() : ReadSourceFile(text_sources, kMaxTextSourceBytes);
+  const TextFrequencies counted = CountTextFiles(text_files, CorrectedWords(sources), note);
+  WriteFileAtomically(path, SerializeFrequencies(counted));
+  std::cout << kProgram << ": " << path << ": " << counted.syllables.size() << " syllables, "
+            << counted.pairs.size() << " pairs from the running text of\n"
+            << note;
+}
+
+// The running text of the definitions files and language-pack folders, one string a line.
+std::string RunningText(const std::vector<std::string>& definitions,
+                        const std::vector<std::string>& l10n_folders) {
+  std::vector<std::string> lines;
+  const auto add = [&lines](std::vector<std::string> more) {
+    lines.insert(lines.end(), std::make_move_iterator(more.begin()),
+                 std::make_move_iterator(more.end()));
+  };
+  for (const std::string& path : definitions) {
+    add(DefinitionsText(ReadSourceFile(path, kMaxTextSourceBytes), path));
+  }
+  for (const std::string& folder : l10n_folders) add(LanguagePackText(folder));
+  return JoinDistinctLines(lines);
+}
 
 int Inspect(bool dump, const std::optional<std::string>& named) {
   const std::optional<std::string> path = FindDataFile(kProgram, named);
@@ -50,11 +85,17 @@ int Run(int argc, char** argv) {
       "build",
       "Writes the data file from word lists (one word a line), JSON definitions\n"
       "({\"word\": [{\"definition\": \"...\"}, ...]}) and two PSF console fonts of at most 14\n"
-      "and 16 lines; the file is replaced only when whole.");
+      "and 16 lines; the file is replaced only when whole. With --frequencies, also the\n"
+      "companion file of syllable counts of the --text files (one string a line).");
   build.add_option("--words", sources.word_lists, "A word list; may be repeated")
       ->type_name("FILE")
       ->allow_extra_args(false);
   build.add_option("--definitions", sources.definitions, "JSON definitions; may be repeated")
+      ->type_name("FILE")
+      ->allow_extra_args(false);
+  build
+      .add_option("--corrections", sources.corrections,
+                  "Reviewed changes to the words (drop/add/replace WORD: why); may be repeated")
       ->type_name("FILE")
       ->allow_extra_args(false);
   build.add_option("--font14", sources.font14, "The font of at most 14 lines")
@@ -64,6 +105,35 @@ int Run(int argc, char** argv) {
       ->type_name("FILE")
       ->required();
   build.add_option("--output", output, "The file to write (default ./vantole.dat)")
+      ->type_name("FILE");
+  std::vector<std::string> text_files;
+  std::string frequencies;
+  std::string text_sources;
+  CLI::Option* text_option =
+      build.add_option("--text", text_files, "Running text to count; may be repeated")
+          ->type_name("FILE")
+          ->allow_extra_args(false);
+  CLI::Option* frequencies_option =
+      build.add_option("--frequencies", frequencies, "The companion frequency file to write")
+          ->type_name("FILE");
+  text_option->needs(frequencies_option);
+  frequencies_option->needs(text_option);
+  build.add_option("--text-sources", text_sources, "A note of where the running text comes from")
+      ->type_name("FILE")
+      ->needs(frequencies_option);
+
+  std::vector<std::string> text_definitions;
+  std::vector<std::string> l10n_folders;
+  std::string text_output;
+  CLI::App& text = *app.add_subcommand(
+      "text", "Writes the running text of definitions and language packs, one string a line.");
+  text.add_option("--definitions", text_definitions, "JSON definitions; may be repeated")
+      ->type_name("FILE")
+      ->allow_extra_args(false);
+  text.add_option("--l10n", l10n_folders, "A folder of language-pack files; may be repeated")
+      ->type_name("DIR")
+      ->allow_extra_args(false);
+  text.add_option("--output", text_output, "The file to write (default: standard output)")
       ->type_name("FILE");
 
   std::optional<std::string> dumped;
@@ -80,6 +150,16 @@ int Run(int argc, char** argv) {
   if (const std::optional<int> status = command_line.Parse(argc, argv)) return *status;
   if (build.parsed()) {
     WriteFileAtomically(output, BuildDataFile(sources));
+    if (!frequencies.empty()) WriteFrequencies(frequencies, text_files, sources, text_sources);
+    return exit_status::kDone;
+  }
+  if (text.parsed()) {
+    const std::string written = RunningText(text_definitions, l10n_folders);
+    if (text_output.empty()) {
+      std::cout << written;
+    } else {
+      WriteFileAtomically(text_output, written);
+    }
     return exit_status::kDone;
   }
   return dump.parsed() ? Inspect(true, dumped) : Inspect(false, verified);

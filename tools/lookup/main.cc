@@ -4,10 +4,9 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
-
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -27,6 +26,8 @@ namespace vantole {
 namespace {
 
 constexpr char kProgram[] = "vantole-lookup";
+// Far beyond any word typed with its mark keys, and short enough to keep at hand.
+constexpr std::size_t kLongestWord = 1024;
 
 struct LookupOptions {
   std::optional<std::string> data;
@@ -44,8 +45,11 @@ nlohmann::ordered_json EntriesJson(const Dictionary& dictionary, TextView spelli
 nlohmann::ordered_json LookupJson(const Dictionary& dictionary, TextView word, const Text* twin) {
   nlohmann::ordered_json spellings = nlohmann::ordered_json::object();
   if (twin) {
-    spellings[ToUtf8(word)] = EntriesJson(dictionary, word);
-    spellings[ToUtf8(*twin)] = EntriesJson(dictionary, *twin);
+    for (const TextView form : {word, TextView(*twin)}) {
+      for (const Text& spelling : LookedUpSpellings(form, /*both_placements=*/true)) {
+        spellings[ToUtf8(spelling)] = EntriesJson(dictionary, spelling);
+      }
+    }
   }
   return {{"word", ToUtf8(word)},
           {"twin", twin ? nlohmann::ordered_json(ToUtf8(*twin)) : nlohmann::ordered_json(nullptr)},
@@ -59,6 +63,12 @@ class Lookups {
   }
 
   void LookUp(const std::string& typed) {
+    if (typed.size() > kLongestWord) {
+      Complain(kProgram,
+               "a word longer than " + std::to_string(kLongestWord) + " bytes cannot be looked up");
+      status_ = exit_status::kTrouble;
+      return;
+    }
     const std::optional<Text> word = TypedWord(typed);
     if (!word) {
       Complain(kProgram, "\"" + typed + "\" holds a character that cannot be typed");
@@ -75,24 +85,33 @@ class Lookups {
     // A word met again is printed as its first lookup printed it: the lookup depends on the word
     // and the dictionary alone.
     const auto [at, first_time] = done_.try_emplace(*word);
-    if (first_time) at->second = {window_->LookUp(dictionary_, *word), CarriesHoiOrNga(*word)};
+    if (first_time) {
+      at->second = {window_->LookUp(dictionary_, *word, /*both_placements=*/true),
+                    CarriesHoiOrNga(*word)};
+    }
     NoteMarked(at->second.marked);
     if (looked_up_any_) output_ += '\n';
     looked_up_any_ = true;
     output_ += at->second.output;
-    if (output_.size() >= piece_bytes_) WriteOutput();
+    if (output_.size() >= kOutputPiece) WriteOutput();
   }
 
-  // Each word of each line of standard input, blanks between them.
+  // Each word of standard input, blanks and line ends between them. Of a word longer than any
+  // that can be looked up only enough is kept to say so: a line without end takes no memory.
   void LookUpStandardInput() {
-    for (std::string line; std::getline(std::cin, line);) {
-      std::size_t at = 0;
-      while ((at = line.find_first_not_of(" \t\r", at)) != std::string::npos) {
-        const std::size_t end = std::min(line.find_first_of(" \t\r", at), line.size());
-        LookUp(line.substr(at, end - at));
-        at = end;
+    std::string word;
+    char buffer[1 << 16];
+    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, stdin)) > 0;) {
+      for (const char c : std::string_view(buffer, read)) {
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
+          if (word.size() <= kLongestWord) word += c;
+        } else if (!word.empty()) {
+          LookUp(word);
+          word.clear();
+        }
       }
     }
+    if (!word.empty()) LookUp(word);
     if (std::ferror(stdin)) {
       Complain(kProgram, "cannot read standard input");
       status_ = exit_status::kTrouble;
@@ -125,9 +144,8 @@ class Lookups {
   bool json_;
   std::optional<LookupWindow> window_;  // for the text, not for JSON
   std::unordered_map<Text, LookedUp> done_;
-  // The text is written in large pieces, as the output of many words runs to megabytes; to a
-  // terminal, word by word, as each is typed.
-  std::size_t piece_bytes_ = isatty(STDOUT_FILENO) ? 0 : std::size_t{1} << 16;
+  // The text is written in large pieces: the output of many words runs to megabytes.
+  static constexpr std::size_t kOutputPiece = std::size_t{1} << 16;
   std::string output_;
   bool looked_up_any_ = false;
   int status_ = exit_status::kDone;
@@ -139,7 +157,8 @@ int Run(int argc, char** argv) {
       "Looks up each word as Enter does in vantole, the word and its twin with the other tone\n"
       "mark, and prints what the window shows, as UTF-8. A word is typed in UTF-8 or with the\n"
       "mark keys (ma? is mả, ma~ is mã). Without words, or for -, the words of standard input\n"
-      "are looked up, one or more a line.",
+      "are looked up, one or more a line. Both placements of the tone in oa, oe and uy (hỏa,\n"
+      "hoả) are one word: their entries are listed together.",
       DataFileSearchNote() +
           "Exit status: 0 every word looked up, 1 a word carries neither hỏi nor ngã, 2 bad "
           "usage,\n"

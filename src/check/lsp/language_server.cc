@@ -48,11 +48,10 @@ json Range(const LocatedFinding& located) {
 }
 
 json Diagnostic(const LocatedFinding& located) {
-  static constexpr const char* kKinds[] = {"compound", "phrase", "only-twin", "twin-commoner"};
   return {{"range", Range(located)},
           {"severity", kWarning},
           {"source", "vantole"},
-          {"code", kKinds[static_cast<int>(KindOf(located.finding))]},
+          {"code", EvidenceKindName(located.finding.kind)},
           {"message", FindingMessage(located.finding)}};
 }
 
@@ -217,7 +216,9 @@ json LanguageServer::CodeActions(const json& params) {
   if (open == documents_.end()) return actions;
   if (open->second.stale) Recheck(open->second);
   for (const LocatedFinding& located : open->second.findings) {
-    if (!located.replaceable || !Touches(located, range)) continue;
+    if (!located.replaceable || located.finding.suggestion.empty() || !Touches(located, range)) {
+      continue;
+    }
     const std::string suggestion = ToUtf8(located.finding.suggestion);
     json edit = {{"range", Range(located)}, {"newText", suggestion}};
     actions.push_back({{"title", "Write " + suggestion},

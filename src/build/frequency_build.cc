@@ -1,0 +1,31 @@
+#include "build/frequency_build.h"
+
+#include "build/source_error.h"
+#include "build/source_file.h"
+#include "build/sources.h"
+#include "check/text_counts.h"
+#include "check/utf8_validation.h"
+
+namespace vantole {
+
+namespace {
+
+std::string ReadUtf8(const std::string& path) {
+  std::string text = ReadSourceFile(path, kMaxTextSourceBytes);
+  if (const std::optional<std::size_t> offset = FindInvalidUtf8(text)) {
+    throw SourceError(path + ": not valid UTF-8 at byte offset " + std::to_string(*offset));
+  }
+  return text;
+}
+
+}  // namespace
+
+TextFrequencies CountTextFiles(const std::vector<std::string>& text_paths,
+                               const std::vector<std::string>& words, std::string sources) {
+  TextCounts counts;
+  for (const std::string& path : text_paths) CountText(ReadUtf8(path), counts);
+  AddCompounds(words, counts);
+  return ToFrequencies(counts, std::move(sources));
+}
+
+}  // namespace vantole

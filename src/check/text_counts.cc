@@ -1,0 +1,67 @@
+#include "check/text_counts.h"
+
+#include "check/letter_codes.h"
+#include "check/line_scan.h"
+#include "check/spelling_table.h"
+#include "check/text_lines.h"
+#include "text/tone_placement.h"
+#include "text/tone_swap.h"
+
+namespace vantole {
+
+void CountText(std::string_view utf8, TextCounts& counts) {
+  ScannedLine scanned;
+  ForEachLine(utf8, [&](std::string_view line, std::size_t) {
+    ScanLine(line, scanned);
+    Text previous;  // empty at a phrase's start
+    for (const ScannedSyllable& syllable : scanned.syllables) {
+      // Longer runs are words of other languages, which no lookup can ask about.
+      if (syllable.folded.size() > kMaxSpellingLetters) {
+        previous.clear();
+        continue;
+      }
+      Text key = PlacementKey(syllable.folded);
+      ++counts.syllables[key];
+      if (!previous.empty() && syllable.joined &&
+          (CarriesHoiOrNga(previous) || CarriesHoiOrNga(key))) {
+        ++counts.pairs[{previous, key}];
+      }
+      previous = std::move(key);
+    }
+  });
+}
+
+void AddCompounds(const std::vector<std::string>& words, TextCounts& counts) {
+  ScannedLine scanned;
+  for (const std::string& word : words) {
+    if (word.find('\n') != std::string::npos) continue;
+    ScanLine(word, scanned);
+    if (scanned.syllables.size() != 2 || !scanned.syllables[1].joined) continue;
+    const Text first = PlacementKey(scanned.syllables[0].folded);
+    const Text second = PlacementKey(scanned.syllables[1].folded);
+    if (first.size() > kMaxSpellingLetters || second.size() > kMaxSpellingLetters) continue;
+    counts.syllables.try_emplace(first, 0);
+    counts.syllables.try_emplace(second, 0);
+    counts.compounds.insert({first, second});
+  }
+}
+
+TextFrequencies ToFrequencies(const TextCounts& counts, std::string sources) {
+  TextFrequencies out;
+  out.sources = std::move(sources);
+  std::map<TextView, std::uint32_t> index_of;
+  for (const auto& [syllable, count] : counts.syllables) {
+    index_of[syllable] = static_cast<std::uint32_t>(out.syllables.size());
+    out.syllables.push_back(syllable);
+    out.counts.push_back(count);
+  }
+  for (const auto& [pair, count] : counts.pairs) {
+    out.pairs.push_back({index_of.at(pair.first), index_of.at(pair.second), count});
+  }
+  for (const auto& [first, second] : counts.compounds) {
+    out.compounds.emplace_back(index_of.at(first), index_of.at(second));
+  }
+  return out;
+}
+
+}  // namespace vantole

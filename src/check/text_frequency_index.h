@@ -1,0 +1,57 @@
+// The counts of the companion frequency file, held for the checker's quick answers.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "check/spelling_table.h"
+#include "dict/frequency_file.h"
+#include "text/text.h"
+
+namespace vantole {
+
+// Pairs of syllables (TextIndexOf's codes, first << 16 | second, never 0) to a number, in an
+// open-addressing hash table at most half full, key and number side by side: the checker asks
+// several for each hỏi/ngã syllable, and one probe is about one cache line.
+struct PairSlot {
+  std::uint32_t key;  // 0 for an empty slot
+  std::uint32_t value;
+};
+using PairTable = std::vector<PairSlot>;
+
+struct TextFrequencyIndex {
+  SpellingTable syllables;            // a syllable's index + 1
+  std::vector<std::uint32_t> counts;  // by index
+  PairTable pairs;                    // their counts
+  // By index: how many different syllables come before and after it in a counted pair. For a
+  // hỏi or ngã syllable, whose pairs are all counted, this says how open its company is: the
+  // weight that a pair never seen keeps.
+  std::vector<std::uint32_t> kinds_before;
+  std::vector<std::uint32_t> kinds_after;
+  std::uint64_t total = 0;  // syllables counted
+  PairTable compounds;      // the word lists' two-syllable words, each with 1
+};
+
+// The spelling table's codes are 16 bits: syllables past the 65,535th of a file are left out,
+// which only a file of some other language would reach.
+TextFrequencyIndex IndexFrequencies(const TextFrequencies& frequencies);
+
+// The index + 1 of a lower-case syllable of the file, 0 when it holds none.
+inline SyllableCode TextIndexOf(const TextFrequencyIndex& index, TextView syllable) {
+  return FindSpelling(index.syllables, syllable);
+}
+
+// How often the syllable that TextIndexOf gives occurs in the counted text.
+inline std::uint32_t TextCount(const TextFrequencyIndex& index, SyllableCode syllable) {
+  return syllable == 0 ? 0 : index.counts[syllable - 1];
+}
+
+// How often `first` is followed by `second` (as TextIndexOf gives them; 0 for either gives 0)
+// in one phrase; pairs are counted only where one of the two carries hỏi or ngã.
+std::uint32_t TextPairCount(const TextFrequencyIndex& index, SyllableCode first,
+                            SyllableCode second);
+
+// Whether the word lists hold the two-syllable word `first second`.
+bool IsListedCompound(const TextFrequencyIndex& index, TextView first, TextView second);
+
+}  // namespace vantole
