@@ -79,11 +79,11 @@ void DecodeComposed(std::string_view line, ScannedLine& out) {
 
 }  // namespace
 
-void ScanLine(std::string_view line, ScannedLine& out) {
+void ScanLine(std::string_view line, ScannedLine& out, LineResume resume) {
   out.syllables.clear();
   if (!DecodeChars(line, out.chars)) DecodeComposed(line, out);
-  out.blank = true;
-  bool joined = true;
+  out.blank = resume.blank;
+  bool joined = resume.joined;
   for (std::size_t i = 0; i < out.chars.size();) {
     if (out.chars[i].kind == CharClass::kBlank) {
       ++i;
@@ -95,6 +95,7 @@ void ScanLine(std::string_view line, ScannedLine& out) {
     joined = ScanToken(i, end, joined, line.size(), out);
     i = end;
   }
+  out.joined_end = joined;
   out.open_end = !out.blank && joined;
 }
 

@@ -22,6 +22,7 @@ struct CheckOptions {
   DocumentFormat format = DocumentFormat::kAuto;
   ColumnUnit columns = ColumnUnit::kChars;
   CheckMode mode = CheckMode::kReport;
+  std::size_t jobs = 0;            // threads that check; 0: one a core
   std::vector<std::string> files;  // none: standard input; "-" is standard input too
 };
 
