@@ -39,12 +39,14 @@ void TextChecker::EndPhrase(const ReportFinding& report) {
   window_.unjudged = 0;
 }
 
-void TextChecker::Check(std::string_view piece, std::size_t offset, const ReportFinding& report) {
+std::optional<std::size_t> TextChecker::Check(std::string_view piece, std::size_t offset,
+                                              const ReportFinding& report) {
   for (std::size_t start = 0; start < piece.size();) {
     const std::size_t end = FindLineEnd(piece, start);
     const std::string_view line = piece.substr(start, end - start);
     const bool continued_line = start == 0 && mid_line_;
     ScanLine(line, scanned_, continued_line ? resume_ : LineResume{});
+    if (scanned_.not_utf8) return start + *scanned_.not_utf8;
     for (std::size_t k = 0; k < scanned_.syllables.size(); ++k) {
       ScannedSyllable& syllable = scanned_.syllables[k];
       // A line's first syllable continues the phrase of the line before only when that one is
@@ -59,13 +61,14 @@ void TextChecker::Check(std::string_view piece, std::size_t offset, const Report
       // The piece ends inside the line: the next piece goes on with it.
       mid_line_ = true;
       resume_ = {scanned_.joined_end, scanned_.blank};
-      return;
+      return std::nullopt;
     }
     mid_line_ = false;
     open_ = scanned_.open_end;
     if (!open_) EndPhrase(report);
     start = end + LineEndAt(piece, end);
   }
+  return std::nullopt;
 }
 
 void TextChecker::BreakPhrase(const ReportFinding& report) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "check/evidence_index.h"
@@ -21,10 +22,12 @@ class TextChecker {
   TextChecker(const EvidenceIndex& index, const OwnWords& own_words)
       : index_(index), own_words_(own_words) {}
 
-  // Checks the valid UTF-8 `piece`, which follows the pieces before it in the text at `offset`;
-  // a piece cut inside a line is cut after a blank. Calls `report` for each finding judged so
-  // far, in text order, with offsets in the whole text.
-  void Check(std::string_view piece, std::size_t offset, const ReportFinding& report);
+  // Checks `piece`, which follows the pieces before it in the text at `offset`; a piece cut
+  // inside a line is cut after a blank. Calls `report` for each finding judged so far, in text
+  // order, with offsets in the whole text. Stops at a line that is not UTF-8, giving the offset
+  // in `piece` of its first bad byte.
+  std::optional<std::size_t> Check(std::string_view piece, std::size_t offset,
+                                   const ReportFinding& report);
   // Ends the phrase, as a token that gives no syllable does, inside the line.
   void BreakPhrase(const ReportFinding& report);
   // Judges what is left: the text ends.
@@ -49,7 +52,8 @@ class TextChecker {
   LineResume resume_;      // and the scan of that line so far
 };
 
-// Checks the whole valid UTF-8 `utf8` and calls `report` for each finding in text order.
+// Checks the whole `utf8`, which must be valid UTF-8, and calls `report` for each finding in text
+// order.
 void CheckText(std::string_view utf8, const EvidenceIndex& index, const OwnWords& own_words,
                const ReportFinding& report);
 

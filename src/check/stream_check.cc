@@ -45,21 +45,14 @@ struct Job {
   bool done = false;
 };
 
-// The first byte of `text` that makes it no text, and why.
-struct NotText {
-  std::size_t offset;
-  std::string why;
-};
+// Past the last line end before `at` in `text`, or 0: the start of the line that holds `at`.
+std::size_t LineStartOf(std::string_view text, std::size_t at) {
+  const std::size_t end = text.substr(0, at).find_last_of("\r\n");
+  return end == std::string_view::npos ? 0 : end + 1;
+}
 
-std::optional<NotText> FindNotText(std::string_view text) {
-  const void* nul = std::memchr(text.data(), '\0', text.size());
-  const std::size_t text_end =
-      nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - text.data()) : text.size();
-  if (const std::optional<std::size_t> bad = FindInvalidUtf8(text.substr(0, text_end))) {
-    return NotText{*bad, "not valid UTF-8"};
-  }
-  if (nul) return NotText{text_end, "not text: a NUL byte"};
-  return std::nullopt;
+std::string NotUtf8At(std::size_t offset) {
+  return "not valid UTF-8 at byte offset " + std::to_string(offset);
 }
 
 // `local`, a place in the chunk, as a place in the whole input.
@@ -194,12 +187,12 @@ class Pipeline {
   void Check(Job& job, std::optional<Carried> carried) {
     const Chunk& chunk = job.chunk;
     const std::string_view text = chunk.text();
-    const std::optional<NotText> not_text = FindNotText(text);
+    // UTF-8 is checked as the text is scanned; a NUL byte, which no scan reads, by memchr.
+    const auto* nul = static_cast<const char*>(std::memchr(text.data(), '\0', text.size()));
+    const std::size_t nul_at = nul ? static_cast<std::size_t>(nul - text.data()) : text.size();
     // A byte order mark is no part of the text.
     const std::size_t begin = chunk.start.offset == 0 ? ByteOrderMarkSize(text) : 0;
-    const std::size_t end =
-        not_text ? std::min(text.substr(0, not_text->offset).find_last_of("\r\n") + 1, text.size())
-                 : text.size();
+    const std::size_t end = std::max(begin, nul ? LineStartOf(text, nul_at) : text.size());
     std::unique_ptr<TextChecker> checker =
         carried ? std::move(carried->checker) : std::make_unique<TextChecker>(index_, own_words_);
     std::optional<SourceLines> lines;
@@ -226,15 +219,28 @@ class Pipeline {
       print_(job.output, located);
       job.found = true;
     };
+    std::optional<std::size_t> not_utf8;
     if (chunk.kind == ChunkKind::kSkipped) {
-      checker->BreakPhrase(report);
-    } else if (begin < end) {
-      checker->Check(text.substr(begin, end - begin), chunk.start.offset + begin, report);
+      not_utf8 = FindInvalidUtf8(text.substr(0, nul_at));
+      if (!not_utf8) checker->BreakPhrase(report);
+    } else {
+      not_utf8 =
+          checker->Check(text.substr(begin, end - begin), chunk.start.offset + begin, report);
+      if (not_utf8) {
+        *not_utf8 += begin;
+      } else if (nul) {
+        // The line of the NUL byte is not scanned: what comes before the NUL must be UTF-8 still.
+        if (const std::optional<std::size_t> bad =
+                FindInvalidUtf8(text.substr(end, nul_at - end))) {
+          not_utf8 = end + *bad;
+        }
+      }
     }
-    if (not_text) {
+    if (not_utf8 || nul) {
       checker->Finish(report);
-      job.error = not_text->why + " at byte offset " +
-                  std::to_string(chunk.start.offset + not_text->offset);
+      job.error = not_utf8 ? NotUtf8At(chunk.start.offset + *not_utf8)
+                           : "not text: a NUL byte at byte offset " +
+                                 std::to_string(chunk.start.offset + nul_at);
       return;
     }
     if (!chunk.followed) {
