@@ -1,5 +1,6 @@
 #include "check/chunk_reader.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -61,6 +62,13 @@ std::size_t CharacterBoundary(std::string_view text) {
     --end;
   if (end > 0 && static_cast<unsigned char>(text[end - 1]) >= 0xC0) return end - 1;
   return text.size();
+}
+
+// Whether a read of `descriptor` would not wait: a pipe fed faster than it is read fills whole
+// chunks, one fed slowly is cut at each pause.
+bool MoreWaiting(int descriptor) {
+  pollfd wait{descriptor, POLLIN, 0};
+  return ::poll(&wait, 1, 0) > 0;
 }
 
 // Moves `start` past `text`: lines ended, and the columns of the line it stops in.
@@ -172,7 +180,7 @@ ChunkRead ChunkReader::Next() {
     }
     filled_ += static_cast<std::size_t>(got);
     end_ = got == 0;
-    drained_ = static_cast<std::size_t>(got) < room;
+    drained_ = !end_ && static_cast<std::size_t>(got) < room && !MoreWaiting(descriptor_);
   }
 }
 

@@ -47,7 +47,7 @@ struct ChunkRead {
 // Cuts at the last blank line of a full buffer, so that no phrase joins two chunks; failing
 // one, at the last line end, then after the last blank (the chunk is then kContinued), and
 // failing all, the buffer is a kSkipped part of one token. Input from a pipe is cut as soon as
-// a read finds no more waiting, so that findings come as the text does.
+// no more is waiting, so that findings come as the text does.
 class ChunkReader {
  public:
   ChunkReader(int descriptor, BufferPool& pool);
@@ -72,7 +72,7 @@ class ChunkReader {
   std::unique_ptr<char[]> buffer_;
   std::size_t filled_ = 0;
   bool end_ = false;
-  bool drained_ = false;  // the last read took less than it asked for
+  bool drained_ = false;  // the last read took all there was for now
   bool skipping_ = false;
   ChunkKind kind_ = ChunkKind::kFresh;
   ChunkStart start_;
