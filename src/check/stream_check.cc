@@ -51,10 +51,6 @@ std::size_t LineStartOf(std::string_view text, std::size_t at) {
   return end == std::string_view::npos ? 0 : end + 1;
 }
 
-std::string NotUtf8At(std::size_t offset) {
-  return "not valid UTF-8 at byte offset " + std::to_string(offset);
-}
-
 // `local`, a place in the chunk, as a place in the whole input.
 SourcePoint InInput(SourcePoint local, const ChunkStart& start) {
   if (local.line == 1) {
@@ -239,8 +235,7 @@ class Pipeline {
     if (not_utf8 || nul) {
       checker->Finish(report);
       job.error = not_utf8 ? NotUtf8At(chunk.start.offset + *not_utf8)
-                           : "not text: a NUL byte at byte offset " +
-                                 std::to_string(chunk.start.offset + nul_at);
+                           : NulByteAt(chunk.start.offset + nul_at);
       return;
     }
     if (!chunk.followed) {

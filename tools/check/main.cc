@@ -36,15 +36,16 @@ void Write(std::FILE* to, std::string_view bytes) {
   std::fwrite(bytes.data(), 1, bytes.size(), to);
 }
 
-// The input's bytes when they can be read and are UTF-8; otherwise says why and gives nullopt.
+// The input's bytes when they can be read and are UTF-8 text; otherwise says why and gives
+// nullopt.
 std::optional<std::string> ReadText(const std::string& path) {
   WholeInput input = ReadWholeInput(path);
   if (!input.bytes) {
     Complain(InputName(path) + ": cannot read: " + input.error);
     return std::nullopt;
   }
-  if (const std::optional<std::size_t> offset = FindInvalidUtf8(*input.bytes)) {
-    Complain(InputName(path) + ": not valid UTF-8 at byte offset " + std::to_string(*offset));
+  if (const std::optional<std::string> why = WhyNotText(*input.bytes)) {
+    Complain(InputName(path) + ": " + *why);
     return std::nullopt;
   }
   return std::move(input.bytes);
