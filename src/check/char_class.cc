@@ -64,23 +64,34 @@ bool IsStarter(char32_t c) {
   return utf8proc_get_property(static_cast<utf8proc_int32_t>(c))->combining_class == 0;
 }
 
-bool DecodeChars(std::string_view text, std::vector<LineChar>& chars) {
+Decoded DecodeChars(std::string_view text, std::vector<LineChar>& chars) {
   const std::array<CharClass, 128>& ascii = AsciiClasses();
-  chars.clear();
+  // Written in place, one character at most a byte: push_back's check of the capacity for
+  // each character was a tenth of the checker's time.
+  chars.resize(text.size());
+  LineChar* out = chars.data();
   bool composed = true;
+  Decoded decoded = Decoded::kComposed;
   for (std::size_t i = 0; i < text.size();) {
     const auto byte = static_cast<unsigned char>(text[i]);
     if (byte < 0x80) {
-      chars.push_back({byte, ascii[byte], LetterOf(byte), i});
+      *out++ = {byte, ascii[byte], LetterOf(byte), i};
       ++i;
       continue;
     }
     const Utf8Step step = DecodeUtf8(text, i);
-    chars.push_back({step.character, ClassOf(step.character), LetterOf(step.character), i});
+    if (step.character == kInvalidUtf8) {
+      *out++ = {kInvalidUtf8, CharClass::kOther, 0, i};
+      decoded = Decoded::kNotUtf8;
+      break;
+    }
+    *out++ = {step.character, ClassOf(step.character), LetterOf(step.character), i};
     composed = composed && IsPlainlyComposed(step.character);
     i += step.length;
   }
-  return composed;
+  chars.resize(static_cast<std::size_t>(out - chars.data()));
+  if (decoded == Decoded::kNotUtf8) return decoded;
+  return composed ? Decoded::kComposed : Decoded::kNeedsComposing;
 }
 
 }  // namespace vantole

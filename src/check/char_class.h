@@ -30,8 +30,14 @@ struct LineChar {
 // (but for scripts the checker does not read, such as Hangul).
 bool IsStarter(char32_t c);
 
-// The characters of the valid UTF-8 `text`, into `chars`, each with its offset in `text`; whether
-// they are all plainly composed (nfc.h), so that the text is NFC already.
-bool DecodeChars(std::string_view text, std::vector<LineChar>& chars);
+// What DecodeChars found.
+enum class Decoded {
+  kComposed,        // all plainly composed (nfc.h): the text is NFC already
+  kNeedsComposing,  // valid UTF-8, some of it maybe not NFC
+  kNotUtf8,         // a byte starts no well-formed character: `chars` ends at it, as kInvalidUtf8
+};
+
+// The characters of `text`, into `chars`, each with its offset in `text`.
+Decoded DecodeChars(std::string_view text, std::vector<LineChar>& chars);
 
 }  // namespace vantole

@@ -10,35 +10,33 @@
 
 namespace vantole {
 
-namespace {
+InputFile::InputFile(const std::string& path)
+    : descriptor_(path == "-" ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+  if (descriptor_ < 0) error_ = std::strerror(errno);
+}
 
-// Owns a descriptor that it opened; standard input stays open.
-struct Descriptor {
-  explicit Descriptor(int descriptor) : fd(descriptor) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (fd > STDIN_FILENO) ::close(fd);
-  }
-  int fd;
-};
+InputFile::~InputFile() {
+  if (descriptor_ > STDIN_FILENO) ::close(descriptor_);
+}
 
-}  // namespace
-
-WholeInput ReadWholeInput(const std::string& path) {
-  const Descriptor input(path == "-" ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (input.fd < 0) return {std::nullopt, std::strerror(errno)};
+WholeInput ReadWholeInput(const std::string& path, std::size_t limit) {
+  const InputFile input(path);
+  if (input.descriptor() < 0) return {std::nullopt, input.error()};
+  const std::string too_large =
+      "larger than " + std::to_string(limit >> 20) + " MiB, too large to be read whole";
   std::string bytes;
   struct stat status {};
   // A regular file is read into its final place in one piece, rather than copied as it grows.
-  if (::fstat(input.fd, &status) == 0 && S_ISREG(status.st_mode)) {
+  if (::fstat(input.descriptor(), &status) == 0 && S_ISREG(status.st_mode)) {
+    if (static_cast<std::size_t>(status.st_size) > limit) return {std::nullopt, too_large};
     bytes.reserve(static_cast<std::size_t>(status.st_size) + 1);
   }
   for (;;) {
     const std::size_t have = bytes.size();
+    if (have > limit) return {std::nullopt, too_large};
     const std::size_t room = bytes.capacity() > have ? bytes.capacity() - have : 1 << 16;
     bytes.resize(have + room);
-    const ssize_t got = ::read(input.fd, bytes.data() + have, room);
+    const ssize_t got = ::read(input.descriptor(), bytes.data() + have, room);
     bytes.resize(have + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
     if (got == 0) return {std::move(bytes), {}};
     if (got < 0 && errno != EINTR) return {std::nullopt, std::strerror(errno)};

@@ -66,9 +66,9 @@ void DecodeComposed(std::string_view line, ScannedLine& out) {
     std::size_t end = start + DecodeUtf8(line, start).length;
     for (Utf8Step step; end < line.size() && !IsStarter((step = DecodeUtf8(line, end)).character);)
       end += step.length;
-    // The text was checked as UTF-8 before, so there is always a composed form.
+    // The line was decoded as UTF-8 before, so there is always a composed form.
     out.composed = ToNfc(line.substr(start, end - start)).value();
-    DecodeChars(out.composed, out.piece);
+    DecodeChars(out.composed, out.piece);  // NFC of valid UTF-8 is valid UTF-8
     for (LineChar c : out.piece) {
       c.byte = start;
       out.chars.push_back(c);
@@ -79,11 +79,24 @@ void DecodeComposed(std::string_view line, ScannedLine& out) {
 
 }  // namespace
 
-void ScanLine(std::string_view line, ScannedLine& out) {
+void ScanLine(std::string_view line, ScannedLine& out, LineResume resume) {
   out.syllables.clear();
-  if (!DecodeChars(line, out.chars)) DecodeComposed(line, out);
-  out.blank = true;
-  bool joined = true;
+  out.not_utf8.reset();
+  switch (DecodeChars(line, out.chars)) {
+    case Decoded::kComposed:
+      break;
+    case Decoded::kNeedsComposing:
+      DecodeComposed(line, out);
+      break;
+    case Decoded::kNotUtf8:
+      out.not_utf8 = out.chars.back().byte;
+      out.chars.clear();
+      out.blank = true;
+      out.open_end = false;
+      return;
+  }
+  out.blank = resume.blank;
+  bool joined = resume.joined;
   for (std::size_t i = 0; i < out.chars.size();) {
     if (out.chars[i].kind == CharClass::kBlank) {
       ++i;
@@ -95,6 +108,7 @@ void ScanLine(std::string_view line, ScannedLine& out) {
     joined = ScanToken(i, end, joined, line.size(), out);
     i = end;
   }
+  out.joined_end = joined;
   out.open_end = !out.blank && joined;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,17 +25,27 @@ struct ScannedSyllable {
 
 struct ScannedLine {
   std::vector<ScannedSyllable> syllables;
-  bool blank = true;            // nothing but blanks
-  bool open_end = false;        // ends in a syllable and blanks: the next line may continue it
+  bool blank = true;       // nothing but blanks
+  bool open_end = false;   // ends in a syllable and blanks: the next line may continue it
+  bool joined_end = true;  // the next token of the same line may continue the phrase
+  // The offset of the line's first byte that starts no UTF-8 character; the line then gives no
+  // syllable.
+  std::optional<std::size_t> not_utf8;
   std::vector<LineChar> chars;  // working space, kept to spare allocations
   std::vector<LineChar> piece;  // the same for one piece of a line that needs composing
   std::string composed;         // that piece composed to NFC
 };
 
-// Scans `line` (valid UTF-8, no line end), composed to NFC, into `out`; columns count the
+// Scans `line` (no line end; see not_utf8), composed to NFC, into `out`; columns count the
 // characters of the composed line. Syllables are the runs of
 // DisplayCharset letters inside blank-separated tokens; tokens that are URLs, e-mail addresses
 // or code give none, and letters of other alphabets end a phrase like punctuation does.
-void ScanLine(std::string_view line, ScannedLine& out);
+// `line` may also be a piece of a line, cut after a blank: `resume` is then the state that the
+// scan of the line so far ended in.
+struct LineResume {
+  bool joined = true;  // the next token may continue the phrase
+  bool blank = true;   // the line so far holds nothing but blanks
+};
+void ScanLine(std::string_view line, ScannedLine& out, LineResume resume = {});
 
 }  // namespace vantole

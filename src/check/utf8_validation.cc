@@ -27,4 +27,23 @@ std::optional<std::size_t> FindInvalidUtf8(std::string_view bytes) {
   return std::nullopt;
 }
 
+std::string NotUtf8At(std::size_t offset) {
+  return "not valid UTF-8 at byte offset " + std::to_string(offset);
+}
+
+std::string NulByteAt(std::size_t offset) {
+  return "not text: a NUL byte at byte offset " + std::to_string(offset);
+}
+
+std::optional<std::string> WhyNotText(std::string_view bytes) {
+  const void* nul = std::memchr(bytes.data(), '\0', bytes.size());
+  const std::size_t nul_at =
+      nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - bytes.data()) : bytes.size();
+  if (const std::optional<std::size_t> bad = FindInvalidUtf8(bytes.substr(0, nul_at))) {
+    return NotUtf8At(*bad);
+  }
+  if (nul) return NulByteAt(nul_at);
+  return std::nullopt;
+}
+
 }  // namespace vantole

@@ -5,12 +5,14 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "check/document_check.h"
 #include "check/fixed_file.h"
 #include "check/fixes.h"
 #include "check/input.h"
+#include "check/stream_check.h"
 #include "check/utf8_validation.h"
 #include "check_data.h"
 #include "cli/command_line.h"
@@ -34,15 +36,16 @@ void Write(std::FILE* to, std::string_view bytes) {
   std::fwrite(bytes.data(), 1, bytes.size(), to);
 }
 
-// The input's bytes when they can be read and are UTF-8; otherwise says why and gives nullopt.
+// The input's bytes when they can be read and are UTF-8 text; otherwise says why and gives
+// nullopt.
 std::optional<std::string> ReadText(const std::string& path) {
   WholeInput input = ReadWholeInput(path);
   if (!input.bytes) {
     Complain(InputName(path) + ": cannot read: " + input.error);
     return std::nullopt;
   }
-  if (const std::optional<std::size_t> offset = FindInvalidUtf8(*input.bytes)) {
-    Complain(InputName(path) + ": not valid UTF-8 at byte offset " + std::to_string(*offset));
+  if (const std::optional<std::string> why = WhyNotText(*input.bytes)) {
+    Complain(InputName(path) + ": " + *why);
     return std::nullopt;
   }
   return std::move(input.bytes);
@@ -72,16 +75,36 @@ class FileChecker {
   FileChecker(const CheckOptions& options, const EvidenceIndex& index, const OwnWords& own_words)
       : options_(options), index_(index), own_words_(own_words) {}
 
+  // Checks one file; without memory for it, says so and leaves the next files to be checked.
   void Check(const std::string& path) {
+    try {
+      CheckFile(path);
+    } catch (const std::bad_alloc&) {
+      Complain(InputName(path) + ": out of memory");
+      trouble_ = true;
+    }
+  }
+
+  int ExitCode() const {
+    return trouble_ ? exit_status::kTrouble : found_ ? exit_status::kNotClean : exit_status::kDone;
+  }
+
+ private:
+  void CheckFile(const std::string& path) {
+    const DocumentFormat format = options_.format != DocumentFormat::kAuto ? options_.format
+                                  : path == "-"                            ? DocumentFormat::kText
+                                                                           : FormatOfPath(path);
+    if (format == DocumentFormat::kText && options_.mode == CheckMode::kReport) {
+      Stream(path);
+      return;
+    }
+    // A document's reader and the changes need all of it at once.
     const std::optional<std::string> text = ReadText(path);
     if (!text) {
       trouble_ = true;
       return;
     }
     const std::string name = InputName(path);
-    const DocumentFormat format = options_.format != DocumentFormat::kAuto ? options_.format
-                                  : path == "-"                            ? DocumentFormat::kText
-                                                                           : FormatOfPath(path);
     std::vector<LocatedFinding> findings;
     CheckDocument(
         *text, format, index_, own_words_,
@@ -112,11 +135,33 @@ class FileChecker {
     }
   }
 
-  int ExitCode() const {
-    return trouble_ ? exit_status::kTrouble : found_ ? exit_status::kNotClean : exit_status::kDone;
+  // Reads and reports as it goes, in memory that does not grow with the text.
+  void Stream(const std::string& path) {
+    const std::string name = InputName(path);
+    const InputFile input(path);
+    if (input.descriptor() < 0) {
+      Complain(name + ": cannot read: " + input.error());
+      trouble_ = true;
+      return;
+    }
+    StreamSettings settings;
+    settings.threads =
+        options_.jobs > 0 ? options_.jobs : std::max(1U, std::thread::hardware_concurrency());
+    settings.placement = options_.tone_placement;
+    const StreamOutcome outcome = CheckStream(
+        input.descriptor(), settings, index_, own_words_,
+        [&](std::string& out, const LocatedFinding& located) {
+          out += options_.json ? FormatFindingJson(name, located)
+                               : FormatFinding(name, located, options_.columns);
+        },
+        stdout);
+    found_ = found_ || outcome.found;
+    if (!outcome.error.empty()) {
+      Complain(name + ": " + outcome.error);
+      trouble_ = true;
+    }
   }
 
- private:
   // Prints the findings, without the applied ones when `unapplied_only`.
   void List(std::FILE* to, std::string_view name, const std::vector<LocatedFinding>& findings,
             bool unapplied_only) const {

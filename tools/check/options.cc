@@ -50,6 +50,11 @@ void AddCheckOptions(CLI::App& app, CheckOptions& options) {
           },
           ""));
   app.add_flag("--json", options.json, "One JSON object a line per finding");
+  app.add_option("-j,--jobs", options.jobs,
+                 "Check a text on N threads at once, up to 1024 (the default: one a core);\n"
+                 "the findings come in text order all the same")
+      ->type_name("N")
+      ->check(CLI::Range(1, 1024));
   CLI::Option* diff = app.add_flag_callback(
       "--diff", [&options] { options.mode = CheckMode::kDiff; },
       "Print the strong findings' changes as a unified diff; change nothing");

@@ -31,7 +31,11 @@ std::size_t ByteOrderMarkSize(std::string_view document) {
 }
 
 SourceLines IndexLines(std::string_view document) {
-  SourceLines lines{document, {ByteOrderMarkSize(document)}};
+  return IndexLines(document, ByteOrderMarkSize(document));
+}
+
+SourceLines IndexLines(std::string_view document, std::size_t first_start) {
+  SourceLines lines{document, {first_start}};
   for (std::size_t at = FindLineEnd(document, lines.starts[0]); at < document.size();
        at = FindLineEnd(document, at)) {
     at += LineEndAt(document, at);
@@ -40,19 +44,39 @@ SourceLines IndexLines(std::string_view document) {
   return lines;
 }
 
-SourcePoint Locate(const SourceLines& lines, std::size_t offset) {
-  const auto after = std::upper_bound(lines.starts.begin(), lines.starts.end(), offset);
-  const std::size_t line = after == lines.starts.begin() ? 0 : after - lines.starts.begin() - 1;
-  const std::size_t start = std::min(lines.starts[line], offset);
-  SourcePoint point{line + 1, 1, offset - start + 1, 1, offset};
-  for (std::size_t i = start; i < offset;) {
+namespace {
+
+// `point` moved on to `offset` in its line.
+SourcePoint CountOn(const SourceLines& lines, SourcePoint point, std::size_t offset) {
+  point.byte_column += offset - point.offset;
+  for (std::size_t i = point.offset; i < offset;) {
     const char lead = lines.document[i];
     const Utf8Step step = DecodeUtf8(lines.document, i);
     if (IsStarter(step.character)) ++point.column;
     point.utf16_column += Utf16Units(lead);
     i += step.length;
   }
+  point.offset = offset;
   return point;
+}
+
+}  // namespace
+
+SourcePoint Locate(const SourceLines& lines, std::size_t offset) {
+  const auto after = std::upper_bound(lines.starts.begin(), lines.starts.end(), offset);
+  const std::size_t line = after == lines.starts.begin() ? 0 : after - lines.starts.begin() - 1;
+  const std::size_t start = std::min(lines.starts[line], offset);
+  return CountOn(lines, {line + 1, 1, 1, 1, start}, offset);
+}
+
+SourcePoint Locate(const SourceLines& lines, std::size_t offset, const SourcePoint& before) {
+  const std::size_t next_line =
+      before.line < lines.starts.size() ? lines.starts[before.line] : lines.document.size() + 1;
+  if (before.offset <= offset && offset < next_line &&
+      before.offset >= lines.starts[before.line - 1]) {
+    return CountOn(lines, before, offset);
+  }
+  return Locate(lines, offset);
 }
 
 std::size_t OffsetOfUtf16(const SourceLines& lines, std::size_t line, std::size_t utf16_column) {

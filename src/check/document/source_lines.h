@@ -28,10 +28,16 @@ struct SourceLines {
 // The length of a UTF-8 byte order mark at the start of `document`: 3 or 0.
 std::size_t ByteOrderMarkSize(std::string_view document);
 
+// The lines of `document`; its first starts after its byte order mark, or at `first_start` for
+// a piece of a document that has its own.
 SourceLines IndexLines(std::string_view document);
+SourceLines IndexLines(std::string_view document, std::size_t first_start);
 
 // The place of byte `offset` (at most the document's size).
 SourcePoint Locate(const SourceLines& lines, std::size_t offset);
+// The same, counting on from `before`, a place at or before `offset`, when both are in one line:
+// places asked for in order are found without going back to each line's start.
+SourcePoint Locate(const SourceLines& lines, std::size_t offset, const SourcePoint& before);
 
 // The offset of 0-based `line` and UTF-16 `utf16_column`, clamped to the line's end and to the
 // document's.

@@ -1,0 +1,187 @@
+#include "check/chunk_reader.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "check/char_class.h"
+#include "check/utf8_validation.h"
+#include "text/utf8.h"
+
+namespace vantole {
+
+namespace {
+
+bool IsLineEndByte(char c) {
+  return c == '\n' || c == '\r';
+}
+
+bool IsCutBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+// Past the last line end of `text` that ends an empty line, or 0. A CR alone at the very end
+// may be the first half of a CR LF, so it is no line end yet.
+std::size_t AfterLastBlankLine(std::string_view text) {
+  for (std::size_t i = text.size(); i-- > 1;) {
+    if (text[i] == '\n' &&
+        (text[i - 1] == '\n' || (i >= 2 && text[i - 1] == '\r' && text[i - 2] == '\n'))) {
+      return i + 1;
+    }
+    if (text[i] == '\r' && text[i - 1] == '\r' && i + 1 < text.size() && text[i + 1] != '\n') {
+      return i + 1;
+    }
+  }
+  return 0;
+}
+
+std::size_t AfterLastLineEnd(std::string_view text) {
+  for (std::size_t i = text.size(); i-- > 0;) {
+    if (text[i] == '\n' || (text[i] == '\r' && i + 1 < text.size() && text[i + 1] != '\n')) {
+      return i + 1;
+    }
+  }
+  return 0;
+}
+
+std::size_t AfterLastBlank(std::string_view text) {
+  for (std::size_t i = text.size(); i-- > 0;) {
+    if (IsCutBlank(text[i])) return i + 1;
+  }
+  return 0;
+}
+
+// The end of `text` moved back to a character's start, when the last bytes are a character cut.
+std::size_t CharacterBoundary(std::string_view text) {
+  std::size_t end = text.size();
+  for (int k = 0; k < 3 && end > 0 && (static_cast<unsigned char>(text[end - 1]) & 0xC0) == 0x80;
+       ++k)
+    --end;
+  if (end > 0 && static_cast<unsigned char>(text[end - 1]) >= 0xC0) return end - 1;
+  return text.size();
+}
+
+// Whether a read of `descriptor` would not wait: a pipe fed faster than it is read fills whole
+// chunks, one fed slowly is cut at each pause.
+bool MoreWaiting(int descriptor) {
+  pollfd wait{descriptor, POLLIN, 0};
+  return ::poll(&wait, 1, 0) > 0;
+}
+
+// Moves `start` past `text`: lines ended, and the columns of the line it stops in.
+void Advance(ChunkStart& start, std::string_view text) {
+  start.offset += text.size();
+  std::size_t tail = 0;
+  if (std::memchr(text.data(), '\r', text.size()) == nullptr) {
+    const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    if (lines > 0) tail = text.rfind('\n') + 1;
+    start.line += lines;
+  } else {
+    std::size_t lines = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) {
+        ++lines;
+        tail = i + 1;
+      }
+    }
+    start.line += lines;
+  }
+  if (tail > 0 || (!text.empty() && IsLineEndByte(text.back()))) {
+    start.column = start.byte_column = start.utf16_column = 1;
+  }
+  for (std::size_t i = tail; i < text.size();) {
+    // ASCII, most of any text, is one column of each kind a byte.
+    if (const std::size_t ascii = EndOfAscii(text, i) - i; ascii > 0) {
+      start.column += ascii;
+      start.byte_column += ascii;
+      start.utf16_column += ascii;
+      i += ascii;
+      continue;
+    }
+    const Utf8Step step = DecodeUtf8(text, i);
+    if (IsStarter(step.character)) ++start.column;
+    start.utf16_column += static_cast<unsigned char>(text[i]) >= 0xF0 ? 2 : 1;
+    start.byte_column += step.length;
+    i += step.length;
+  }
+}
+
+}  // namespace
+
+ChunkReader::ChunkReader(int descriptor, BufferPool& pool)
+    : descriptor_(descriptor), pool_(pool), buffer_(pool.Take()) {}
+
+ChunkReader::~ChunkReader() {
+  pool_.GiveBack(std::move(buffer_));
+}
+
+std::optional<ChunkReader::Cut> ChunkReader::FindCut() const {
+  const std::string_view text(buffer_.get(), filled_);
+  const bool full = filled_ == pool_.buffer_size();
+  if (skipping_) {
+    const std::size_t blank = static_cast<std::size_t>(
+        std::find_if(text.begin(), text.end(),
+                     [](char c) { return IsCutBlank(c) || IsLineEndByte(c); }) -
+        text.begin());
+    if (blank < text.size()) return Cut{blank, true, ChunkKind::kContinued, false};
+    if (end_) return Cut{blank, true, ChunkKind::kFresh, false};
+    if (full) return Cut{CharacterBoundary(text), true, ChunkKind::kContinued, true};
+    return std::nullopt;
+  }
+  if (end_) return Cut{filled_, false, ChunkKind::kFresh, false};
+  if (!full && !drained_) return std::nullopt;
+  if (const std::size_t cut = AfterLastBlankLine(text)) {
+    return Cut{cut, false, ChunkKind::kFresh, false};
+  }
+  if (const std::size_t cut = AfterLastLineEnd(text)) {
+    return Cut{cut, false, ChunkKind::kContinued, false};
+  }
+  if (!full) return std::nullopt;
+  if (const std::size_t cut = AfterLastBlank(text)) {
+    return Cut{cut, false, ChunkKind::kContinued, false};
+  }
+  return Cut{CharacterBoundary(text), true, ChunkKind::kContinued, true};
+}
+
+Chunk ChunkReader::Take(const Cut& cut) {
+  Chunk chunk{std::move(buffer_), cut.size, start_, cut.skipped ? ChunkKind::kSkipped : kind_,
+              cut.next != ChunkKind::kFresh};
+  buffer_ = pool_.Take();
+  std::memcpy(buffer_.get(), chunk.bytes.get() + cut.size, filled_ - cut.size);
+  filled_ -= cut.size;
+  Advance(start_, chunk.text());
+  kind_ = cut.next;
+  skipping_ = cut.skipping;
+  drained_ = false;
+  return chunk;
+}
+
+ChunkRead ChunkReader::Next() {
+  for (;;) {
+    if (skipping_ && filled_ > 0 && (IsCutBlank(buffer_[0]) || IsLineEndByte(buffer_[0]))) {
+      skipping_ = false;
+    }
+    if (filled_ > 0) {
+      if (const std::optional<Cut> cut = FindCut(); cut && cut->size > 0) return {Take(*cut), {}};
+    }
+    if (end_) {
+      // The last chunk said that another would go on with it: an empty one ends its phrase.
+      if (kind_ == ChunkKind::kFresh) return {};
+      return {Take(Cut{0, false, ChunkKind::kFresh, false}), {}};
+    }
+    const std::size_t room = pool_.buffer_size() - filled_;
+    const ssize_t got = ::read(descriptor_, buffer_.get() + filled_, room);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return {std::nullopt, std::strerror(errno)};
+    }
+    filled_ += static_cast<std::size_t>(got);
+    end_ = got == 0;
+    drained_ = !end_ && static_cast<std::size_t>(got) < room && !MoreWaiting(descriptor_);
+  }
+}
+
+}  // namespace vantole

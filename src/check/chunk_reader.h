@@ -1,0 +1,81 @@
+// Reading a text in chunks of bounded size, cut where checking can start afresh or go on.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "check/buffer_pool.h"
+
+namespace vantole {
+
+// Where a chunk's first byte stands in the input.
+struct ChunkStart {
+  std::size_t offset = 0;
+  std::size_t line = 1;
+  // In that line, from 1; more than 1 only for a chunk cut inside a very long line.
+  std::size_t column = 1;
+  std::size_t byte_column = 1;
+  std::size_t utf16_column = 1;
+};
+
+enum class ChunkKind {
+  kFresh,      // nothing before it reaches into it: the input's start, or after a blank line
+  kContinued,  // goes on with the phrase, or the line, of the chunk before
+  // A part of a token longer than a chunk: no word but data (a run of NUL-free bytes without a
+  // blank), so it is read as UTF-8 and breaks the phrase, but gives no syllable.
+  kSkipped,
+};
+
+struct Chunk {
+  std::unique_ptr<char[]> bytes;  // from the pool
+  std::size_t size = 0;
+  ChunkStart start;
+  ChunkKind kind = ChunkKind::kFresh;
+  bool followed = false;  // the next chunk is kContinued or kSkipped: it goes on with this one
+
+  std::string_view text() const { return {bytes.get(), size}; }
+};
+
+struct ChunkRead {
+  std::optional<Chunk> chunk;  // nullopt at the input's end, or on an error
+  std::string error;           // why the input cannot be read further
+};
+
+// Cuts at the last blank line of a full buffer, so that no phrase joins two chunks; failing
+// one, at the last line end, then after the last blank (the chunk is then kContinued), and
+// failing all, the buffer is a kSkipped part of one token. Input from a pipe is cut as soon as
+// no more is waiting, so that findings come as the text does.
+class ChunkReader {
+ public:
+  ChunkReader(int descriptor, BufferPool& pool);
+  ~ChunkReader();
+  ChunkReader(const ChunkReader&) = delete;
+  ChunkReader& operator=(const ChunkReader&) = delete;
+
+  ChunkRead Next();
+
+ private:
+  struct Cut {
+    std::size_t size;
+    bool skipped;  // the chunk is a part of a long token
+    ChunkKind next;
+    bool skipping;  // the next bytes are still the long token's
+  };
+  std::optional<Cut> FindCut() const;
+  Chunk Take(const Cut& cut);
+
+  int descriptor_;
+  BufferPool& pool_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t filled_ = 0;
+  bool end_ = false;
+  bool drained_ = false;  // the last read took all there was for now
+  bool skipping_ = false;
+  ChunkKind kind_ = ChunkKind::kFresh;
+  ChunkStart start_;
+};
+
+}  // namespace vantole

@@ -1,0 +1,317 @@
+#include "check/stream_check.h"
+
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <new>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "check/checker.h"
+#include "check/chunk_reader.h"
+#include "check/document/source_lines.h"
+#include "check/utf8_validation.h"
+
+namespace vantole {
+
+namespace {
+
+// A syllable read in one chunk and judged in a later one, placed while its chunk was at hand.
+struct PlacedSyllable {
+  std::size_t offset;
+  SourcePoint begin;
+  SourcePoint end;
+};
+
+// What a chunk leaves to the chunk that goes on with it.
+struct Carried {
+  std::unique_ptr<TextChecker> checker;
+  std::vector<PlacedSyllable> placed;
+};
+
+struct Job {
+  Chunk chunk;
+  std::shared_ptr<Job> previous;  // the chunk it goes on with, when it does
+  // Filled by the thread that checks it:
+  std::string output;
+  bool found = false;
+  std::string error;
+  std::exception_ptr failure;
+  std::optional<Carried> carried;
+  bool done = false;
+};
+
+// Past the last line end before `at` in `text`, or 0: the start of the line that holds `at`.
+std::size_t LineStartOf(std::string_view text, std::size_t at) {
+  const std::size_t end = text.substr(0, at).find_last_of("\r\n");
+  return end == std::string_view::npos ? 0 : end + 1;
+}
+
+// `local`, a place in the chunk, as a place in the whole input.
+SourcePoint InInput(SourcePoint local, const ChunkStart& start) {
+  if (local.line == 1) {
+    local.column += start.column - 1;
+    local.byte_column += start.byte_column - 1;
+    local.utf16_column += start.utf16_column - 1;
+  }
+  local.line += start.line - 1;
+  local.offset += start.offset;
+  return local;
+}
+
+std::string Why(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::bad_alloc&) {
+    return "out of memory";
+  } catch (const std::exception& caught) {
+    return caught.what();
+  }
+}
+
+class Pipeline {
+ public:
+  Pipeline(const StreamSettings& settings, const EvidenceIndex& index, const OwnWords& own_words,
+           const PrintFinding& print, std::FILE* out)
+      : settings_(settings),
+        index_(index),
+        own_words_(own_words),
+        print_(print),
+        out_(out),
+        pool_(2 * settings.threads + 2, settings.chunk_size) {}
+
+  StreamOutcome Run(int descriptor) {
+    std::jthread printer([&] { PrintInOrder(); });
+    std::exception_ptr failure;
+    try {
+      ReadAll(descriptor);
+    } catch (...) {
+      // Out of memory or of threads: what is read is still printed, the rest is dropped.
+      failure = std::current_exception();
+      const std::lock_guard lock(mutex_);
+      for (const std::shared_ptr<Job>& job : to_check_) job->done = true;
+      to_check_.clear();
+    }
+    {
+      const std::lock_guard lock(mutex_);
+      read_all_ = true;
+    }
+    changed_.notify_all();
+    printer.join();
+    for (std::jthread& thread : threads_) thread.join();
+    if (failure && outcome_.error.empty()) outcome_.error = Why(failure);
+    return outcome_;
+  }
+
+ private:
+  void ReadAll(int descriptor) {
+    ChunkReader reader(descriptor, pool_);
+    std::shared_ptr<Job> last;
+    while (!stopped()) {
+      ChunkRead read = reader.Next();
+      if (!read.chunk && read.error.empty()) return;
+      auto job = std::make_shared<Job>();
+      if (read.chunk) {
+        job->chunk = std::move(*read.chunk);
+        if (job->chunk.kind != ChunkKind::kFresh) job->previous = last;
+      } else {
+        job->error = "cannot read: " + read.error;
+        job->done = true;
+      }
+      last = job;
+      Enqueue(job);
+      if (!read.chunk) return;
+    }
+  }
+
+  bool stopped() {
+    const std::lock_guard lock(mutex_);
+    return stopped_;
+  }
+
+  void Enqueue(const std::shared_ptr<Job>& job) {
+    {
+      const std::lock_guard lock(mutex_);
+      in_order_.push_back(job);
+      if (!job->done) {
+        to_check_.push_back(job);
+        // A thread more while there is work waiting and the count allows it.
+        if (idle_ == 0 && threads_.size() < settings_.threads) {
+          threads_.emplace_back([&] { CheckJobs(); });
+        }
+      }
+    }
+    changed_.notify_all();
+  }
+
+  void CheckJobs() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      ++idle_;
+      changed_.wait(lock, [&] { return !to_check_.empty() || read_all_; });
+      --idle_;
+      if (to_check_.empty()) return;
+      const std::shared_ptr<Job> job = std::move(to_check_.front());
+      to_check_.pop_front();
+      std::optional<Carried> carried;
+      const bool goes_on = job->previous != nullptr;
+      if (goes_on) {
+        changed_.wait(lock, [&] { return job->previous->done; });
+        carried = std::move(job->previous->carried);
+        job->previous.reset();
+      }
+      // After a chunk that failed, the rest is not printed.
+      const bool skip = stopped_ || (goes_on && !carried);
+      lock.unlock();
+      if (!skip) {
+        try {
+          Check(*job, std::move(carried));
+        } catch (...) {
+          job->failure = std::current_exception();
+        }
+      }
+      lock.lock();
+      job->done = true;
+      changed_.notify_all();
+    }
+  }
+
+  void Check(Job& job, std::optional<Carried> carried) {
+    const Chunk& chunk = job.chunk;
+    const std::string_view text = chunk.text();
+    // UTF-8 is checked as the text is scanned; a NUL byte, which no scan reads, by memchr.
+    const auto* nul = static_cast<const char*>(std::memchr(text.data(), '\0', text.size()));
+    const std::size_t nul_at = nul ? static_cast<std::size_t>(nul - text.data()) : text.size();
+    // A byte order mark is no part of the text.
+    const std::size_t begin = chunk.start.offset == 0 ? ByteOrderMarkSize(text) : 0;
+    const std::size_t end = std::max(begin, nul ? LineStartOf(text, nul_at) : text.size());
+    std::unique_ptr<TextChecker> checker =
+        carried ? std::move(carried->checker) : std::make_unique<TextChecker>(index_, own_words_,
+                                                                     settings_.placement);
+    std::optional<SourceLines> lines;
+    SourcePoint last{};
+    const auto place = [&](std::size_t offset) {
+      if (!lines) {
+        lines = IndexLines(text, begin);
+        last = Locate(*lines, 0);
+      }
+      last = Locate(*lines, offset - chunk.start.offset, last);
+      return InInput(last, chunk.start);
+    };
+    const ReportFinding report = [&](const Finding& finding) {
+      LocatedFinding located{finding, {}, {}, true};
+      if (finding.offset >= chunk.start.offset) {
+        located.begin = place(finding.offset);
+        located.end = place(finding.end_offset);
+      } else {
+        for (const PlacedSyllable& placed : carried->placed) {
+          if (placed.offset == finding.offset)
+            located.begin = placed.begin, located.end = placed.end;
+        }
+      }
+      print_(job.output, located);
+      job.found = true;
+    };
+    std::optional<std::size_t> not_utf8;
+    if (chunk.kind == ChunkKind::kSkipped) {
+      not_utf8 = FindInvalidUtf8(text.substr(0, nul_at));
+      if (!not_utf8) checker->BreakPhrase(report);
+    } else {
+      not_utf8 =
+          checker->Check(text.substr(begin, end - begin), chunk.start.offset + begin, report);
+      if (not_utf8) {
+        *not_utf8 += begin;
+      } else if (nul) {
+        // The line of the NUL byte is not scanned: what comes before the NUL must be UTF-8 still.
+        if (const std::optional<std::size_t> bad =
+                FindInvalidUtf8(text.substr(end, nul_at - end))) {
+          not_utf8 = end + *bad;
+        }
+      }
+    }
+    if (not_utf8 || nul) {
+      checker->Finish(report);
+      job.error = not_utf8 ? NotUtf8At(chunk.start.offset + *not_utf8)
+                           : NulByteAt(chunk.start.offset + nul_at);
+      return;
+    }
+    if (!chunk.followed) {
+      checker->Finish(report);
+      return;
+    }
+    Carried next;
+    for (const WindowSyllable& waiting : checker->Unjudged()) {
+      const std::size_t offset = waiting.line_offset + waiting.syllable.begin;
+      if (offset >= chunk.start.offset) {
+        const SourcePoint at = place(offset);
+        next.placed.push_back({offset, at, place(waiting.line_offset + waiting.syllable.end)});
+      } else {
+        for (const PlacedSyllable& placed : carried->placed) {
+          if (placed.offset == offset) next.placed.push_back(placed);
+        }
+      }
+    }
+    next.checker = std::move(checker);
+    job.carried = std::move(next);
+  }
+
+  void PrintInOrder() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      changed_.wait(lock, [&] { return !in_order_.empty() || read_all_; });
+      if (in_order_.empty()) return;
+      const std::shared_ptr<Job> job = in_order_.front();
+      changed_.wait(lock, [&] { return job->done; });
+      in_order_.pop_front();
+      const bool print = !stopped_;
+      lock.unlock();
+      if (print) Print(*job);
+      pool_.GiveBack(std::move(job->chunk.bytes));
+      lock.lock();
+      if (!outcome_.error.empty()) stopped_ = true;
+    }
+  }
+
+  void Print(Job& job) {
+    if (!job.output.empty()) {
+      std::fwrite(job.output.data(), 1, job.output.size(), out_);
+      std::fflush(out_);
+    }
+    outcome_.found = outcome_.found || job.found;
+    if (job.failure) {
+      outcome_.error = Why(job.failure);
+    } else if (!job.error.empty()) {
+      outcome_.error = job.error;
+    }
+  }
+
+  const StreamSettings& settings_;
+  const EvidenceIndex& index_;
+  const OwnWords& own_words_;
+  const PrintFinding& print_;
+  std::FILE* out_;
+  BufferPool pool_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<std::shared_ptr<Job>> in_order_;  // read and not printed yet
+  std::deque<std::shared_ptr<Job>> to_check_;
+  std::vector<std::jthread> threads_;
+  std::size_t idle_ = 0;
+  bool read_all_ = false;
+  bool stopped_ = false;  // an error: what follows is neither checked nor printed
+  StreamOutcome outcome_;
+};
+
+}  // namespace
+
+StreamOutcome CheckStream(int descriptor, const StreamSettings& settings,
+                          const EvidenceIndex& index, const OwnWords& own_words,
+                          const PrintFinding& print, std::FILE* out) {
+  return Pipeline(settings, index, own_words, print, out).Run(descriptor);
+}
+
+}  // namespace vantole

@@ -1,0 +1,40 @@
+// Checking a text as it is read, chunk by chunk on several threads, its findings written in text
+// order as soon as the chunks before them are done; memory stays that of a few chunks a thread.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "check/evidence_index.h"
+#include "check/finding.h"
+#include "check/word_list.h"
+#include "text/tone_placement.h"
+
+namespace vantole {
+
+// Appends the printed form of a finding to `out`.
+using PrintFinding = std::function<void(std::string& out, const LocatedFinding& located)>;
+
+struct StreamSettings {
+  std::size_t threads = 1;
+  std::size_t chunk_size = std::size_t{1} << 18;
+  std::optional<TonePlacement> placement;  // a tone placed by the other rule is a finding too
+};
+
+struct StreamOutcome {
+  bool found = false;
+  std::string error;  // empty when all of the text was read and checked
+};
+
+// Checks the text read from `descriptor` until its end, writing the findings to `out`. A byte
+// that is no UTF-8, a NUL byte (the input is data, not text), a failed read or a lack of memory
+// ends the check with `error` set; the findings before the line that holds the byte have been
+// written.
+StreamOutcome CheckStream(int descriptor, const StreamSettings& settings,
+                          const EvidenceIndex& index, const OwnWords& own_words,
+                          const PrintFinding& print, std::FILE* out);
+
+}  // namespace vantole

@@ -1,0 +1,108 @@
+// Tests that a text checked in chunks on several threads gives what the whole text gives.
+#include "check/stream_check.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "check/document_check.h"
+#include "support/fixture_index.h"
+
+namespace vantole {
+namespace {
+
+const EvidenceIndex& Index() {
+  static const EvidenceIndex index = FixtureIndex(
+      {"mồ mả", "suy nghĩ", "sữa chua", "bản đồ", "mã số", "ngã ba"}, {"ăn ngay nói thẳng"});
+  return index;
+}
+
+void PrintJson(std::string& out, const LocatedFinding& located) {
+  out += FormatFindingJson("t", located);
+}
+
+struct Streamed {
+  std::string output;
+  StreamOutcome outcome;
+};
+
+Streamed Stream(std::string_view text, std::size_t chunk_size, std::size_t threads) {
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> input(std::tmpfile(), &std::fclose);
+  std::fwrite(text.data(), 1, text.size(), input.get());
+  std::fflush(input.get());
+  std::rewind(input.get());
+  char* printed = nullptr;
+  std::size_t printed_size = 0;
+  std::FILE* out = open_memstream(&printed, &printed_size);
+  const StreamOutcome outcome =
+      CheckStream(fileno(input.get()), {threads, chunk_size, std::nullopt}, Index(), {}, PrintJson, out);
+  std::fclose(out);
+  Streamed streamed{std::string(printed, printed_size), outcome};
+  std::free(printed);
+  return streamed;
+}
+
+std::string Whole(std::string_view text) {
+  std::string out;
+  CheckDocument(text, DocumentFormat::kText, Index(), {},
+                [&](const LocatedFinding& located) { PrintJson(out, located); });
+  return out;
+}
+
+// Phrases across line ends, blank lines of every line end, a byte order mark, decomposed letters,
+// a long line and a long phrase: every place a cut can fall.
+std::string Mixed() {
+  std::string text = "\xEF\xBB\xBFmồ mã\nsuy\nnghỉ, sửa chua\r\n\r\nXem bãn đồ\rmồ\r\rmồ mã số\n";
+  text += "mo\xCC\x80 ma\xCC\x83 ăn ngay nói thẵng\n   \n";
+  for (int i = 0; i < 40; ++i) text += "bãn đồ ngả ba mồ mã, ";
+  text += "\nsuy\tnghỉ\n";
+  for (int i = 0; i < 30; ++i) text += "mồ mã suy nghỉ\n";
+  return text;
+}
+
+TEST(CheckStream, FindsWhatTheWholeTextGivesWhereverTheChunksAreCut) {
+  const std::string text = Mixed();
+  const std::string whole = Whole(text);
+  ASSERT_THAT(whole, ::testing::HasSubstr("\"line\":39"));
+  for (const std::size_t chunk_size : {32, 33, 47, 64, 100, 4096}) {
+    for (const std::size_t threads : {1, 3}) {
+      const Streamed streamed = Stream(text, chunk_size, threads);
+      EXPECT_EQ(streamed.output, whole) << chunk_size << " bytes, " << threads << " threads";
+      EXPECT_TRUE(streamed.outcome.found);
+      EXPECT_EQ(streamed.outcome.error, "");
+    }
+  }
+}
+
+TEST(CheckStream, AWordLongerThanAChunkIsDataAndTheLineGoesOnInPlace) {
+  const std::string text =
+      std::string(100, 'x') + "\xC3\xA0. mồ mã\nmồ mã. " + std::string(70, 'y');
+  const Streamed streamed = Stream(text, 32, 2);
+  EXPECT_EQ(streamed.output, Whole(text));
+  EXPECT_THAT(streamed.output, ::testing::HasSubstr("\"line\":1,\"column\":107,\"offset\":109"));
+}
+
+TEST(CheckStream, StopsAtABadByteWithItsOffsetInTheWholeInput) {
+  const std::string good = "mồ mã\n\nmồ mã\n";
+  const struct {
+    std::string text;
+    std::string error;
+  } cases[] = {
+      {good + "mồ mã \xFF\n", "not valid UTF-8 at byte offset 28"},
+      {good + "mồ mã" + std::string(1, '\0'), "not text: a NUL byte at byte offset 27"},
+  };
+  for (const auto& c : cases) {
+    for (const std::size_t chunk_size : {16, 4096}) {
+      const Streamed streamed = Stream(c.text, chunk_size, 2);
+      EXPECT_EQ(streamed.outcome.error, c.error);
+      // The findings of the lines before it, and no more.
+      EXPECT_EQ(streamed.output, Whole(good)) << chunk_size;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vantole
