@@ -59,7 +59,6 @@ class TextChecker {
 // Checks the whole `utf8`, which must be valid UTF-8, and calls `report` for each finding in text
 // order.
 void CheckText(std::string_view utf8, const EvidenceIndex& index, const OwnWords& own_words,
-               const ReportFinding& report,
-               std::optional<TonePlacement> placement = std::nullopt);
+               const ReportFinding& report, std::optional<TonePlacement> placement = std::nullopt);
 
 }  // namespace vantole

@@ -190,8 +190,8 @@ class Pipeline {
     const std::size_t begin = chunk.start.offset == 0 ? ByteOrderMarkSize(text) : 0;
     const std::size_t end = std::max(begin, nul ? LineStartOf(text, nul_at) : text.size());
     std::unique_ptr<TextChecker> checker =
-        carried ? std::move(carried->checker) : std::make_unique<TextChecker>(index_, own_words_,
-                                                                     settings_.placement);
+        carried ? std::move(carried->checker)
+                : std::make_unique<TextChecker>(index_, own_words_, settings_.placement);
     std::optional<SourceLines> lines;
     SourcePoint last{};
     const auto place = [&](std::size_t offset) {

@@ -37,8 +37,8 @@ Streamed Stream(std::string_view text, std::size_t chunk_size, std::size_t threa
   char* printed = nullptr;
   std::size_t printed_size = 0;
   std::FILE* out = open_memstream(&printed, &printed_size);
-  const StreamOutcome outcome =
-      CheckStream(fileno(input.get()), {threads, chunk_size, std::nullopt}, Index(), {}, PrintJson, out);
+  const StreamOutcome outcome = CheckStream(
+      fileno(input.get()), {threads, chunk_size, std::nullopt}, Index(), {}, PrintJson, out);
   std::fclose(out);
   Streamed streamed{std::string(printed, printed_size), outcome};
   std::free(printed);

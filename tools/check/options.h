@@ -24,8 +24,8 @@ struct CheckOptions {
   ColumnUnit columns = ColumnUnit::kChars;
   CheckMode mode = CheckMode::kReport;
   std::optional<TonePlacement> tone_placement;  // report the other placement as a finding
-  std::size_t jobs = 0;                          // threads that check; 0: one a core
-  std::vector<std::string> files;                // none: standard input; "-" is standard input too
+  std::size_t jobs = 0;                         // threads that check; 0: one a core
+  std::vector<std::string> files;               // none: standard input; "-" is standard input too
 };
 
 // Declares the options on `app`, to be read into `options`.
