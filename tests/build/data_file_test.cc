@@ -10,11 +10,11 @@
 #include "build/builder.h"
 #include "build/packing.h"
 #include "build/source_error.h"
-#include "build/temporary_file.h"
 #include "dict/data_file_format.h"
 #include "dict/data_file_reader.h"
 #include "dict/data_file_text.h"
 #include "dict/data_file_writer.h"
+#include "file/temporary_file.h"
 #include "support/psf_bytes.h"
 #include "support/temp_dir.h"
 
@@ -161,7 +161,7 @@ TEST(WriteFileAtomically, RefusesWhatIsNoRegularFileTouchingNothing) {
 }
 
 TEST(TemporaryFileDeathTest, IsRemovedWhenASignalEndsTheProgram) {
-  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
     const TempDir dir;
     EXPECT_EXIT(
         {
