@@ -12,12 +12,23 @@ _vantole_complete() {
       mapfile -t COMPREPLY < <(compgen -W "old new" -- "$word")
       return
       ;;
+    --format)
+      mapfile -t COMPREPLY < <(compgen -W "text markdown html tex auto" -- "$word")
+      return
+      ;;
+    --columns)
+      mapfile -t COMPREPLY < <(compgen -W "chars bytes" -- "$word")
+      return
+      ;;
   esac
   local options
   case $1 in
     vantole) options="--data --help --version" ;;
     vantole-lookup) options="--data --json --help --version" ;;
-    vantole-check) options="--data --words --json --tone-placement --help --version" ;;
+    vantole-check)
+      options="--data --words --format --json --columns --tone-placement --diff --fix --lsp"
+      options+=" --jobs --help --version"
+      ;;
     vantole-data)
       if ((COMP_CWORD == 1)); then
         options="build text dump verify --help --version"

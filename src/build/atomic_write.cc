@@ -1,9 +1,6 @@
 #include "build/atomic_write.h"
 
-#include <fcntl.h>
-#include <limits.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -11,7 +8,7 @@
 #include <memory>
 
 #include "build/source_error.h"
-#include "build/temporary_file.h"
+#include "file/safe_replace.h"
 
 namespace vantole {
 
@@ -57,45 +54,19 @@ std::string TargetOf(const std::string& path) {
   return target.get();
 }
 
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-void WriteAll(int fd, const std::string& bytes, const std::string& path) {
-  for (std::size_t written = 0; written < bytes.size();) {
-    const ssize_t step = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (step < 0 && errno == EINTR) continue;
-    if (step <= 0) FailWrite(path);
-    written += static_cast<std::size_t>(step);
-  }
-}
-
-// Flushes the folder, so that the rename outlives a crash.
-void SyncFolder(const std::string& folder, const std::string& path) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) FailWrite(path);
-  // Some file systems cannot flush a folder; the rename is then as safe as they make it.
-  const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
-  ::close(fd);
-  if (!synced) FailWrite(path);
-}
-
 }  // namespace
 
 void WriteFileAtomically(const std::string& path, const std::string& bytes) {
   const std::string target = TargetOf(path);
-  TemporaryFile temporary(target);
-  WriteAll(temporary.Descriptor(), bytes, path);
-  // mkstemp makes the file private; a data file is for every user to read.
-  if (::fchmod(temporary.Descriptor(), 0644) != 0 || ::fsync(temporary.Descriptor()) != 0) {
-    FailWrite(path);
-  }
   // What the name stands for may have changed while the file was written.
-  if (TargetOf(path) != target) throw SourceError(path + ": changed while being written over");
-  if (!temporary.Keep(target)) FailWrite(path);
-  SyncFolder(FolderOf(target), path);
+  const auto still_the_target = [&]() -> std::string {
+    return TargetOf(path) == target ? "" : "changed while being written over";
+  };
+  // A data file is for every user to read.
+  const ReplaceRules rules{.mode = 0644, .owner = std::nullopt, .last_check = still_the_target};
+  if (const std::string failure = ReplaceFileSafely(target, bytes, rules); !failure.empty()) {
+    throw SourceError(path + ": " + failure);
+  }
 }
 
 }  // namespace vantole

@@ -10,11 +10,11 @@
 #include "build/builder.h"
 #include "build/packing.h"
 #include "build/source_error.h"
-#include "build/temporary_file.h"
 #include "dict/data_file_format.h"
 #include "dict/data_file_reader.h"
 #include "dict/data_file_text.h"
 #include "dict/data_file_writer.h"
+#include "file/temporary_file.h"
 #include "support/psf_bytes.h"
 #include "support/temp_dir.h"
 
@@ -106,11 +106,6 @@ TEST(SerializeDataFile, RefusesWhatBreaksTheLimits) {
   }
 }
 
-std::size_t FilesIn(const TempDir& dir) {
-  return static_cast<std::size_t>(
-      std::distance(std::filesystem::directory_iterator(dir.File("")), {}));
-}
-
 TEST(WriteFileAtomically, ReplacesARegularFileOrLeavesNothing) {
   const TempDir dir;
   const std::string path = dir.Write("vantole.dat", "old");
@@ -121,7 +116,7 @@ TEST(WriteFileAtomically, ReplacesARegularFileOrLeavesNothing) {
   WriteFileAtomically(dir.File("fresh.dat"), "fresh");
   EXPECT_EQ(ReadBytes(dir.File("fresh.dat")), "fresh");
   EXPECT_THROW(WriteFileAtomically(dir.File("no/such/folder"), "x"), SourceError);
-  EXPECT_EQ(FilesIn(dir), 2u);
+  EXPECT_EQ(dir.EntryCount(), 2u);
 }
 
 TEST(WriteFileAtomically, FollowsALinkToTheRegularFileItLeadsTo) {
@@ -132,7 +127,7 @@ TEST(WriteFileAtomically, FollowsALinkToTheRegularFileItLeadsTo) {
   WriteFileAtomically(dir.File("link.dat"), "new");
   EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link.dat")));
   EXPECT_EQ(ReadBytes(target), "new");
-  EXPECT_EQ(FilesIn(dir), 2u);
+  EXPECT_EQ(dir.EntryCount(), 2u);
 }
 
 TEST(WriteFileAtomically, RefusesWhatIsNoRegularFileTouchingNothing) {
@@ -155,13 +150,13 @@ TEST(WriteFileAtomically, RefusesWhatIsNoRegularFileTouchingNothing) {
     EXPECT_THAT([&] { WriteFileAtomically(c.path, "new"); },
                 ThrowsMessage<SourceError>(HasSubstr(c.message)));
   }
-  EXPECT_EQ(FilesIn(dir), 4u);
+  EXPECT_EQ(dir.EntryCount(), 4u);
   EXPECT_TRUE(std::filesystem::is_empty(dir.File("folder")));
   EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
 }
 
 TEST(TemporaryFileDeathTest, IsRemovedWhenASignalEndsTheProgram) {
-  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
     const TempDir dir;
     EXPECT_EXIT(
         {
@@ -169,7 +164,7 @@ TEST(TemporaryFileDeathTest, IsRemovedWhenASignalEndsTheProgram) {
           ::raise(signal_number);
         },
         testing::KilledBySignal(signal_number), "");
-    EXPECT_EQ(FilesIn(dir), 0u) << signal_number;
+    EXPECT_EQ(dir.EntryCount(), 0u) << signal_number;
   }
 }
 

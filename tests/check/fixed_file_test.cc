@@ -4,57 +4,38 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "support/temp_dir.h"
 
 namespace vantole {
 namespace {
 
-class ReplaceFileTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "fixed-file-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
-  std::string Read(const std::filesystem::path& path) {
-    std::ostringstream bytes;
-    bytes << std::ifstream(path, std::ios::binary).rdbuf();
-    return bytes.str();
-  }
-  std::size_t Entries() {
-    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(dir_), {}));
-  }
-
-  std::filesystem::path dir_;
-};
-
-TEST_F(ReplaceFileTest, LeavesAFileThatChangedSinceItWasReadAsItIs) {
-  std::ofstream(dir_ / "a.txt") << "mồ mã, edited since\n";
-  EXPECT_THAT(ReplaceFile((dir_ / "a.txt").string(), "mồ mã\n", "mồ mả\n"),
+TEST(ReplaceFile, LeavesAFileThatChangedSinceItWasReadAsItIs) {
+  const TempDir dir;
+  const std::string path = dir.Write("a.txt", "mồ mã, edited since\n");
+  EXPECT_THAT(ReplaceFile(path, "mồ mã\n", "mồ mả\n"),
               ::testing::HasSubstr("changed while being fixed"));
-  EXPECT_EQ(Read(dir_ / "a.txt"), "mồ mã, edited since\n");
-  EXPECT_EQ(Entries(), 1u);
+  EXPECT_EQ(dir.Read("a.txt"), "mồ mã, edited since\n");
+  EXPECT_EQ(dir.EntryCount(), 1u);
 }
 
-TEST_F(ReplaceFileTest, ReplacesTheTargetOfASymbolicLinkAndKeepsTheLink) {
-  std::ofstream(dir_ / "a.txt") << "mồ mã\n";
-  std::filesystem::create_symlink("a.txt", dir_ / "link.txt");
-  EXPECT_EQ(ReplaceFile((dir_ / "link.txt").string(), "mồ mã\n", "mồ mả\n"), "");
-  EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "link.txt"));
-  EXPECT_EQ(Read(dir_ / "a.txt"), "mồ mả\n");
-  EXPECT_EQ(Entries(), 2u);
+TEST(ReplaceFile, ReplacesTheTargetOfASymbolicLinkAndKeepsTheLink) {
+  const TempDir dir;
+  dir.Write("a.txt", "mồ mã\n");
+  std::filesystem::create_symlink("a.txt", dir.File("link.txt"));
+  EXPECT_EQ(ReplaceFile(dir.File("link.txt"), "mồ mã\n", "mồ mả\n"), "");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link.txt")));
+  EXPECT_EQ(dir.Read("a.txt"), "mồ mả\n");
+  EXPECT_EQ(dir.EntryCount(), 2u);
 }
 
-TEST_F(ReplaceFileTest, RefusesWhatIsNotARegularFile) {
-  EXPECT_EQ(ReplaceFile(dir_.string(), "", "x"), "not a regular file");
-  EXPECT_THAT(ReplaceFile((dir_ / "gone.txt").string(), "", "x"),
+TEST(ReplaceFile, RefusesWhatIsNotARegularFile) {
+  const TempDir dir;
+  EXPECT_EQ(ReplaceFile(dir.path(), "", "x"), "not a regular file");
+  EXPECT_THAT(ReplaceFile(dir.File("gone.txt"), "", "x"),
               ::testing::HasSubstr("cannot find the file"));
-  EXPECT_EQ(Entries(), 0u);
+  EXPECT_EQ(dir.EntryCount(), 0u);
 }
 
 }  // namespace

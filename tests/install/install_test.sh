@@ -83,9 +83,21 @@ done
 
 # The completion offers each program's options.
 completion=$prefix/share/bash-completion/completions/vantole-check
-offered=$(bash -c "source '$completion'; COMP_WORDS=(vantole-check --j); COMP_CWORD=1;
+offered=$(bash -c "source '$completion'; COMP_WORDS=(vantole-check --js); COMP_CWORD=1;
   _vantole_complete vantole-check; echo \"\${COMPREPLY[*]}\"")
-[ "$offered" = "--json" ] || fail "completion of vantole-check --j gives '$offered'"
+[ "$offered" = "--json" ] || fail "completion of vantole-check --js gives '$offered'"
+# ... and every option that a program's --help lists.
+offers() {
+  bash -c "source '$completion'; COMP_WORDS=($1 --); COMP_CWORD=$(($(wc -w <<<"$1")));
+    _vantole_complete ${1%% *}; echo \"\${COMPREPLY[*]}\""
+}
+for command in vantole vantole-lookup vantole-check 'vantole-data build' 'vantole-data text'; do
+  offered=" $(offers "$command") "
+  # shellcheck disable=SC2086 # the command's words are meant to split
+  for option in $("$prefix"/bin/$command --help | sed -n 's/^ *\(-[a-z],\)\?\(--[a-z0-9-]*\).*/\2/p'); do
+    [[ $offered == *" $option "* ]] || fail "completion of $command does not offer $option"
+  done
+done
 
 ((failures == 0)) && echo "install: every installed program ran from $work/elsewhere"
 exit $((failures > 0))

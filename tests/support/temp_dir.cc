@@ -27,6 +27,10 @@ std::string TempDir::Read(const std::string& name) const {
   return ReadBytes(File(name));
 }
 
+std::size_t TempDir::EntryCount() const {
+  return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(path_), {}));
+}
+
 std::string ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};

@@ -19,6 +19,8 @@ class TempDir {
   std::string Write(const std::string& name, std::string_view bytes) const;
   // The file's bytes; empty when it is missing.
   std::string Read(const std::string& name) const;
+  // How many files and folders the folder holds, so that a test sees none left behind.
+  std::size_t EntryCount() const;
 
  private:
   std::filesystem::path path_;

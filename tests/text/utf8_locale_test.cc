@@ -6,8 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <filesystem>
 #include <string>
+
+#include "support/temp_dir.h"
 
 namespace vantole {
 namespace {
@@ -16,21 +17,17 @@ namespace {
 class Utf8Locale : public testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vantole-locale-XXXXXX");
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
     const std::string make =
-        "localedef -i en_US -f ISO-8859-1 '" + folder_ + "/en_US.ISO-8859-1' 2>/dev/null";
+        "localedef -i en_US -f ISO-8859-1 '" + folder_.File("en_US.ISO-8859-1") + "' 2>/dev/null";
     ASSERT_EQ(std::system(make.c_str()), 0) << "localedef (Debian's locales) is needed";
-    setenv("LOCPATH", folder_.c_str(), 1);
+    setenv("LOCPATH", folder_.path().c_str(), 1);
   }
   void TearDown() override {
     unsetenv("LOCPATH");
     unsetenv("LC_ALL");
-    std::filesystem::remove_all(folder_);
   }
 
-  std::string folder_;
+  const TempDir folder_;
 };
 
 TEST_F(Utf8Locale, NamesTheOtherCharacterSetAndLeavesTheLocaleAlone) {

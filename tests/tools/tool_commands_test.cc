@@ -82,11 +82,6 @@ class DataCommand : public ::testing::Test {
            dir_.Write("f14.psf", Psf1Bytes(14)) + " --font16 " +
            dir_.Write("f16.psf", Psf2Bytes(16)) + " --output " + dir_.File("vantole.dat");
   }
-  std::size_t FilesInDir() const {
-    return static_cast<std::size_t>(
-        std::distance(std::filesystem::directory_iterator(dir_.File("")), {}));
-  }
-
   TempDir dir_;
 };
 
@@ -116,7 +111,7 @@ TEST_F(DataCommand, AFailedBuildLeavesThePreviousFileAlone) {
                 .exit_code,
             2);
   EXPECT_EQ(ReadBytes(dir_.File("vantole.dat")), "previous");
-  EXPECT_EQ(FilesInDir(), 5u);  // the sources and the old file: no temporary file is left
+  EXPECT_EQ(dir_.EntryCount(), 5u);  // the sources and the old file: no temporary file is left
 }
 
 TEST_F(DataCommand, RefusesDamagedFilesAndBadUsage) {

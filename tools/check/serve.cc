@@ -9,7 +9,7 @@
 
 #include "check/lsp/language_server.h"
 #include "check/lsp/message_reader.h"
-#include "check/write_all.h"
+#include "file/write_all.h"
 
 namespace vantole {
 

@@ -1,5 +1,6 @@
-#include "build/temporary_file.h"
+#include "file/temporary_file.h"
 
+#include <fcntl.h>
 #include <limits.h>
 #include <unistd.h>
 
@@ -7,13 +8,11 @@
 #include <csignal>
 #include <cstring>
 
-#include "build/source_error.h"
-
 namespace vantole {
 
 namespace {
 
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 // The name that a signal handler removes: written before the handlers are set, cleared after
 // they are taken back, so the handler only ever reads a whole name.
@@ -69,16 +68,19 @@ void Disarm() {
 
 }  // namespace
 
-TemporaryFile::TemporaryFile(const std::string& beside) : path_(beside + ".XXXXXX") {
+// A short hidden name, so that a long file name still leaves room for the six letters.
+TemporaryFile::TemporaryFile(const std::string& beside)
+    : path_(beside.substr(0, beside.rfind('/') + 1) + ".vantole-XXXXXX") {
   const HeldSignals held;
-  fd_ = ::mkstemp(path_.data());
-  if (fd_ < 0) throw SourceError(beside + ": cannot write (" + std::strerror(errno) + ")");
-  Arm(path_);
+  fd_ = ::mkostemp(path_.data(), O_CLOEXEC);
+  made_ = fd_ >= 0;
+  if (made_) Arm(path_);
 }
 
 TemporaryFile::~TemporaryFile() {
   const HeldSignals held;
   if (fd_ >= 0) ::close(fd_);
+  if (!made_) return;
   if (!kept_) ::unlink(path_.c_str());
   Disarm();
 }

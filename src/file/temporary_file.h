@@ -1,5 +1,5 @@
 // A file being written under a temporary name: removed when it is not kept, also when the program
-// is ended by SIGINT, SIGTERM or SIGHUP while it exists.
+// is ended by SIGINT, SIGTERM, SIGHUP or SIGQUIT while it exists.
 #pragma once
 
 #include <string>
@@ -8,8 +8,8 @@ namespace vantole {
 
 class TemporaryFile {
  public:
-  // Creates a new file `beside` + ".XXXXXX" in the folder of `beside`; SourceError, naming
-  // `beside`, when it cannot be made. One temporary file at a time.
+  // Creates a new file in the folder of `beside`; when it cannot be made, Descriptor() is -1 and
+  // errno says why. One temporary file at a time.
   explicit TemporaryFile(const std::string& beside);
   ~TemporaryFile();
   TemporaryFile(const TemporaryFile&) = delete;
@@ -24,6 +24,7 @@ class TemporaryFile {
  private:
   std::string path_;
   int fd_ = -1;
+  bool made_ = false;
   bool kept_ = false;
 };
 

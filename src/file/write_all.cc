@@ -1,4 +1,4 @@
-#include "check/write_all.h"
+#include "file/write_all.h"
 
 #include <unistd.h>
 
