@@ -8,9 +8,27 @@ namespace vantole {
 
 namespace {
 
+// KeyOf's loads put the first byte lowest, as SpellingOfKey's copy back reads it.
+static_assert(std::endian::native == std::endian::little);
+
+std::uint32_t Load32(const char* bytes) {
+  std::uint32_t word = 0;
+  std::memcpy(&word, bytes, 4);
+  return word;
+}
+
+// The spelling's bytes, zero-padded to eight (little-endian). Two overlapping loads of fixed
+// size in place of a copy of variable size, which costs a call for every syllable of the text.
 std::uint64_t KeyOf(TextView spelling) {
+  const char* bytes = spelling.data();
+  const std::size_t size = spelling.size();
+  if (size >= 4) {
+    return Load32(bytes) | std::uint64_t{Load32(bytes + size - 4)} << (8 * (size - 4));
+  }
   std::uint64_t key = 0;
-  std::memcpy(&key, spelling.data(), spelling.size());
+  for (std::size_t i = 0; i < size; ++i) {
+    key |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
+  }
   return key;
 }
 
