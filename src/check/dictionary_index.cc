@@ -1,5 +1,8 @@
 #include "check/dictionary_index.h"
 
+#include <cstddef>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "dict/entry.h"
@@ -10,25 +13,29 @@ namespace vantole {
 
 namespace {
 
+// An entry as the blocks give it; its listed codes are a run of one array for all entries.
 struct RawEntry {
   EntryKind kind;
   SyllableCode head;
-  std::vector<SyllableCode> listed;
+  std::size_t listed_begin;
+  std::size_t listed_end;
 };
 
 }  // namespace
 
-EvidenceIndex BuildEvidenceIndex(const Dictionary& dictionary) {
+EvidenceIndex BuildEvidenceIndex(const Dictionary& dictionary, TextFrequencyIndex text) {
   std::vector<RawEntry> entries;
+  std::vector<SyllableCode> listed;
   std::vector<bool> used(65536);
   for (const EntryBlock& block : Blocks(dictionary.blocks)) {
     ForEachEntry(block, [&](const Entry& entry) {
-      RawEntry& raw = entries.emplace_back(RawEntry{entry.kind, entry.head, {}});
       used[entry.head] = true;
+      const std::size_t begin = listed.size();
       for (int i = 0; i < entry.Count(); ++i) {
-        raw.listed.push_back(entry.Listed(i));
+        listed.push_back(entry.Listed(i));
         used[entry.Listed(i)] = true;
       }
+      entries.push_back({entry.kind, entry.head, begin, listed.size()});
     });
   }
   // The two placements of a tone (hòa, hoà) are one word: both codes become the first of them.
@@ -48,11 +55,13 @@ EvidenceIndex BuildEvidenceIndex(const Dictionary& dictionary) {
       AddSpelling(index.spellings, key, syllable_code);
     }
   }
-  for (RawEntry& raw : entries) {
-    for (SyllableCode& code : raw.listed) code = one_of[code];
-    AddEntry(index, raw.kind, one_of[raw.head], raw.listed);
+  for (SyllableCode& code : listed) code = one_of[code];
+  for (const RawEntry& raw : entries) {
+    AddEntry(index, raw.kind, one_of[raw.head],
+             std::span(listed).subspan(raw.listed_begin, raw.listed_end - raw.listed_begin));
   }
   FinishIndex(index);
+  index.text = std::move(text);
   JoinSpellings(index);
   return index;
 }

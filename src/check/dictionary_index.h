@@ -6,6 +6,8 @@
 
 namespace vantole {
 
-EvidenceIndex BuildEvidenceIndex(const Dictionary& dictionary);
+// `text` is the reference text's counts, empty without a companion file: given here, the
+// spellings are joined once.
+EvidenceIndex BuildEvidenceIndex(const Dictionary& dictionary, TextFrequencyIndex text = {});
 
 }  // namespace vantole

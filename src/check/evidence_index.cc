@@ -47,11 +47,11 @@ void JoinSpellings(EvidenceIndex& index) {
         {FindSpelling(index.spellings, spelling), TextIndexOf(index.text, spelling)});
     AddSpelling(index.joined, spelling, static_cast<SyllableCode>(index.codes.size()));
   };
-  for (const std::uint64_t key : index.spellings.keys) {
-    if (key != 0) add(SpellingOfKey(key));
+  for (const SpellingSlot& slot : index.spellings.slots) {
+    if (slot.key != 0) add(SpellingOfKey(slot.key));
   }
-  for (const std::uint64_t key : index.text.syllables.keys) {
-    if (key != 0) add(SpellingOfKey(key));
+  for (const SpellingSlot& slot : index.text.syllables.slots) {
+    if (slot.key != 0) add(SpellingOfKey(slot.key));
   }
 }
 

@@ -13,9 +13,14 @@ namespace vantole {
 // No Vietnamese syllable has more letters (nghiêng has 7), so a spelling fits in one word.
 inline constexpr std::size_t kMaxSpellingLetters = 8;
 
+// Key and code side by side: a lookup that finds its spelling reads one cache line.
+struct SpellingSlot {
+  std::uint64_t key;  // a spelling's bytes; 0 for an empty slot
+  SyllableCode code;
+};
+
 struct SpellingTable {
-  std::vector<std::uint64_t> keys;  // a spelling's bytes; 0 for an empty slot
-  std::vector<SyllableCode> codes;  // beside its key
+  std::vector<SpellingSlot> slots;
   std::size_t size = 0;
 };
 

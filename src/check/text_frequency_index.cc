@@ -1,41 +1,46 @@
 #include "check/text_frequency_index.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
+#include <type_traits>
 
 namespace vantole {
 
 namespace {
 
-std::uint32_t KeyOf(std::uint32_t first_index, std::uint32_t second_index) {
-  return (first_index + 1) << 16 | (second_index + 1);
-}
-
-std::size_t SlotOf(const PairTable& table, std::uint32_t key) {
-  const std::size_t mask = table.size() - 1;
-  std::size_t slot = static_cast<std::size_t>((key * 0x9E3779B1u) >> 8) & mask;
-  while (table[slot].key != 0 && table[slot].key != key) slot = (slot + 1) & mask;
-  return slot;
-}
-
-// The pairs (indexes into the file's syllables) with their numbers, for syllables below `kept`.
+// The pairs (indexes into the file's syllables, ascending) with their numbers, for syllables
+// below `kept`.
 template <typename Pairs, typename ValueOf>
 PairTable TableOf(const Pairs& pairs, std::size_t kept, ValueOf value_of) {
-  std::size_t size = 16;
-  while (size < 2 * pairs.size()) size *= 2;
-  PairTable table(size, PairSlot{0, 0});
+  PairTable table;
+  table.starts.assign(kept + 1, 0);
+  table.seconds.reserve(pairs.size());
   for (const auto& pair : pairs) {
     if (pair.first >= kept || pair.second >= kept) continue;
-    const std::uint32_t key = KeyOf(pair.first, pair.second);
-    table[SlotOf(table, key)] = {key, value_of(pair)};
+    ++table.starts[pair.first + 1];
+    table.seconds.push_back(static_cast<SyllableCode>(pair.second + 1));
+    if constexpr (!std::is_same_v<ValueOf, std::nullptr_t>) table.values.push_back(value_of(pair));
   }
+  for (std::size_t i = 1; i <= kept; ++i) table.starts[i] += table.starts[i - 1];
   return table;
 }
 
-std::uint32_t Get(const PairTable& table, SyllableCode first, SyllableCode second) {
-  if (first == 0 || second == 0 || table.empty()) return 0;
-  const std::uint32_t key = std::uint32_t{first} << 16 | second;
-  return table[SlotOf(table, key)].value;
+// The place of `second` among the seconds of `first`, or the end of all seconds. The halving
+// moves by a conditional move, not a branch, which a search for a mistyped form would mispredict
+// half the time.
+std::size_t Find(const PairTable& table, SyllableCode first, SyllableCode second) {
+  if (first == 0 || second == 0 || first >= table.starts.size()) return table.seconds.size();
+  const SyllableCode* at = table.seconds.data() + table.starts[first - 1];
+  std::size_t left = table.starts[first] - table.starts[first - 1];
+  if (left == 0) return table.seconds.size();
+  // `at` ends on the last second not above `second`, or on the first of all when none is.
+  while (left > 1) {
+    const std::size_t half = left / 2;
+    at = at[half] <= second ? at + half : at;
+    left -= half;
+  }
+  return *at == second ? static_cast<std::size_t>(at - table.seconds.data()) : table.seconds.size();
 }
 
 }  // namespace
@@ -51,26 +56,22 @@ TextFrequencyIndex IndexFrequencies(const TextFrequencies& frequencies) {
   }
   index.counts.assign(frequencies.counts.begin(), frequencies.counts.begin() + kept);
   index.kinds_before.assign(kept, 0);
-  index.kinds_after.assign(kept, 0);
   index.pairs =
       TableOf(frequencies.pairs, kept, [](const SyllablePairCount& pair) { return pair.count; });
-  for (const SyllablePairCount& pair : frequencies.pairs) {
-    if (pair.first >= kept || pair.second >= kept) continue;
-    ++index.kinds_after[pair.first];
-    ++index.kinds_before[pair.second];
-  }
-  index.compounds = TableOf(frequencies.compounds, kept, [](const auto&) { return 1u; });
+  for (const SyllableCode second : index.pairs.seconds) ++index.kinds_before[second - 1];
+  index.compounds = TableOf(frequencies.compounds, kept, nullptr);
   return index;
 }
 
 std::uint32_t TextPairCount(const TextFrequencyIndex& index, SyllableCode first,
                             SyllableCode second) {
-  return Get(index.pairs, first, second);
+  const std::size_t at = Find(index.pairs, first, second);
+  return at == index.pairs.seconds.size() ? 0 : index.pairs.values[at];
 }
 
 bool IsListedCompound(const TextFrequencyIndex& index, TextView first, TextView second) {
-  return Get(index.compounds, FindSpelling(index.syllables, first),
-             FindSpelling(index.syllables, second)) != 0;
+  return Find(index.compounds, FindSpelling(index.syllables, first),
+              FindSpelling(index.syllables, second)) != index.compounds.seconds.size();
 }
 
 }  // namespace vantole

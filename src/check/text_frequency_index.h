@@ -10,26 +10,26 @@
 
 namespace vantole {
 
-// Pairs of syllables (TextIndexOf's codes, first << 16 | second, never 0) to a number, in an
-// open-addressing hash table at most half full, key and number side by side: the checker asks
-// several for each hỏi/ngã syllable, and one probe is about one cache line.
-struct PairSlot {
-  std::uint32_t key;  // 0 for an empty slot
-  std::uint32_t value;
+// Pairs of syllables by their first: the seconds of first index i are seconds[starts[i]] up to
+// seconds[starts[i + 1]], ascending, each with its number beside it. The file keeps its pairs in
+// this order, so the table is made in one pass, and a lookup searches a short run of small codes
+// that sits in a few cache lines.
+struct PairTable {
+  std::vector<std::uint32_t> starts;  // by the first's index, one more at the end
+  std::vector<SyllableCode> seconds;  // TextIndexOf's codes
+  std::vector<std::uint32_t> values;  // beside `seconds`
 };
-using PairTable = std::vector<PairSlot>;
 
 struct TextFrequencyIndex {
   SpellingTable syllables;            // a syllable's index + 1
   std::vector<std::uint32_t> counts;  // by index
   PairTable pairs;                    // their counts
-  // By index: how many different syllables come before and after it in a counted pair. For a
-  // hỏi or ngã syllable, whose pairs are all counted, this says how open its company is: the
-  // weight that a pair never seen keeps.
+  // By index: how many different syllables come before it in a counted pair (KindsAfter gives
+  // the other side). For a hỏi or ngã syllable, whose pairs are all counted, this says how open
+  // its company is: the weight that a pair never seen keeps.
   std::vector<std::uint32_t> kinds_before;
-  std::vector<std::uint32_t> kinds_after;
   std::uint64_t total = 0;  // syllables counted
-  PairTable compounds;      // the word lists' two-syllable words, each with 1
+  PairTable compounds;      // the word lists' two-syllable words, with no numbers
 };
 
 // The spelling table's codes are 16 bits: syllables past the 65,535th of a file are left out,
@@ -44,6 +44,11 @@ inline SyllableCode TextIndexOf(const TextFrequencyIndex& index, TextView syllab
 // How often the syllable that TextIndexOf gives occurs in the counted text.
 inline std::uint32_t TextCount(const TextFrequencyIndex& index, SyllableCode syllable) {
   return syllable == 0 ? 0 : index.counts[syllable - 1];
+}
+
+// How many different syllables follow the syllable of index + 1 `code` in a counted pair.
+inline std::uint32_t KindsAfter(const TextFrequencyIndex& index, SyllableCode code) {
+  return index.pairs.starts[code] - index.pairs.starts[code - 1];
 }
 
 // How often `first` is followed by `second` (as TextIndexOf gives them; 0 for either gives 0)

@@ -29,7 +29,7 @@ double NeighbourChance(const TextFrequencyIndex& text, Counted form, Counted nei
                       : TextPairCount(text, form.code, neighbour.code);
   // A form never seen with a neighbour on this side still keeps room for one.
   const double kinds = std::max<std::uint32_t>(
-      1, before ? text.kinds_before[form.code - 1] : text.kinds_after[form.code - 1]);
+      1, before ? text.kinds_before[form.code - 1] : KindsAfter(text, form.code));
   return (pair_count + kinds * share) / (seen + kinds);
 }
 

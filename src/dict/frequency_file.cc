@@ -26,14 +26,19 @@ void PutText(std::string& out, std::string_view text) {
   out += text;
 }
 
+// Little-endian, whatever the machine's order; the compiler makes it one load.
+std::uint32_t NumberAt(const char* bytes) {
+  const auto byte = [&](int i) { return std::uint32_t{static_cast<std::uint8_t>(bytes[i])}; };
+  return byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
+}
+
 // Reads forward through the checked body; every read says whether the bytes were there.
 struct Cursor {
   std::string_view rest;
 
   bool Number(std::uint32_t& value) {
     if (rest.size() < 4) return false;
-    value = 0;
-    for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<std::uint8_t>(rest[i]);
+    value = NumberAt(rest.data());
     rest.remove_prefix(4);
     return true;
   }
@@ -121,9 +126,9 @@ std::optional<TextFrequencies> ParseFrequencies(std::string_view bytes, std::str
   frequencies.pairs.resize(pairs);
   for (std::uint32_t i = 0; i < pairs; ++i) {
     SyllablePairCount& pair = frequencies.pairs[i];
-    at.Number(pair.first);
-    at.Number(pair.second);
-    at.Number(pair.count);
+    const char* record = at.rest.data();
+    pair = {NumberAt(record), NumberAt(record + 4), NumberAt(record + 8)};
+    at.rest.remove_prefix(12);
     if (pair.first >= syllables || pair.second >= syllables) return fail("a pair out of range");
     if (i > 0) {
       const SyllablePairCount& before = frequencies.pairs[i - 1];
@@ -140,8 +145,9 @@ std::optional<TextFrequencies> ParseFrequencies(std::string_view bytes, std::str
   frequencies.compounds.resize(compounds);
   for (std::uint32_t i = 0; i < compounds; ++i) {
     auto& [first, second] = frequencies.compounds[i];
-    at.Number(first);
-    at.Number(second);
+    first = NumberAt(at.rest.data());
+    second = NumberAt(at.rest.data() + 4);
+    at.rest.remove_prefix(8);
     if (first >= syllables || second >= syllables) return fail("a compound out of range");
     if (i > 0 && frequencies.compounds[i - 1] >= frequencies.compounds[i]) {
       return fail("compounds out of order");

@@ -11,12 +11,11 @@ namespace vantole {
 CheckData LoadCheckData(const std::string& path) {
   LoadedDataFile loaded;
   if (const Damage damage = ReadDataFile(path, loaded)) return {std::nullopt, *damage};
-  CheckData data{BuildEvidenceIndex(loaded.dictionary), {}};
   // Without its companion file the checker judges by the dictionary alone; a damaged one is
   // refused like a damaged data file.
   const std::string companion = CompanionPath(path);
   std::ifstream in(companion, std::ios::binary | std::ios::ate);
-  if (!in) return data;
+  if (!in) return {BuildEvidenceIndex(loaded.dictionary), {}};
   std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
   in.seekg(0);
   if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
@@ -25,9 +24,7 @@ CheckData LoadCheckData(const std::string& path) {
   std::string damage;
   const std::optional<TextFrequencies> frequencies = ParseFrequencies(bytes, damage);
   if (!frequencies) return {std::nullopt, "its companion file " + companion + ": " + damage};
-  data.index->text = IndexFrequencies(*frequencies);
-  JoinSpellings(*data.index);
-  return data;
+  return {BuildEvidenceIndex(loaded.dictionary, IndexFrequencies(*frequencies)), {}};
 }
 
 }  // namespace vantole
