@@ -49,24 +49,21 @@ SpellingEntries CollectEntries(const Dictionary& dictionary, TextView spelling) 
   const SyllableCode code = EncodeSyllable(dictionary.rhymes, spelling);
   if (code == 0 || spelling.empty()) return entries;
   const std::span<const EntryBlock> blocks = Blocks(dictionary.blocks);
-  for (std::size_t b = 0; b < blocks.size(); ++b) {
+  ForEachPlace(dictionary.index.headed, code, [&](EntryPlace place) {
     // The last block is searched for every word.
-    if (blocks[b].key_letter != CodeAt(spelling, 0) && b + 1 != blocks.size()) continue;
-    ForEachEntry(blocks[b], [&](const Entry& entry) {
-      if (entry.head == code) AddOwnEntry(dictionary.rhymes, spelling, entry, entries);
-    });
-  }
-  for (const EntryBlock& block : blocks) {
-    ForEachEntry(block, [&](const Entry& entry) {
-      if (entry.head == code || entry.kind != EntryKind::kHeadFirst) return;
-      for (int i = 0; i < entry.Count(); ++i) {
-        if (entry.Listed(i) == code) {
-          entries.compounds.push_back(
-              Words(DecodeSyllable(dictionary.rhymes, entry.head), spelling));
-        }
+    if (blocks[place.block].key_letter != CodeAt(spelling, 0) && place.block + 1u != blocks.size())
+      return;
+    AddOwnEntry(dictionary.rhymes, spelling, EntryAt(blocks[place.block], place), entries);
+  });
+  ForEachPlace(dictionary.index.compound_lists, code, [&](EntryPlace place) {
+    const Entry entry = EntryAt(blocks[place.block], place);
+    if (entry.head == code) return;
+    for (int i = 0; i < entry.Count(); ++i) {
+      if (entry.Listed(i) == code) {
+        entries.compounds.push_back(Words(DecodeSyllable(dictionary.rhymes, entry.head), spelling));
       }
-    });
-  }
+    }
+  });
   return entries;
 }
 
