@@ -1,8 +1,47 @@
 #include "options.h"
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "cli/data_file_option.h"
 
 namespace vantole {
+
+namespace {
+
+template <typename T>
+using Choices = std::vector<std::pair<std::string, T>>;
+
+// An option whose value is one of `choices`, named in the help as "a|b|c" and refused otherwise
+// with "takes a, b or c, not X".
+template <typename T>
+void AddChoiceOption(CLI::App& app, const std::string& name, const std::string& help,
+                     const Choices<T>& choices, std::function<void(T)> set) {
+  std::string names;
+  std::string listed;
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    names += (i > 0 ? "|" : "") + choices[i].first;
+    listed += (i == 0 ? "" : i + 1 == choices.size() ? " or " : ", ") + choices[i].first;
+  }
+  // The value of a choice's name, or nullptr.
+  const auto find = [choices](const std::string& value) -> const T* {
+    for (const auto& [choice, meaning] : choices) {
+      if (choice == value) return &meaning;
+    }
+    return nullptr;
+  };
+  app.add_option_function<std::string>(
+         name, [find, set](const std::string& value) { set(*find(value)); }, help)
+      ->type_name(names)
+      ->check(CLI::Validator(
+          [find, listed](const std::string& value) {
+            return find(value) ? std::string() : "takes " + listed + ", not " + value;
+          },
+          ""));
+}
+
+}  // namespace
 
 void AddCheckOptions(CLI::App& app, CheckOptions& options) {
   AddDataFileOption(app, options.data);
@@ -10,45 +49,24 @@ void AddCheckOptions(CLI::App& app, CheckOptions& options) {
                  "The user's own spellings, never reported; read besides\n"
                  "$XDG_CONFIG_HOME/vantole/words (~/.config/vantole/words) when it exists")
       ->type_name("FILE");
-  app.add_option_function<std::string>(
-         "--format",
-         [&options](const std::string& name) { options.format = *ParseDocumentFormat(name); },
-         "What the files are; auto (the default) goes by the extension:\n"
-         ".md .markdown, .html .htm .xhtml, .tex; anything else is text")
-      ->type_name("text|markdown|html|tex|auto")
-      ->check(CLI::Validator(
-          [](const std::string& name) {
-            return ParseDocumentFormat(name)
-                       ? std::string()
-                       : "takes text, markdown, html, tex or auto, not " + name;
-          },
-          ""));
-  app.add_option_function<std::string>(
-         "--columns",
-         [&options](const std::string& unit) {
-           options.columns = unit == "bytes" ? ColumnUnit::kBytes : ColumnUnit::kChars;
-         },
-         "Columns in characters (the default) or bytes")
-      ->type_name("chars|bytes")
-      ->check(CLI::Validator(
-          [](const std::string& unit) {
-            return unit == "chars" || unit == "bytes" ? std::string()
-                                                      : "takes chars or bytes, not " + unit;
-          },
-          ""));
-  app.add_option_function<std::string>(
-         "--tone-placement",
-         [&options](const std::string& rule) {
-           options.tone_placement = rule == "old" ? TonePlacement::kOld : TonePlacement::kNew;
-         },
-         "Report a tone in oa, oe or uy placed by the other rule: old (hòa, thủy) or new\n"
-         "(hoà, thuỷ)")
-      ->type_name("old|new")
-      ->check(CLI::Validator(
-          [](const std::string& rule) {
-            return rule == "old" || rule == "new" ? std::string() : "takes old or new, not " + rule;
-          },
-          ""));
+  AddChoiceOption<DocumentFormat>(app, "--format",
+                                  "What the files are; auto (the default) goes by the extension:\n"
+                                  ".md .markdown, .html .htm .xhtml, .tex; anything else is text",
+                                  {{"text", DocumentFormat::kText},
+                                   {"markdown", DocumentFormat::kMarkdown},
+                                   {"html", DocumentFormat::kHtml},
+                                   {"tex", DocumentFormat::kTex},
+                                   {"auto", DocumentFormat::kAuto}},
+                                  [&options](DocumentFormat format) { options.format = format; });
+  AddChoiceOption<ColumnUnit>(app, "--columns", "Columns in characters (the default) or bytes",
+                              {{"chars", ColumnUnit::kChars}, {"bytes", ColumnUnit::kBytes}},
+                              [&options](ColumnUnit unit) { options.columns = unit; });
+  AddChoiceOption<TonePlacement>(
+      app, "--tone-placement",
+      "Report a tone in oa, oe or uy placed by the other rule: old (hòa, thủy) or new\n"
+      "(hoà, thuỷ)",
+      {{"old", TonePlacement::kOld}, {"new", TonePlacement::kNew}},
+      [&options](TonePlacement rule) { options.tone_placement = rule; });
   app.add_flag("--json", options.json, "One JSON object a line per finding");
   app.add_option("-j,--jobs", options.jobs,
                  "Check a text on N threads at once, up to 1024 (the default: one a core);\n"

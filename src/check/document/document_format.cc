@@ -12,26 +12,12 @@ namespace vantole {
 
 namespace {
 
-constexpr std::pair<std::string_view, DocumentFormat> kNames[] = {
-    {"auto", DocumentFormat::kAuto},
-    {"text", DocumentFormat::kText},
-    {"markdown", DocumentFormat::kMarkdown},
-    {"html", DocumentFormat::kHtml},
-    {"tex", DocumentFormat::kTex}};
-
 constexpr std::pair<std::string_view, DocumentFormat> kExtensions[] = {
     {".md", DocumentFormat::kMarkdown}, {".markdown", DocumentFormat::kMarkdown},
     {".html", DocumentFormat::kHtml},   {".htm", DocumentFormat::kHtml},
     {".xhtml", DocumentFormat::kHtml},  {".tex", DocumentFormat::kTex}};
 
 }  // namespace
-
-std::optional<DocumentFormat> ParseDocumentFormat(std::string_view name) {
-  for (const auto& [known, format] : kNames) {
-    if (known == name) return format;
-  }
-  return std::nullopt;
-}
 
 DocumentFormat FormatOfPath(std::string_view path) {
   const std::size_t dot = path.rfind('.');

@@ -1,7 +1,6 @@
 // The kinds of document the checker reads, and reading one into checkable text.
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "check/document/checkable_text.h"
@@ -9,9 +8,6 @@
 namespace vantole {
 
 enum class DocumentFormat { kAuto, kText, kMarkdown, kHtml, kTex };
-
-// The format named `name` (text, markdown, html, tex, auto), or nullopt.
-std::optional<DocumentFormat> ParseDocumentFormat(std::string_view name);
 
 // The format of the file at `path` by its extension (.md .markdown, .html .htm .xhtml, .tex),
 // case aside; anything else is text.
