@@ -44,20 +44,20 @@ CharClass ClassOfAscii(char32_t c) {
   return CharClass::kOther;
 }
 
-const std::array<CharClass, 128>& AsciiClasses() {
-  static const std::array<CharClass, 128> classes = [] {
-    std::array<CharClass, 128> table{};
-    for (char32_t c = 0; c < table.size(); ++c) table[c] = ClassOfAscii(c);
-    return table;
-  }();
-  return classes;
-}
-
 }  // namespace
 
-CharClass ClassOf(char32_t c) {
-  if (c < 0x80) return AsciiClasses()[c];
+CharClass ClassOfUntabulated(char32_t c) {
+  if (c < 0x80) return ClassOfAscii(c);
   return LetterOf(c) != 0 ? CharClass::kLetter : ClassOfNonAscii(c);
+}
+
+const std::array<CharInfo, kTabulatedChars>& TabulatedChars() {
+  static const std::array<CharInfo, kTabulatedChars> chars = [] {
+    std::array<CharInfo, kTabulatedChars> table{};
+    for (char32_t c = 0; c < table.size(); ++c) table[c] = {ClassOfUntabulated(c), LetterOf(c)};
+    return table;
+  }();
+  return chars;
 }
 
 bool IsStarter(char32_t c) {
@@ -65,7 +65,7 @@ bool IsStarter(char32_t c) {
 }
 
 Decoded DecodeChars(std::string_view text, std::vector<LineChar>& chars) {
-  const std::array<CharClass, 128>& ascii = AsciiClasses();
+  const std::array<CharInfo, kTabulatedChars>& tabulated = TabulatedChars();
   // Written in place, one character at most a byte: push_back's check of the capacity for
   // each character was a tenth of the checker's time.
   chars.resize(text.size());
@@ -75,7 +75,7 @@ Decoded DecodeChars(std::string_view text, std::vector<LineChar>& chars) {
   for (std::size_t i = 0; i < text.size();) {
     const auto byte = static_cast<unsigned char>(text[i]);
     if (byte < 0x80) {
-      *out++ = {byte, ascii[byte], LetterOf(byte), i};
+      *out++ = {byte, tabulated[byte].kind, tabulated[byte].letter, i};
       ++i;
       continue;
     }

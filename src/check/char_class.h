@@ -1,6 +1,7 @@
 // What the scanner takes each character for.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string_view>
 #include <vector>
@@ -11,9 +12,22 @@ namespace vantole {
 
 enum class CharClass { kBlank, kLetter, kForeignLetter, kDigit, kHyphen, kApostrophe, kOther };
 
+// A character's class and its DisplayCharset code (0 but for kLetter).
+struct CharInfo {
+  CharClass kind;
+  Code letter;
+};
+
+// Code points below this one are classed by a table: the scanner asks at every character.
+inline constexpr char32_t kTabulatedChars = 0x2100;
+const std::array<CharInfo, kTabulatedChars>& TabulatedChars();
+CharClass ClassOfUntabulated(char32_t c);
+
 // kLetter for the letters of DisplayCharset, kForeignLetter for every other letter or combining
 // mark of Unicode.
-CharClass ClassOf(char32_t c);
+inline CharClass ClassOf(char32_t c) {
+  return c < kTabulatedChars ? TabulatedChars()[c].kind : ClassOfUntabulated(c);
+}
 
 inline bool IsLetterKind(CharClass c) {
   return c == CharClass::kLetter || c == CharClass::kForeignLetter;

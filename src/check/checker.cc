@@ -17,8 +17,13 @@ constexpr std::size_t kTrimAt = 256;
 
 void TextChecker::JudgeNext(const ReportFinding& report) {
   const std::size_t at = window_.unjudged++;
-  if (own_words_.contains(window_.syllables[at].syllable.folded)) return;
-  if (const std::optional<Finding> finding = Judge(window_.syllables, at, index_)) {
+  // Only a hỏi or ngã syllable can be a mistake, and most syllables carry neither.
+  const bool marked = window_.syllables[at].syllable.marked;
+  if ((!marked && !placement_) || own_words_.contains(window_.syllables[at].syllable.folded)) {
+    return;
+  }
+  if (const std::optional<Finding> finding =
+          marked ? Judge(window_.syllables, at, index_) : std::nullopt) {
     report(*finding);
   }
   if (!placement_) return;

@@ -1,6 +1,7 @@
 #include "check/line_scan.h"
 
-#include "check/abstain.h"
+#include <array>
+
 #include "check/letter_codes.h"
 #include "text/nfc.h"
 #include "text/utf8.h"
@@ -13,50 +14,260 @@ bool IsWordChar(CharClass kind) {
   return IsLetterKind(kind) || kind == CharClass::kDigit;
 }
 
-// Adds the syllables of the token chars[begin, end); `joined` tells whether the token may
-// continue the phrase of the previous one. Returns whether the next token may continue it.
-bool ScanToken(std::size_t begin, std::size_t end, bool joined, std::size_t line_bytes,
-               ScannedLine& out) {
-  const std::vector<LineChar>& chars = out.chars;
-  const auto byte_at = [&](std::size_t k) { return k < chars.size() ? chars[k].byte : line_bytes; };
-  const LetterCodes& letters = Letters();
-  std::size_t core_begin = begin;
-  while (core_begin < end && !IsWordChar(chars[core_begin].kind)) ++core_begin;
-  std::size_t core_end = end;
-  while (core_end > core_begin && !IsWordChar(chars[core_end - 1].kind)) --core_end;
-  if (core_begin == core_end) return false;
-  if (IsAbstainedToken(std::span(chars).subspan(core_begin, core_end - core_begin))) return false;
-  joined = joined && core_begin == begin;
-  for (std::size_t i = core_begin; i < core_end;) {
-    if (!IsLetterKind(chars[i].kind)) {
-      // One hyphen between letters keeps its two sides in one phrase (bản-đồ); anything else
-      // parts them.
-      joined = joined && chars[i].kind == CharClass::kHyphen && IsLetterKind(chars[i - 1].kind) &&
-               IsLetterKind(chars[i + 1].kind);
-      ++i;
-      continue;
-    }
-    std::size_t run_end = i;
-    bool foreign = false;
-    for (; run_end < core_end && IsLetterKind(chars[run_end].kind); ++run_end) {
-      foreign = foreign || chars[run_end].kind == CharClass::kForeignLetter;
-    }
-    if (foreign) {
-      joined = false;
-    } else {
-      ScannedSyllable& syllable = out.syllables.emplace_back(
-          ScannedSyllable{Text(run_end - i, '\0'), Text(run_end - i, '\0'), i + 1, joined,
-                          chars[i].byte, byte_at(run_end)});
-      for (std::size_t k = i; k < run_end; ++k) {
-        syllable.written[k - i] = static_cast<char>(chars[k].letter);
-        syllable.folded[k - i] = static_cast<char>(letters.lower[chars[k].letter]);
-      }
-      joined = true;
-    }
-    i = run_end;
+// Splits the characters of a line, handed over one at a time, into syllables: the runs of
+// DisplayCharset letters inside blank-separated tokens. A token's core runs from its first to
+// its last letter or digit; a core that holds other characters than letters, digits, hyphens and
+// apostrophes, letters run into digits or a capital after a small letter is a URL, an address or
+// code, and gives no syllable. The syllables of a token are added as they end and taken back
+// when the token turns out to be such.
+class SyllableSplitter {
+ public:
+  SyllableSplitter(ScannedLine& out, LineResume resume)
+      : out_(out), letters_(Letters()), joined_(resume.joined) {
+    out_.syllables.clear();
+    out_.blank = resume.blank;
   }
-  return joined && core_end == end;
-}
+
+  void Add(CharInfo c, std::size_t byte) {
+    ++column_;
+    // Most characters go on with a syllable.
+    if (c.kind == CharClass::kLetter && in_run_ && !abstained_) {
+      const bool upper = letters_.is_upper[c.letter];
+      if (upper && previous_small_) {
+        abstained_ = true;
+        return;
+      }
+      previous_small_ = !upper;
+      AddLetter(c.letter);
+      return;
+    }
+    const CharClass kind = c.kind;
+    const Code letter = c.letter;
+    if (kind == CharClass::kBlank) {
+      if (in_token_) EndToken(byte);
+      return;
+    }
+    if (!in_token_) StartToken();
+    if (abstained_) return;
+    if (!IsWordChar(kind)) {
+      EndRun(byte);
+      if (!in_core_) {
+        leading_ = true;
+      } else {
+        ++pending_;
+        pending_other_ = pending_other_ || kind == CharClass::kOther;
+        pending_hyphen_ = kind == CharClass::kHyphen;
+      }
+      previous_ = kind;
+      previous_small_ = false;
+      return;
+    }
+    AddWordChar(kind, letter, byte);
+  }
+
+  // Takes the token at `from`, the start of a token, when it is letters of DisplayCharset alone,
+  // maybe followed by ASCII punctuation, as most tokens of prose are; returns the offset past it,
+  // or `from` when the token needs the character-by-character scan.
+  std::size_t TakePlainWord(std::string_view line, std::size_t from) {
+    const std::array<CharInfo, kTabulatedChars>& tabulated = TabulatedChars();
+    std::size_t i = from;
+    std::size_t letters = 0;
+    bool small = false;
+    bool camel = false;
+    bool marked = false;
+    CharInfo c{};
+    std::size_t length = 0;
+    for (; i < line.size() && letters < kBuffered; i += length) {
+      const auto byte = static_cast<unsigned char>(line[i]);
+      if (byte < 0x80) {
+        c = tabulated[byte];
+        length = 1;
+      } else {
+        const Utf8Step step = DecodeUtf8(line, i);
+        if (step.character >= kTabulatedChars || !IsPlainlyComposed(step.character)) return from;
+        c = tabulated[step.character];
+        length = step.length;
+      }
+      if (c.kind != CharClass::kLetter) break;
+      const Code lower = letters_.lower[c.letter];
+      const bool upper = letters_.is_upper[c.letter];
+      camel = camel || (upper && small);
+      small = !upper;
+      marked = marked || letters_.hoi_or_nga[lower];
+      written_[letters] = static_cast<char>(c.letter);
+      folded_[letters] = static_cast<char>(lower);
+      ++letters;
+    }
+    if (letters == 0 || letters == kBuffered || camel) return from;
+    const std::size_t word_end = i;
+    bool trailed = false;
+    for (; i < line.size() && c.kind != CharClass::kBlank; ++i) {
+      const auto byte = static_cast<unsigned char>(line[i]);
+      if (byte >= 0x80) return from;
+      c = tabulated[byte];
+      if (c.kind == CharClass::kBlank) break;
+      if (IsWordChar(c.kind)) return from;
+      trailed = true;
+    }
+    out_.blank = false;
+    ScannedSyllable& syllable = out_.syllables.emplace_back();
+    syllable.written.assign(written_.data(), letters);
+    syllable.folded.assign(folded_.data(), letters);
+    syllable.marked = marked;
+    syllable.column = column_ + 1;
+    syllable.joined = joined_;
+    syllable.begin = from;
+    syllable.end = word_end;
+    joined_ = !trailed;
+    column_ += letters + (i - word_end);
+    return i;
+  }
+
+  bool InToken() const { return in_token_; }
+
+  void EndLine(std::size_t line_bytes) {
+    if (in_token_) EndToken(line_bytes);
+    out_.joined_end = joined_;
+    out_.open_end = !out_.blank && joined_;
+  }
+
+ private:
+  void StartToken() {
+    in_token_ = true;
+    in_core_ = abstained_ = leading_ = pending_other_ = previous_small_ = false;
+    pending_ = 0;
+    previous_ = CharClass::kBlank;
+    token_syllables_ = out_.syllables.size();
+    out_.blank = false;
+  }
+
+  void AddWordChar(CharClass kind, Code letter, std::size_t byte) {
+    const bool is_letter = IsLetterKind(kind);
+    if (!in_core_) {
+      in_core_ = true;
+      joined_ = joined_ && !leading_;
+    } else {
+      if (pending_other_ || (is_letter && previous_ == CharClass::kDigit) ||
+          (!is_letter && IsLetterKind(previous_))) {
+        abstained_ = true;
+        return;
+      }
+      if (pending_ > 0) {
+        // One hyphen between letters keeps its two sides in one phrase (bản-đồ); anything else
+        // parts them.
+        joined_ = joined_ && pending_ == 1 && pending_hyphen_ && last_word_letter_ && is_letter;
+        pending_ = 0;
+      }
+    }
+    const bool upper = letter != 0 && letters_.is_upper[letter];
+    if (upper && previous_small_) {
+      abstained_ = true;
+      return;
+    }
+    previous_small_ = letter != 0 && !upper;
+    previous_ = kind;
+    last_word_letter_ = is_letter;
+    if (!is_letter) {
+      EndRun(byte);
+      joined_ = false;
+      return;
+    }
+    if (!in_run_) {
+      in_run_ = true;
+      foreign_ = marked_ = false;
+      run_begin_ = byte;
+      run_column_ = column_;
+      run_size_ = 0;
+    }
+    if (kind == CharClass::kForeignLetter) {
+      foreign_ = true;
+    } else {
+      AddLetter(letter);
+    }
+  }
+
+  void AddLetter(Code letter) {
+    const Code lower = letters_.lower[letter];
+    marked_ = marked_ || letters_.hoi_or_nga[lower];
+    if (run_size_ == kBuffered) {
+      // Runs this long are words of other languages or no words at all: rare enough to grow a
+      // string for.
+      out_.long_written.append(written_.data(), kBuffered);
+      out_.long_folded.append(folded_.data(), kBuffered);
+      run_size_ = 0;
+    }
+    written_[run_size_] = static_cast<char>(letter);
+    folded_[run_size_] = static_cast<char>(lower);
+    ++run_size_;
+  }
+
+  void EndRun(std::size_t end) {
+    if (!in_run_) return;
+    in_run_ = false;
+    if (foreign_) {
+      joined_ = false;
+      return;
+    }
+    ScannedSyllable& syllable = out_.syllables.emplace_back();
+    syllable.written.assign(out_.long_written).append(written_.data(), run_size_);
+    syllable.folded.assign(out_.long_folded).append(folded_.data(), run_size_);
+    out_.long_written.clear();
+    out_.long_folded.clear();
+    syllable.marked = marked_;
+    syllable.column = run_column_;
+    syllable.joined = joined_;
+    syllable.begin = run_begin_;
+    syllable.end = end;
+    joined_ = true;
+  }
+
+  void EndToken(std::size_t end) {
+    in_token_ = false;
+    if (abstained_) {
+      in_run_ = false;
+      out_.syllables.resize(token_syllables_);
+      joined_ = false;
+      return;
+    }
+    if (!in_core_) {
+      joined_ = false;
+      return;
+    }
+    EndRun(end);
+    joined_ = joined_ && pending_ == 0;
+  }
+
+  ScannedLine& out_;
+  const LetterCodes& letters_;
+  bool joined_;             // the next syllable may continue the phrase
+  std::size_t column_ = 0;  // characters so far
+  // The token being read.
+  bool in_token_ = false;
+  bool in_core_ = false;  // a letter or digit came
+  bool abstained_ = false;
+  bool leading_ = false;  // punctuation came before the core
+  std::size_t token_syllables_ = 0;
+  // Characters that are neither letters nor digits since the core's last letter or digit: they
+  // are inside the core only if another one follows.
+  std::size_t pending_ = 0;
+  bool pending_other_ = false;
+  bool pending_hyphen_ = false;  // the last of them is a hyphen
+  CharClass previous_ = CharClass::kBlank;
+  bool previous_small_ = false;
+  bool last_word_letter_ = false;  // the core's last letter or digit is a letter
+  // The run of letters being read.
+  bool in_run_ = false;
+  bool foreign_ = false;
+  bool marked_ = false;
+  std::size_t run_begin_ = 0;
+  std::size_t run_column_ = 0;
+  // Its letters, as written and in lower case, the last ones of a run of more than kBuffered
+  // letters (ScannedLine's long_written and long_folded hold the others).
+  static constexpr std::size_t kBuffered = 32;
+  std::array<char, kBuffered> written_;
+  std::array<char, kBuffered> folded_;
+  std::size_t run_size_ = 0;
+};
 
 // Composes `line` to NFC into out.chars piece by piece, a piece being a starter and the marks
 // after it, so that every composed character keeps the offset of the bytes it came from.
@@ -77,11 +288,16 @@ void DecodeComposed(std::string_view line, ScannedLine& out) {
   }
 }
 
-}  // namespace
-
-void ScanLine(std::string_view line, ScannedLine& out, LineResume resume) {
+// Marks the line as giving no syllable, its byte at `offset` being no UTF-8.
+void NotUtf8(ScannedLine& out, std::size_t offset) {
+  out.not_utf8 = offset;
   out.syllables.clear();
-  out.not_utf8.reset();
+  out.blank = true;
+  out.open_end = false;
+}
+
+// The scan of a line that is not all plainly composed: decoded whole, then composed.
+void ScanDecomposed(std::string_view line, ScannedLine& out, LineResume resume) {
   switch (DecodeChars(line, out.chars)) {
     case Decoded::kComposed:
       break;
@@ -89,27 +305,44 @@ void ScanLine(std::string_view line, ScannedLine& out, LineResume resume) {
       DecodeComposed(line, out);
       break;
     case Decoded::kNotUtf8:
-      out.not_utf8 = out.chars.back().byte;
-      out.chars.clear();
-      out.blank = true;
-      out.open_end = false;
+      NotUtf8(out, out.chars.back().byte);
       return;
   }
-  out.blank = resume.blank;
-  bool joined = resume.joined;
-  for (std::size_t i = 0; i < out.chars.size();) {
-    if (out.chars[i].kind == CharClass::kBlank) {
+  SyllableSplitter splitter(out, resume);
+  for (const LineChar& c : out.chars) splitter.Add({c.kind, c.letter}, c.byte);
+  splitter.EndLine(line.size());
+}
+
+}  // namespace
+
+void ScanLine(std::string_view line, ScannedLine& out, LineResume resume) {
+  out.not_utf8.reset();
+  // One pass over the bytes, each character classed as it is decoded; a character that NFC
+  // might change sends the line to the slower scan that composes it.
+  const std::array<CharInfo, kTabulatedChars>& tabulated = TabulatedChars();
+  SyllableSplitter splitter(out, resume);
+  for (std::size_t i = 0; i < line.size();) {
+    const auto byte = static_cast<unsigned char>(line[i]);
+    if (!splitter.InToken() && byte != ' ') {
+      if (const std::size_t past = splitter.TakePlainWord(line, i); past != i) {
+        i = past;
+        continue;
+      }
+    }
+    if (byte < 0x80) {
+      splitter.Add(tabulated[byte], i);
       ++i;
       continue;
     }
-    std::size_t end = i;
-    while (end < out.chars.size() && out.chars[end].kind != CharClass::kBlank) ++end;
-    out.blank = false;
-    joined = ScanToken(i, end, joined, line.size(), out);
-    i = end;
+    const Utf8Step step = DecodeUtf8(line, i);
+    if (step.character == kInvalidUtf8) return NotUtf8(out, i);
+    if (!IsPlainlyComposed(step.character)) return ScanDecomposed(line, out, resume);
+    splitter.Add(step.character < kTabulatedChars ? tabulated[step.character]
+                                                  : CharInfo{ClassOfUntabulated(step.character), 0},
+                 i);
+    i += step.length;
   }
-  out.joined_end = joined;
-  out.open_end = !out.blank && joined;
+  splitter.EndLine(line.size());
 }
 
 }  // namespace vantole

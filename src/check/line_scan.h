@@ -19,6 +19,7 @@ struct ScannedSyllable {
   // Nothing but blanks or one hyphen since the previous syllable of the line; for the line's
   // first syllable, nothing but blanks since the line's start.
   bool joined;
+  bool marked;        // a letter carries hỏi or ngã
   std::size_t begin;  // offsets of its first byte and past its last in the line as written
   std::size_t end;
 };
@@ -31,9 +32,14 @@ struct ScannedLine {
   // The offset of the line's first byte that starts no UTF-8 character; the line then gives no
   // syllable.
   std::optional<std::size_t> not_utf8;
-  std::vector<LineChar> chars;  // working space, kept to spare allocations
-  std::vector<LineChar> piece;  // the same for one piece of a line that needs composing
-  std::string composed;         // that piece composed to NFC
+  // Working space, kept to spare allocations: the first letters of a long syllable being read,
+  // as written and in lower case, and for a line that needs composing its characters, one piece
+  // of it and that piece composed to NFC.
+  Text long_written;
+  Text long_folded;
+  std::vector<LineChar> chars;
+  std::vector<LineChar> piece;
+  std::string composed;
 };
 
 // Scans `line` (no line end; see not_utf8), composed to NFC, into `out`; columns count the
