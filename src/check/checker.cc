@@ -16,37 +16,56 @@ constexpr std::size_t kTrimAt = 256;
 }  // namespace
 
 void TextChecker::JudgeNext(const ReportFinding& report) {
+  const std::span<const WindowSyllable> syllables = window_.syllables();
   const std::size_t at = window_.unjudged++;
   // Only a hỏi or ngã syllable can be a mistake, and most syllables carry neither.
-  const bool marked = window_.syllables[at].syllable.marked;
-  if ((!marked && !placement_) || own_words_.contains(window_.syllables[at].syllable.folded)) {
-    return;
-  }
-  if (const std::optional<Finding> finding =
-          marked ? Judge(window_.syllables, at, index_) : std::nullopt) {
+  const bool marked = syllables[at].syllable.marked;
+  if ((!marked && !placement_) || own_words_.contains(syllables[at].syllable.folded)) return;
+  if (const std::optional<Finding> finding = marked ? Judge(syllables, at, index_) : std::nullopt) {
     report(*finding);
   }
   if (!placement_) return;
-  if (const std::optional<Finding> finding = JudgePlacement(window_.syllables[at], *placement_)) {
+  if (const std::optional<Finding> finding = JudgePlacement(syllables[at], *placement_)) {
     report(*finding);
   }
 }
 
 // Judges what the phrase so far allows, and forgets what no judgement needs any more.
 void TextChecker::JudgeReady(const ReportFinding& report) {
-  std::vector<WindowSyllable>& syllables = window_.syllables;
-  while (window_.unjudged + kLookAhead < syllables.size()) JudgeNext(report);
+  while (window_.unjudged + kLookAhead < window_.size) JudgeNext(report);
   if (window_.unjudged > kTrimAt) {
     const std::size_t dropped = window_.unjudged - kHistory;
-    syllables.erase(syllables.begin(), syllables.begin() + static_cast<std::ptrdiff_t>(dropped));
+    // Swapped, not moved: the dropped ones' strings stay for the syllables to come.
+    for (std::size_t k = dropped; k < window_.size; ++k) {
+      std::swap(window_.slots[k - dropped], window_.slots[k]);
+    }
+    window_.size -= dropped;
     window_.unjudged -= dropped;
   }
 }
 
 void TextChecker::EndPhrase(const ReportFinding& report) {
-  while (window_.unjudged < window_.syllables.size()) JudgeNext(report);
-  window_.syllables.clear();
+  while (window_.unjudged < window_.size) JudgeNext(report);
+  window_.size = 0;
   window_.unjudged = 0;
+}
+
+void TextChecker::Append(const ScannedSyllable& syllable, std::size_t line_offset) {
+  if (window_.size == window_.slots.size()) window_.slots.emplace_back();
+  WindowSyllable& slot = window_.slots[window_.size++];
+  // Assigned field by field, so that the slot's strings keep their storage.
+  slot.syllable.written.assign(syllable.written);
+  slot.syllable.folded.assign(syllable.folded);
+  slot.syllable.column = syllable.column;
+  slot.syllable.joined = syllable.joined;
+  slot.syllable.marked = syllable.marked;
+  slot.syllable.begin = syllable.begin;
+  slot.syllable.end = syllable.end;
+  slot.line_offset = line_offset;
+  PlacementKey(syllable.folded, slot.key);
+  const SyllableCodes codes = CodesOf(index_, slot.key);
+  slot.code = codes.dictionary;
+  slot.text_code = codes.text;
 }
 
 std::optional<std::size_t> TextChecker::Check(std::string_view piece, std::size_t offset,
@@ -63,10 +82,7 @@ std::optional<std::size_t> TextChecker::Check(std::string_view piece, std::size_
       // open; a piece that goes on with a line has had its first syllable when it is not blank.
       syllable.joined = syllable.joined && (k > 0 || open_ || (continued_line && !resume_.blank));
       if (!syllable.joined) EndPhrase(report);
-      Text key = PlacementKey(syllable.folded);
-      const SyllableCodes codes = CodesOf(index_, key);
-      window_.syllables.push_back(
-          {std::move(syllable), offset + start, codes.dictionary, codes.text, std::move(key)});
+      Append(syllable, offset + start);
       JudgeReady(report);
     }
     if (end == piece.size()) {

@@ -38,13 +38,14 @@ class TextChecker {
 
   // The syllables read but not judged yet, for the findings that the next piece may give.
   std::span<const WindowSyllable> Unjudged() const {
-    return std::span(window_.syllables).subspan(window_.unjudged);
+    return window_.syllables().subspan(window_.unjudged);
   }
 
  private:
   void JudgeNext(const ReportFinding& report);
   void JudgeReady(const ReportFinding& report);
   void EndPhrase(const ReportFinding& report);
+  void Append(const ScannedSyllable& syllable, std::size_t line_offset);
 
   const EvidenceIndex& index_;
   const OwnWords& own_words_;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "check/evidence_index.h"
@@ -17,9 +18,14 @@ struct WindowSyllable {
   Text key;  // syllable.folded with its tone placed as the index keeps it (PlacementKey)
 };
 
+// The syllables are the first `size` slots; the slots past them are kept for their strings'
+// storage, which the next syllables reuse in place of making their own.
 struct PhraseWindow {
-  std::vector<WindowSyllable> syllables;
+  std::vector<WindowSyllable> slots;
+  std::size_t size = 0;
   std::size_t unjudged = 0;  // index of the first syllable not judged yet
+
+  std::span<const WindowSyllable> syllables() const { return {slots.data(), size}; }
 };
 
 }  // namespace vantole

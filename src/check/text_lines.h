@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 namespace vantole {
@@ -14,11 +15,18 @@ inline std::size_t LineEndAt(std::string_view text, std::size_t at) {
   return at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
 }
 
-// The offset of the first CR or LF at or after `from`, or the size of `text`. A plain loop:
-// find_first_of looks each byte up in its set with a call of its own.
+// The offset of the first CR or LF at or after `from`, or the size of `text`. The LF first, then
+// a CR before it, each by memchr, which reads many bytes at a time: CRs are few.
 inline std::size_t FindLineEnd(std::string_view text, std::size_t from) {
-  while (from < text.size() && text[from] != '\n' && text[from] != '\r') ++from;
-  return from;
+  if (from >= text.size()) return text.size();
+  const char* const start = text.data();
+  const auto offset_of = [&](const void* found, std::size_t otherwise) {
+    return found == nullptr ? otherwise
+                            : static_cast<std::size_t>(static_cast<const char*>(found) - start);
+  };
+  const std::size_t lf =
+      offset_of(std::memchr(start + from, '\n', text.size() - from), text.size());
+  return offset_of(std::memchr(start + from, '\r', lf - from), lf);
 }
 
 // Calls `visit(line, number)` for each line of `text`, without its line end, numbered from 1;

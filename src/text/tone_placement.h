@@ -12,10 +12,14 @@ enum class TonePlacement { kOld, kNew };
 // whether the syllable is one whose tone the two rules place apart. Other syllables are copied.
 bool PlaceTone(TextView syllable, TonePlacement placement, Text& placed);
 
-// The form that the dictionary index and the counts keep: the same for both placements.
+// The form that the dictionary index and the counts keep: the same for both placements. Into
+// `key`, whose storage a caller may reuse.
+inline void PlacementKey(TextView syllable, Text& key) {
+  PlaceTone(syllable, TonePlacement::kOld, key);
+}
 inline Text PlacementKey(TextView syllable) {
   Text key;
-  PlaceTone(syllable, TonePlacement::kOld, key);
+  PlacementKey(syllable, key);
   return key;
 }
 
