@@ -1,6 +1,8 @@
 #include "check/evidence_index.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace vantole {
 
@@ -39,19 +41,28 @@ void FinishIndex(EvidenceIndex& index) {
 
 void JoinSpellings(EvidenceIndex& index) {
   index.joined = {};
-  index.codes.clear();
+  index.common = {};
   ReserveSpellings(index.joined, index.spellings.size + index.text.syllables.size);
   const auto add = [&](TextView spelling) {
-    if (FindSpelling(index.joined, spelling) != 0 || index.codes.size() >= 65535) return;
-    index.codes.push_back(
-        {FindSpelling(index.spellings, spelling), TextIndexOf(index.text, spelling)});
-    AddSpelling(index.joined, spelling, static_cast<SyllableCode>(index.codes.size()));
+    if (IsKnown(FindSpelling(index.joined, spelling))) return;
+    AddSpelling(index.joined, spelling,
+                {FindSpelling(index.spellings, spelling), TextIndexOf(index.text, spelling)});
   };
   for (const SpellingSlot& slot : index.spellings.slots) {
     if (slot.key != 0) add(SpellingOfKey(slot.key));
   }
+  std::vector<std::pair<std::uint32_t, Text>> counted;
   for (const SpellingSlot& slot : index.text.syllables.slots) {
-    if (slot.key != 0) add(SpellingOfKey(slot.key));
+    if (slot.key == 0) continue;
+    add(SpellingOfKey(slot.key));
+    counted.emplace_back(TextCount(index.text, slot.value), SpellingOfKey(slot.key));
+  }
+  const std::size_t common = std::min(kCommonSpellings, counted.size());
+  std::partial_sort(counted.begin(), counted.begin() + static_cast<std::ptrdiff_t>(common),
+                    counted.end(), std::greater<>());
+  ReserveSpellings(index.common, common);
+  for (std::size_t i = 0; i < common; ++i) {
+    AddSpelling(index.common, counted[i].second, FindSpelling(index.joined, counted[i].second));
   }
 }
 

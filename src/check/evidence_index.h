@@ -24,6 +24,10 @@ struct SyllableCodes {
   SyllableCode text = 0;        // TextIndexOf's code, 0 when the text lacks it
 };
 
+inline bool IsKnown(SyllableCodes codes) {
+  return codes.dictionary != 0 || codes.text != 0;
+}
+
 struct EvidenceIndex {
   std::vector<std::uint32_t> compounds;  // first << 16 | second, sorted
   std::vector<IndexedPhrase> phrases;    // sorted by `last`
@@ -35,17 +39,22 @@ struct EvidenceIndex {
   TextFrequencyIndex text;  // the reference text's counts; empty without a companion file
   // Both codes of every spelling that the dictionary or the text knows, found with one probe:
   // the checker asks for each syllable it reads. Made by JoinSpellings.
-  SpellingTable joined;  // a spelling's place in `codes` + 1
-  std::vector<SyllableCodes> codes;
+  SpellingMap<SyllableCodes> joined;
+  // The same for the text's commonest spellings alone, in a table small enough to stay in the
+  // cache: most syllables of any text are among them.
+  SpellingMap<SyllableCodes> common;
 };
+
+// How many spellings `common` holds.
+inline constexpr std::size_t kCommonSpellings = 2048;
 
 // Makes `joined` from `spellings` and `text`; due again whenever either changes.
 void JoinSpellings(EvidenceIndex& index);
 
 // Both codes of a lower-case syllable, with its tone placed as PlacementKey places it.
 inline SyllableCodes CodesOf(const EvidenceIndex& index, TextView syllable) {
-  const SyllableCode at = FindSpelling(index.joined, syllable);
-  return at == 0 ? SyllableCodes{} : index.codes[at - 1];
+  const SyllableCodes common = FindSpelling(index.common, syllable);
+  return IsKnown(common) ? common : FindSpelling(index.joined, syllable);
 }
 
 // The code of a lower-case syllable, 0 when the dictionary does not know it.

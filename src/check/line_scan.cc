@@ -24,7 +24,7 @@ class SyllableSplitter {
  public:
   SyllableSplitter(ScannedLine& out, LineResume resume)
       : out_(out), letters_(Letters()), joined_(resume.joined) {
-    out_.syllables.clear();
+    out_.count = 0;
     out_.blank = resume.blank;
   }
 
@@ -110,14 +110,8 @@ class SyllableSplitter {
       trailed = true;
     }
     out_.blank = false;
-    ScannedSyllable& syllable = out_.syllables.emplace_back();
-    syllable.written.assign(written_.data(), letters);
-    syllable.folded.assign(folded_.data(), letters);
-    syllable.marked = marked;
-    syllable.column = column_ + 1;
-    syllable.joined = joined_;
-    syllable.begin = from;
-    syllable.end = word_end;
+    Emit(TextView(written_.data(), letters), TextView(folded_.data(), letters), marked, column_ + 1,
+         from, word_end);
     joined_ = !trailed;
     column_ += letters + (i - word_end);
     return i;
@@ -137,7 +131,7 @@ class SyllableSplitter {
     in_core_ = abstained_ = leading_ = pending_other_ = previous_small_ = false;
     pending_ = 0;
     previous_ = CharClass::kBlank;
-    token_syllables_ = out_.syllables.size();
+    token_syllables_ = out_.count;
     out_.blank = false;
   }
 
@@ -208,24 +202,31 @@ class SyllableSplitter {
       joined_ = false;
       return;
     }
-    ScannedSyllable& syllable = out_.syllables.emplace_back();
-    syllable.written.assign(out_.long_written).append(written_.data(), run_size_);
-    syllable.folded.assign(out_.long_folded).append(folded_.data(), run_size_);
+    Emit(out_.long_written.append(written_.data(), run_size_),
+         out_.long_folded.append(folded_.data(), run_size_), marked_, run_column_, run_begin_, end);
     out_.long_written.clear();
     out_.long_folded.clear();
-    syllable.marked = marked_;
-    syllable.column = run_column_;
-    syllable.joined = joined_;
-    syllable.begin = run_begin_;
-    syllable.end = end;
     joined_ = true;
+  }
+
+  void Emit(TextView written, TextView folded, bool marked, std::size_t column, std::size_t begin,
+            std::size_t end) {
+    if (out_.count == out_.slots.size()) out_.slots.emplace_back();
+    ScannedSyllable& syllable = out_.slots[out_.count++];
+    syllable.written.assign(written);
+    syllable.folded.assign(folded);
+    syllable.column = column;
+    syllable.joined = joined_;
+    syllable.marked = marked;
+    syllable.begin = begin;
+    syllable.end = end;
   }
 
   void EndToken(std::size_t end) {
     in_token_ = false;
     if (abstained_) {
       in_run_ = false;
-      out_.syllables.resize(token_syllables_);
+      out_.count = token_syllables_;
       joined_ = false;
       return;
     }
@@ -291,7 +292,7 @@ void DecodeComposed(std::string_view line, ScannedLine& out) {
 // Marks the line as giving no syllable, its byte at `offset` being no UTF-8.
 void NotUtf8(ScannedLine& out, std::size_t offset) {
   out.not_utf8 = offset;
-  out.syllables.clear();
+  out.count = 0;
   out.blank = true;
   out.open_end = false;
 }

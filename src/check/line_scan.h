@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,10 @@ struct ScannedSyllable {
 };
 
 struct ScannedLine {
-  std::vector<ScannedSyllable> syllables;
+  // The line's syllables are the first `count` slots; the others are kept for their strings'
+  // storage, which the next lines reuse.
+  std::vector<ScannedSyllable> slots;
+  std::size_t count = 0;
   bool blank = true;       // nothing but blanks
   bool open_end = false;   // ends in a syllable and blanks: the next line may continue it
   bool joined_end = true;  // the next token of the same line may continue the phrase
@@ -40,6 +44,9 @@ struct ScannedLine {
   std::vector<LineChar> chars;
   std::vector<LineChar> piece;
   std::string composed;
+
+  std::span<ScannedSyllable> syllables() { return {slots.data(), count}; }
+  std::span<const ScannedSyllable> syllables() const { return {slots.data(), count}; }
 };
 
 // Scans `line` (no line end; see not_utf8), composed to NFC, into `out`; columns count the

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -15,18 +16,21 @@ inline std::size_t LineEndAt(std::string_view text, std::size_t at) {
   return at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
 }
 
-// The offset of the first CR or LF at or after `from`, or the size of `text`. The LF first, then
-// a CR before it, each by memchr, which reads many bytes at a time: CRs are few.
+// The offset of the first CR or LF at or after `from`, or the size of `text`. Eight bytes at a
+// time up to the word that holds one, as lines are short for memchr's start-up.
 inline std::size_t FindLineEnd(std::string_view text, std::size_t from) {
-  if (from >= text.size()) return text.size();
-  const char* const start = text.data();
-  const auto offset_of = [&](const void* found, std::size_t otherwise) {
-    return found == nullptr ? otherwise
-                            : static_cast<std::size_t>(static_cast<const char*>(found) - start);
-  };
-  const std::size_t lf =
-      offset_of(std::memchr(start + from, '\n', text.size() - from), text.size());
-  return offset_of(std::memchr(start + from, '\r', lf - from), lf);
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  constexpr std::uint64_t kHighs = 0x8080808080808080;
+  const auto has_zero_byte = [](std::uint64_t word) { return (word - kOnes) & ~word & kHighs; };
+  for (; from + 8 <= text.size(); from += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + from, 8);
+    if (has_zero_byte(word ^ (kOnes * '\n')) != 0 || has_zero_byte(word ^ (kOnes * '\r')) != 0) {
+      break;
+    }
+  }
+  while (from < text.size() && text[from] != '\n' && text[from] != '\r') ++from;
+  return from;
 }
 
 // Calls `visit(line, number)` for each line of `text`, without its line end, numbered from 1;

@@ -11,6 +11,7 @@
 #include "dict/data_file_reader.h"
 #include "dict/frequency_file.h"
 #include "support/temp_dir.h"
+#include "text/unicode.h"
 
 namespace vantole {
 namespace {
@@ -47,6 +48,25 @@ std::vector<std::string> Check(std::string_view text) {
 std::vector<std::string> CheckWithText(std::string_view text) {
   static const EvidenceIndex index = LoadIndex(true);
   return CheckLines(text, index);
+}
+
+// The checker reads a syllable's two codes from one table, and a common one's from a smaller
+// table first: both must agree with the dictionary's and the text's own tables.
+TEST(RealDictionary, GivesEverySpellingTheCodesOfItsOwnTables) {
+  const EvidenceIndex index = LoadIndex(true);
+  ASSERT_GT(index.common.size, 1000u);
+  std::size_t checked = 0;
+  for (const SpellingTable* table : {&index.spellings, &index.text.syllables}) {
+    for (const SpellingSlot& slot : table->slots) {
+      if (slot.key == 0) continue;
+      const Text spelling = SpellingOfKey(slot.key);
+      const SyllableCodes codes = CodesOf(index, spelling);
+      ASSERT_EQ(codes.dictionary, CodeOf(index, spelling)) << ToUtf8(spelling);
+      ASSERT_EQ(codes.text, TextIndexOf(index.text, spelling)) << ToUtf8(spelling);
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 2 * index.common.size);
 }
 
 TEST(RealDictionary, FindsTheSwappedMarkAndPassesTheRightOne) {
