@@ -50,13 +50,12 @@ void TextChecker::EndPhrase(const ReportFinding& report) {
   window_.unjudged = 0;
 }
 
-void TextChecker::Append(const ScannedSyllable& syllable, std::size_t line_offset) {
+void TextChecker::Append(const LineSyllable& syllable, std::size_t line_offset) {
   if (window_.size == window_.slots.size()) window_.slots.emplace_back();
   WindowSyllable& slot = window_.slots[window_.size++];
   // Assigned field by field, so that the slot's strings keep their storage.
   slot.syllable.written.assign(syllable.written);
   slot.syllable.folded.assign(syllable.folded);
-  slot.syllable.column = syllable.column;
   slot.syllable.joined = syllable.joined;
   slot.syllable.marked = syllable.marked;
   slot.syllable.begin = syllable.begin;
@@ -76,8 +75,8 @@ std::optional<std::size_t> TextChecker::Check(std::string_view piece, std::size_
     const bool continued_line = start == 0 && mid_line_;
     ScanLine(line, scanned_, continued_line ? resume_ : LineResume{});
     if (scanned_.not_utf8) return start + *scanned_.not_utf8;
-    for (std::size_t k = 0; k < scanned_.syllables().size(); ++k) {
-      ScannedSyllable& syllable = scanned_.syllables()[k];
+    for (std::size_t k = 0; k < scanned_.syllables.size(); ++k) {
+      LineSyllable& syllable = scanned_.syllables[k];
       // A line's first syllable continues the phrase of the line before only when that one is
       // open; a piece that goes on with a line has had its first syllable when it is not blank.
       syllable.joined = syllable.joined && (k > 0 || open_ || (continued_line && !resume_.blank));

@@ -45,7 +45,7 @@ class TextChecker {
   void JudgeNext(const ReportFinding& report);
   void JudgeReady(const ReportFinding& report);
   void EndPhrase(const ReportFinding& report);
-  void Append(const ScannedSyllable& syllable, std::size_t line_offset);
+  void Append(const LineSyllable& syllable, std::size_t line_offset);
 
   const EvidenceIndex& index_;
   const OwnWords& own_words_;

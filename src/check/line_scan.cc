@@ -23,8 +23,12 @@ bool IsWordChar(CharClass kind) {
 class SyllableSplitter {
  public:
   SyllableSplitter(ScannedLine& out, LineResume resume)
-      : out_(out), letters_(Letters()), joined_(resume.joined) {
-    out_.count = 0;
+      : out_(out),
+        letters_(Letters()),
+        joined_(resume.joined),
+        written_(out.written_letters.data()),
+        folded_(out.folded_letters.data()) {
+    out_.syllables.clear();
     out_.blank = resume.blank;
   }
 
@@ -77,7 +81,7 @@ class SyllableSplitter {
     bool marked = false;
     CharInfo c{};
     std::size_t length = 0;
-    for (; i < line.size() && letters < kBuffered; i += length) {
+    for (; i < line.size(); i += length) {
       const auto byte = static_cast<unsigned char>(line[i]);
       if (byte < 0x80) {
         c = tabulated[byte];
@@ -94,11 +98,11 @@ class SyllableSplitter {
       camel = camel || (upper && small);
       small = !upper;
       marked = marked || letters_.hoi_or_nga[lower];
-      written_[letters] = static_cast<char>(c.letter);
-      folded_[letters] = static_cast<char>(lower);
+      written_[stored_ + letters] = static_cast<char>(c.letter);
+      folded_[stored_ + letters] = static_cast<char>(lower);
       ++letters;
     }
-    if (letters == 0 || letters == kBuffered || camel) return from;
+    if (letters == 0 || camel) return from;
     const std::size_t word_end = i;
     bool trailed = false;
     for (; i < line.size() && c.kind != CharClass::kBlank; ++i) {
@@ -110,8 +114,7 @@ class SyllableSplitter {
       trailed = true;
     }
     out_.blank = false;
-    Emit(TextView(written_.data(), letters), TextView(folded_.data(), letters), marked, column_ + 1,
-         from, word_end);
+    Emit(letters, marked, column_ + 1, from, word_end);
     joined_ = !trailed;
     column_ += letters + (i - word_end);
     return i;
@@ -131,7 +134,7 @@ class SyllableSplitter {
     in_core_ = abstained_ = leading_ = pending_other_ = previous_small_ = false;
     pending_ = 0;
     previous_ = CharClass::kBlank;
-    token_syllables_ = out_.count;
+    token_syllables_ = out_.syllables.size();
     out_.blank = false;
   }
 
@@ -183,15 +186,8 @@ class SyllableSplitter {
   void AddLetter(Code letter) {
     const Code lower = letters_.lower[letter];
     marked_ = marked_ || letters_.hoi_or_nga[lower];
-    if (run_size_ == kBuffered) {
-      // Runs this long are words of other languages or no words at all: rare enough to grow a
-      // string for.
-      out_.long_written.append(written_.data(), kBuffered);
-      out_.long_folded.append(folded_.data(), kBuffered);
-      run_size_ = 0;
-    }
-    written_[run_size_] = static_cast<char>(letter);
-    folded_[run_size_] = static_cast<char>(lower);
+    written_[stored_ + run_size_] = static_cast<char>(letter);
+    folded_[stored_ + run_size_] = static_cast<char>(lower);
     ++run_size_;
   }
 
@@ -202,31 +198,22 @@ class SyllableSplitter {
       joined_ = false;
       return;
     }
-    Emit(out_.long_written.append(written_.data(), run_size_),
-         out_.long_folded.append(folded_.data(), run_size_), marked_, run_column_, run_begin_, end);
-    out_.long_written.clear();
-    out_.long_folded.clear();
+    Emit(run_size_, marked_, run_column_, run_begin_, end);
     joined_ = true;
   }
 
-  void Emit(TextView written, TextView folded, bool marked, std::size_t column, std::size_t begin,
-            std::size_t end) {
-    if (out_.count == out_.slots.size()) out_.slots.emplace_back();
-    ScannedSyllable& syllable = out_.slots[out_.count++];
-    syllable.written.assign(written);
-    syllable.folded.assign(folded);
-    syllable.column = column;
-    syllable.joined = joined_;
-    syllable.marked = marked;
-    syllable.begin = begin;
-    syllable.end = end;
+  // Adds the syllable whose `size` letters are the next in the letter stores.
+  void Emit(std::size_t size, bool marked, std::size_t column, std::size_t begin, std::size_t end) {
+    out_.syllables.push_back({TextView(written_ + stored_, size), TextView(folded_ + stored_, size),
+                              column, joined_, marked, begin, end});
+    stored_ += size;
   }
 
   void EndToken(std::size_t end) {
     in_token_ = false;
     if (abstained_) {
       in_run_ = false;
-      out_.count = token_syllables_;
+      out_.syllables.resize(token_syllables_);
       joined_ = false;
       return;
     }
@@ -262,12 +249,11 @@ class SyllableSplitter {
   bool marked_ = false;
   std::size_t run_begin_ = 0;
   std::size_t run_column_ = 0;
-  // Its letters, as written and in lower case, the last ones of a run of more than kBuffered
-  // letters (ScannedLine's long_written and long_folded hold the others).
-  static constexpr std::size_t kBuffered = 32;
-  std::array<char, kBuffered> written_;
-  std::array<char, kBuffered> folded_;
-  std::size_t run_size_ = 0;
+  // The line's letter stores, and how many letters of them the syllables so far hold.
+  char* written_;
+  char* folded_;
+  std::size_t stored_ = 0;
+  std::size_t run_size_ = 0;  // letters of the run being read
 };
 
 // Composes `line` to NFC into out.chars piece by piece, a piece being a starter and the marks
@@ -292,7 +278,7 @@ void DecodeComposed(std::string_view line, ScannedLine& out) {
 // Marks the line as giving no syllable, its byte at `offset` being no UTF-8.
 void NotUtf8(ScannedLine& out, std::size_t offset) {
   out.not_utf8 = offset;
-  out.count = 0;
+  out.syllables.clear();
   out.blank = true;
   out.open_end = false;
 }
@@ -318,6 +304,10 @@ void ScanDecomposed(std::string_view line, ScannedLine& out, LineResume resume) 
 
 void ScanLine(std::string_view line, ScannedLine& out, LineResume resume) {
   out.not_utf8.reset();
+  if (out.written_letters.size() < line.size()) {
+    out.written_letters.resize(line.size());
+    out.folded_letters.resize(line.size());
+  }
   // One pass over the bytes, each character classed as it is decoded; a character that NFC
   // might change sends the line to the slower scan that composes it.
   const std::array<CharInfo, kTabulatedChars>& tabulated = TabulatedChars();

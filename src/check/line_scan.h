@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,9 +12,10 @@
 
 namespace vantole {
 
-struct ScannedSyllable {
-  Text written;        // DisplayCharset, as written
-  Text folded;         // the same in lower case
+// A syllable of the line just scanned: its letters stay in the ScannedLine until its next scan.
+struct LineSyllable {
+  TextView written;    // DisplayCharset, as written
+  TextView folded;     // the same in lower case
   std::size_t column;  // 1-based, in characters of the line
   // Nothing but blanks or one hyphen since the previous syllable of the line; for the line's
   // first syllable, nothing but blanks since the line's start.
@@ -26,27 +26,22 @@ struct ScannedSyllable {
 };
 
 struct ScannedLine {
-  // The line's syllables are the first `count` slots; the others are kept for their strings'
-  // storage, which the next lines reuse.
-  std::vector<ScannedSyllable> slots;
-  std::size_t count = 0;
+  std::vector<LineSyllable> syllables;
   bool blank = true;       // nothing but blanks
   bool open_end = false;   // ends in a syllable and blanks: the next line may continue it
   bool joined_end = true;  // the next token of the same line may continue the phrase
   // The offset of the line's first byte that starts no UTF-8 character; the line then gives no
   // syllable.
   std::optional<std::size_t> not_utf8;
-  // Working space, kept to spare allocations: the first letters of a long syllable being read,
-  // as written and in lower case, and for a line that needs composing its characters, one piece
-  // of it and that piece composed to NFC.
-  Text long_written;
-  Text long_folded;
+  // The letters of the syllables, as written and in lower case: a line has no more letters than
+  // bytes, so grown to the line's size before its scan they never move during it.
+  Text written_letters;
+  Text folded_letters;
+  // Working space, kept to spare allocations, for a line that needs composing: its characters,
+  // one piece of it and that piece composed to NFC.
   std::vector<LineChar> chars;
   std::vector<LineChar> piece;
   std::string composed;
-
-  std::span<ScannedSyllable> syllables() { return {slots.data(), count}; }
-  std::span<const ScannedSyllable> syllables() const { return {slots.data(), count}; }
 };
 
 // Scans `line` (no line end; see not_utf8), composed to NFC, into `out`; columns count the

@@ -10,11 +10,21 @@
 
 namespace vantole {
 
+// A syllable of the phrase, kept past the scan of its line.
+struct ScannedSyllable {
+  Text written;       // DisplayCharset, as written
+  Text folded;        // the same in lower case
+  bool joined;        // ties it to the syllable before it in the window
+  bool marked;        // a letter carries hỏi or ngã
+  std::size_t begin;  // offsets of its first byte and past its last in the line as written
+  std::size_t end;
+};
+
 struct WindowSyllable {
-  ScannedSyllable syllable;  // its `joined` ties it to the syllable before it in the window
-  std::size_t line_offset;   // of the line's first byte in the checked text
-  SyllableCode code;         // in the dictionary, 0 when it lacks the syllable
-  SyllableCode text_code;    // in the reference text's counts (TextIndexOf), 0 when they lack it
+  ScannedSyllable syllable;
+  std::size_t line_offset;  // of the line's first byte in the checked text
+  SyllableCode code;        // in the dictionary, 0 when it lacks the syllable
+  SyllableCode text_code;   // in the reference text's counts (TextIndexOf), 0 when they lack it
   Text key;  // syllable.folded with its tone placed as the index keeps it (PlacementKey)
 };
 

@@ -14,7 +14,7 @@ void CountText(std::string_view utf8, TextCounts& counts) {
   ForEachLine(utf8, [&](std::string_view line, std::size_t) {
     ScanLine(line, scanned);
     Text previous;  // empty at a phrase's start
-    for (const ScannedSyllable& syllable : scanned.syllables()) {
+    for (const LineSyllable& syllable : scanned.syllables) {
       // Longer runs are words of other languages, which no lookup can ask about.
       if (syllable.folded.size() > kMaxSpellingLetters) {
         previous.clear();
@@ -36,9 +36,9 @@ void AddCompounds(const std::vector<std::string>& words, TextCounts& counts) {
   for (const std::string& word : words) {
     if (word.find('\n') != std::string::npos) continue;
     ScanLine(word, scanned);
-    if (scanned.syllables().size() != 2 || !scanned.syllables()[1].joined) continue;
-    const Text first = PlacementKey(scanned.syllables()[0].folded);
-    const Text second = PlacementKey(scanned.syllables()[1].folded);
+    if (scanned.syllables.size() != 2 || !scanned.syllables[1].joined) continue;
+    const Text first = PlacementKey(scanned.syllables[0].folded);
+    const Text second = PlacementKey(scanned.syllables[1].folded);
     if (first.size() > kMaxSpellingLetters || second.size() > kMaxSpellingLetters) continue;
     counts.syllables.try_emplace(first, 0);
     counts.syllables.try_emplace(second, 0);

@@ -12,7 +12,7 @@ OwnWords ParseOwnWords(std::string_view utf8) {
   ScannedLine scanned;
   ForEachLine(utf8, [&](std::string_view line, std::size_t) {
     ScanLine(line, scanned);
-    for (ScannedSyllable& syllable : scanned.syllables()) words.insert(std::move(syllable.folded));
+    for (const LineSyllable& syllable : scanned.syllables) words.emplace(syllable.folded);
   });
   return words;
 }
