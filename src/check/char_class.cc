@@ -6,6 +6,7 @@
 
 #include "check/letter_codes.h"
 #include "text/nfc.h"
+#include "text/tone_swap.h"
 #include "text/utf8.h"
 
 namespace vantole {
@@ -54,7 +55,13 @@ CharClass ClassOfUntabulated(char32_t c) {
 const std::array<CharInfo, kTabulatedChars>& TabulatedChars() {
   static const std::array<CharInfo, kTabulatedChars> chars = [] {
     std::array<CharInfo, kTabulatedChars> table{};
-    for (char32_t c = 0; c < table.size(); ++c) table[c] = {ClassOfUntabulated(c), LetterOf(c)};
+    const LetterCodes& letters = Letters();
+    for (char32_t c = 0; c < table.size(); ++c) {
+      const Code letter = LetterOf(c);
+      const Code lower = letters.lower[letter];
+      table[c] = {ClassOfUntabulated(c), letter, letter == 0 ? Code{0} : lower,
+                  letters.is_upper[letter], HasHoiOrNga(lower)};
+    }
     return table;
   }();
   return chars;

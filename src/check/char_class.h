@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -10,18 +11,35 @@
 
 namespace vantole {
 
-enum class CharClass { kBlank, kLetter, kForeignLetter, kDigit, kHyphen, kApostrophe, kOther };
+enum class CharClass : std::uint8_t {
+  kBlank,
+  kLetter,
+  kForeignLetter,
+  kDigit,
+  kHyphen,
+  kApostrophe,
+  kOther
+};
 
-// A character's class and its DisplayCharset code (0 but for kLetter).
+// A character's class and, for kLetter, its DisplayCharset code and what the scanner asks of it
+// (0 and false for other characters): one table lookup a character.
 struct CharInfo {
   CharClass kind;
   Code letter;
+  Code lower;
+  bool upper;
+  bool hoi_or_nga;
 };
 
 // Code points below this one are classed by a table: the scanner asks at every character.
 inline constexpr char32_t kTabulatedChars = 0x2100;
 const std::array<CharInfo, kTabulatedChars>& TabulatedChars();
 CharClass ClassOfUntabulated(char32_t c);
+
+inline CharInfo InfoOf(char32_t c) {
+  return c < kTabulatedChars ? TabulatedChars()[c]
+                             : CharInfo{ClassOfUntabulated(c), 0, 0, false, false};
+}
 
 // kLetter for the letters of DisplayCharset, kForeignLetter for every other letter or combining
 // mark of Unicode.

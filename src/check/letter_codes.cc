@@ -2,7 +2,6 @@
 
 #include "text/letter_table.h"
 #include "text/letters.h"
-#include "text/tone_swap.h"
 
 namespace vantole {
 
@@ -11,7 +10,6 @@ LetterCodes BuildLetterCodes() {
   for (int code = 0; code < 256; ++code) {
     codes.lower[code] = FoldCase(static_cast<Code>(code));
     codes.upper[code] = static_cast<Code>(code);
-    codes.hoi_or_nga[code] = HasHoiOrNga(static_cast<Code>(code));
   }
   const Text& uppers = UpperLetters();
   const Text& lowers = LowerLetters();

@@ -14,7 +14,6 @@ struct LetterCodes {
   std::array<Code, 256> lower{};         // FoldCase as a table
   std::array<Code, 256> upper{};         // the upper-case form of a lower-case letter
   std::array<bool, 256> is_upper{};
-  std::array<bool, 256> hoi_or_nga{};  // HasHoiOrNga as a table
 };
 
 LetterCodes BuildLetterCodes();

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "check/letter_codes.h"
 #include "text/nfc.h"
 #include "text/utf8.h"
 
@@ -24,7 +23,6 @@ class SyllableSplitter {
  public:
   SyllableSplitter(ScannedLine& out, LineResume resume)
       : out_(out),
-        letters_(Letters()),
         joined_(resume.joined),
         written_(out.written_letters.data()),
         folded_(out.folded_letters.data()) {
@@ -36,17 +34,15 @@ class SyllableSplitter {
     ++column_;
     // Most characters go on with a syllable.
     if (c.kind == CharClass::kLetter && in_run_ && !abstained_) {
-      const bool upper = letters_.is_upper[c.letter];
-      if (upper && previous_small_) {
+      if (c.upper && previous_small_) {
         abstained_ = true;
         return;
       }
-      previous_small_ = !upper;
-      AddLetter(c.letter);
+      previous_small_ = !c.upper;
+      AddLetter(c);
       return;
     }
     const CharClass kind = c.kind;
-    const Code letter = c.letter;
     if (kind == CharClass::kBlank) {
       if (in_token_) EndToken(byte);
       return;
@@ -66,7 +62,7 @@ class SyllableSplitter {
       previous_small_ = false;
       return;
     }
-    AddWordChar(kind, letter, byte);
+    AddWordChar(c, byte);
   }
 
   // Takes the token at `from`, the start of a token, when it is letters of DisplayCharset alone,
@@ -74,6 +70,9 @@ class SyllableSplitter {
   // or `from` when the token needs the character-by-character scan.
   std::size_t TakePlainWord(std::string_view line, std::size_t from) {
     const std::array<CharInfo, kTabulatedChars>& tabulated = TabulatedChars();
+    // Locals, as the letters' stores through char pointers could otherwise change any member.
+    char* const written = written_ + stored_;
+    char* const folded = folded_ + stored_;
     std::size_t i = from;
     std::size_t letters = 0;
     bool small = false;
@@ -93,13 +92,11 @@ class SyllableSplitter {
         length = step.length;
       }
       if (c.kind != CharClass::kLetter) break;
-      const Code lower = letters_.lower[c.letter];
-      const bool upper = letters_.is_upper[c.letter];
-      camel = camel || (upper && small);
-      small = !upper;
-      marked = marked || letters_.hoi_or_nga[lower];
-      written_[stored_ + letters] = static_cast<char>(c.letter);
-      folded_[stored_ + letters] = static_cast<char>(lower);
+      camel = camel || (c.upper && small);
+      small = !c.upper;
+      marked = marked || c.hoi_or_nga;
+      written[letters] = static_cast<char>(c.letter);
+      folded[letters] = static_cast<char>(c.lower);
       ++letters;
     }
     if (letters == 0 || camel) return from;
@@ -138,7 +135,8 @@ class SyllableSplitter {
     out_.blank = false;
   }
 
-  void AddWordChar(CharClass kind, Code letter, std::size_t byte) {
+  void AddWordChar(CharInfo c, std::size_t byte) {
+    const CharClass kind = c.kind;
     const bool is_letter = IsLetterKind(kind);
     if (!in_core_) {
       in_core_ = true;
@@ -156,12 +154,11 @@ class SyllableSplitter {
         pending_ = 0;
       }
     }
-    const bool upper = letter != 0 && letters_.is_upper[letter];
-    if (upper && previous_small_) {
+    if (c.upper && previous_small_) {
       abstained_ = true;
       return;
     }
-    previous_small_ = letter != 0 && !upper;
+    previous_small_ = c.letter != 0 && !c.upper;
     previous_ = kind;
     last_word_letter_ = is_letter;
     if (!is_letter) {
@@ -179,15 +176,14 @@ class SyllableSplitter {
     if (kind == CharClass::kForeignLetter) {
       foreign_ = true;
     } else {
-      AddLetter(letter);
+      AddLetter(c);
     }
   }
 
-  void AddLetter(Code letter) {
-    const Code lower = letters_.lower[letter];
-    marked_ = marked_ || letters_.hoi_or_nga[lower];
-    written_[stored_ + run_size_] = static_cast<char>(letter);
-    folded_[stored_ + run_size_] = static_cast<char>(lower);
+  void AddLetter(CharInfo c) {
+    marked_ = marked_ || c.hoi_or_nga;
+    written_[stored_ + run_size_] = static_cast<char>(c.letter);
+    folded_[stored_ + run_size_] = static_cast<char>(c.lower);
     ++run_size_;
   }
 
@@ -226,7 +222,6 @@ class SyllableSplitter {
   }
 
   ScannedLine& out_;
-  const LetterCodes& letters_;
   bool joined_;             // the next syllable may continue the phrase
   std::size_t column_ = 0;  // characters so far
   // The token being read.
@@ -296,7 +291,7 @@ void ScanDecomposed(std::string_view line, ScannedLine& out, LineResume resume) 
       return;
   }
   SyllableSplitter splitter(out, resume);
-  for (const LineChar& c : out.chars) splitter.Add({c.kind, c.letter}, c.byte);
+  for (const LineChar& c : out.chars) splitter.Add(InfoOf(c.character), c.byte);
   splitter.EndLine(line.size());
 }
 
@@ -328,9 +323,7 @@ void ScanLine(std::string_view line, ScannedLine& out, LineResume resume) {
     const Utf8Step step = DecodeUtf8(line, i);
     if (step.character == kInvalidUtf8) return NotUtf8(out, i);
     if (!IsPlainlyComposed(step.character)) return ScanDecomposed(line, out, resume);
-    splitter.Add(step.character < kTabulatedChars ? tabulated[step.character]
-                                                  : CharInfo{ClassOfUntabulated(step.character), 0},
-                 i);
+    splitter.Add(InfoOf(step.character), i);
     i += step.length;
   }
   splitter.EndLine(line.size());
