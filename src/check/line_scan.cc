@@ -82,14 +82,25 @@ class SyllableSplitter {
     std::size_t length = 0;
     for (; i < line.size(); i += length) {
       const auto byte = static_cast<unsigned char>(line[i]);
+      // Vietnamese letters are ASCII, two bytes below U+0300, or three from U+1EA0 to U+1EF9;
+      // any other character, or a malformed one, is the character scan's.
+      const auto next = [&](std::size_t k) {
+        return i + k < line.size() ? static_cast<unsigned char>(line[i + k]) : 0;
+      };
+      const auto continuation = [](unsigned char b) { return (b & 0xC0) == 0x80; };
       if (byte < 0x80) {
         c = tabulated[byte];
         length = 1;
+      } else if (byte >= 0xC2 && byte < 0xCC && continuation(next(1))) {
+        c = tabulated[(byte & 0x1Fu) << 6 | (next(1) & 0x3Fu)];
+        length = 2;
+      } else if (byte == 0xE1 && (next(1) == 0xBA || next(1) == 0xBB) && continuation(next(2))) {
+        const char32_t character = 0x1E00 | (next(1) & 0x3Fu) << 6 | (next(2) & 0x3Fu);
+        if (character < 0x1EA0 || character > 0x1EF9) return from;
+        c = tabulated[character];
+        length = 3;
       } else {
-        const Utf8Step step = DecodeUtf8(line, i);
-        if (step.character >= kTabulatedChars || !IsPlainlyComposed(step.character)) return from;
-        c = tabulated[step.character];
-        length = step.length;
+        return from;
       }
       if (c.kind != CharClass::kLetter) break;
       camel = camel || (c.upper && small);
