@@ -189,7 +189,7 @@ int Check(const CheckOptions& options) {
   }
   const std::optional<OwnWords> own_words = ReadOwnWords(options);
   if (!own_words) return exit_status::kTrouble;
-  if (options.mode == CheckMode::kServer) return Serve(*data.index, *own_words);
+  if (options.mode == CheckMode::kServer) return Serve(kProgram, *data.index, *own_words);
   FileChecker checker(options, *data.index, *own_words);
   const std::vector<std::string> files =
       options.files.empty() ? std::vector<std::string>{"-"} : options.files;
