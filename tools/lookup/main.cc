@@ -63,6 +63,11 @@ class Lookups {
   }
 
   void LookUp(const std::string& typed) {
+    // A text repeats its words: what was typed before is answered without entering it again.
+    if (const auto known = by_typing_.find(typed); known != by_typing_.end()) {
+      Print(*known->second);
+      return;
+    }
     if (typed.size() > kLongestWord) {
       Complain(kProgram,
                "a word longer than " + std::to_string(kLongestWord) + " bytes cannot be looked up");
@@ -89,11 +94,8 @@ class Lookups {
       at->second = {window_->LookUp(dictionary_, *word, /*both_placements=*/true),
                     CarriesHoiOrNga(*word)};
     }
-    NoteMarked(at->second.marked);
-    if (looked_up_any_) output_ += '\n';
-    looked_up_any_ = true;
-    output_ += at->second.output;
-    if (output_.size() >= kOutputPiece) WriteOutput();
+    by_typing_.emplace(typed, &at->second);
+    Print(at->second);
   }
 
   // Each word of standard input, blanks and line ends between them. Of a word longer than any
@@ -131,6 +133,14 @@ class Lookups {
     bool marked;
   };
 
+  void Print(const LookedUp& looked_up) {
+    NoteMarked(looked_up.marked);
+    if (looked_up_any_) output_ += '\n';
+    looked_up_any_ = true;
+    output_ += looked_up.output;
+    if (output_.size() >= kOutputPiece) WriteOutput();
+  }
+
   void NoteMarked(bool marked) {
     if (!marked && status_ == exit_status::kDone) status_ = exit_status::kNotClean;
   }
@@ -144,6 +154,8 @@ class Lookups {
   bool json_;
   std::optional<LookupWindow> window_;  // for the text, not for JSON
   std::unordered_map<Text, LookedUp> done_;
+  // Each spelling typed, to its word's entry in done_ (whose entries stay where they are).
+  std::unordered_map<std::string, const LookedUp*> by_typing_;
   // The text is written in large pieces: the output of many words runs to megabytes.
   static constexpr std::size_t kOutputPiece = std::size_t{1} << 16;
   std::string output_;
