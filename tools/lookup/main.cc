@@ -59,7 +59,7 @@ nlohmann::ordered_json LookupJson(const Dictionary& dictionary, TextView word, c
 class Lookups {
  public:
   Lookups(Dictionary& dictionary, bool json) : dictionary_(dictionary), json_(json) {
-    if (!json_) window_.emplace();
+    if (!json_) window_.emplace(dictionary_, /*both_placements=*/true);
   }
 
   void LookUp(const std::string& typed) {
@@ -91,8 +91,7 @@ class Lookups {
     // and the dictionary alone.
     const auto [at, first_time] = done_.try_emplace(*word);
     if (first_time) {
-      at->second = {window_->LookUp(dictionary_, *word, /*both_placements=*/true),
-                    CarriesHoiOrNga(*word)};
+      at->second = {window_->LookUp(*word), CarriesHoiOrNga(*word)};
     }
     by_typing_.emplace(typed, &at->second);
     Print(at->second);
