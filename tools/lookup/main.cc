@@ -180,7 +180,7 @@ int Run(int argc, char** argv) {
   CLI::App& app = command_line.app();
   AddDataFileOption(app, options.data);
   app.add_flag("--json", options.json, "One JSON object a line per word, with its twin and lists");
-  app.add_option("words", options.words, "The words to look up; - reads standard input")
+  command_line.AddOperands("words", options.words, "The words to look up; - reads standard input")
       ->type_name("WORD");
   if (const std::optional<int> status = command_line.Parse(argc, argv)) return *status;
 
