@@ -155,6 +155,8 @@ const std::string& LookupWindow::FormText(TextView form) {
     const Screen& screen = machine_.screen;
     // Up to the cursor's fresh line: an empty line the part ends with stays between the parts.
     at->second = RowsText(screen, screen.CursorRow() - 1);
+    // Each row was given room for four bytes a character: the part is kept for the whole run.
+    at->second.shrink_to_fit();
   }
   return at->second;
 }

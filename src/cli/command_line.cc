@@ -25,6 +25,8 @@ CLI::Option* CommandLine::AddOperands(std::string name, std::vector<std::string>
 
 std::optional<std::vector<std::string>> CommandLine::WithoutOperands(int argc, char** argv) {
   std::vector<std::string> operands;
+  // Grown by doubling, 10,000 words would map and touch about three times their room.
+  operands.reserve(static_cast<std::size_t>(argc));
   std::vector<std::string> options;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
