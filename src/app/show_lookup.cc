@@ -61,15 +61,18 @@ std::string RowsText(const Screen& screen, int last_row) {
   std::string text;
   const auto add = [&](const ScreenRow& row) {
     const int end = LineEnd(row, window, blank);
-    std::size_t size = text.size();
+    const std::size_t size = text.size();
     text.resize(size + static_cast<std::size_t>(std::max(end - window.left + 1, 0)) * 4 + 1);
-    for (int column = window.left; column <= end; ++column) {
-      const Utf8Code& code = utf8[row[column - 1].code];
-      std::memcpy(&text[size], code.bytes.data(), 4);
-      size += code.size;
+    // Locals, which the bytes written cannot alias: the loop keeps them in registers.
+    const Utf8Code* const table = utf8.data();
+    char* out = text.data() + size;
+    for (const Cell* cell = row.data() + window.left - 1; cell < row.data() + end; ++cell) {
+      const Utf8Code& code = table[cell->code];
+      std::memcpy(out, code.bytes.data(), 4);
+      out += code.size;
     }
-    text[size++] = '\n';
-    text.resize(size);
+    *out++ = '\n';
+    text.resize(static_cast<std::size_t>(out - text.data()));
   };
   for (const ScreenRow& row : screen.ScrolledRows()) add(row);
   for (int row = window.top; row <= last_row; ++row) add(screen.Row(row));

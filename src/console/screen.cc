@@ -68,7 +68,7 @@ void Screen::SetBackColor(Color color) {
   ++version_;
 }
 
-bool Screen::Put(Code code) {
+bool Screen::PutCode(Code code) {
   switch (code) {
     case kBell:
       return true;
