@@ -29,6 +29,7 @@ struct Window {
   int top = 1;
   int right = kScreenColumns;
   int bottom = kScreenRows;
+  friend bool operator==(const Window&, const Window&) = default;
 };
 
 class Screen {
@@ -90,6 +91,12 @@ class Screen {
   int cursor_column_ = 1;
   int cursor_row_ = 1;
   Colors colors_;
+  // Below the lowest row that the cursor reached or a cell was set on since the window was last
+  // blanked, its rows still hold those blanks, in those colours: a clear in the same window and
+  // colours leaves them alone (a lookup of a few lines clears a few rows of 24).
+  int reached_row_ = kScreenRows;
+  Window blanked_window_;
+  Colors blanked_colors_;
   std::vector<ScreenRow> scrolled_;
   std::uint64_t version_ = 0;
 };
