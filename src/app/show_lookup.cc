@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <string_view>
 
 #include "app/start_up.h"
 #include "console/adapter.h"
@@ -50,34 +51,55 @@ int LineEnd(const ScreenRow& row, const Window& window, const ScreenRow& blank) 
   return end;
 }
 
-std::string WindowText(const Screen& screen) {
+// The rows that scrolled off and the window's rows down to `last_row`: each row's part in the
+// window, without its trailing blanks, ended by "\n".
+std::string RowsText(const Screen& screen, int last_row) {
   const Window& window = screen.window();
   const std::array<Utf8Code, 256>& utf8 = Utf8Codes();
   ScreenRow blank;
   blank.fill(Cell{' ', screen.colors()});
   std::string text;
-  std::size_t empty_lines = 0;  // held back until a line with text follows
   const auto add = [&](const ScreenRow& row) {
     const int end = LineEnd(row, window, blank);
-    if (end < window.left) {
-      if (!text.empty()) ++empty_lines;
-      return;
+    const std::size_t size = text.size();
+    text.resize(size + static_cast<std::size_t>(std::max(end - window.left + 1, 0)) * 4 + 1);
+    // Locals, which the bytes written cannot alias: the loop keeps them in registers.
+    const Utf8Code* const table = utf8.data();
+    char* out = text.data() + size;
+    for (const Cell* cell = row.data() + window.left - 1; cell < row.data() + end; ++cell) {
+      const Utf8Code& code = table[cell->code];
+      std::memcpy(out, code.bytes.data(), 4);
+      out += code.size;
     }
-    text.append(empty_lines, '\n');
-    empty_lines = 0;
-    std::size_t size = text.size();
-    text.resize(size + static_cast<std::size_t>(end - window.left + 1) * 4 + 1);
-    for (int column = window.left; column <= end; ++column) {
-      const Utf8Code& code = utf8[row[column - 1].code];
-      std::memcpy(&text[size], code.bytes.data(), 4);
-      size += code.size;
-    }
-    text[size++] = '\n';
-    text.resize(size);
+    *out++ = '\n';
+    text.resize(static_cast<std::size_t>(out - text.data()));
   };
   for (const ScreenRow& row : screen.ScrolledRows()) add(row);
-  for (int row = window.top; row <= window.bottom; ++row) add(screen.Row(row));
+  for (int row = window.top; row <= last_row; ++row) add(screen.Row(row));
   return text;
+}
+
+// Lines of text without the empty ones at the start and at the end.
+std::string WithoutEmptyEnds(std::string_view lines) {
+  const std::size_t start = lines.find_first_not_of('\n');
+  if (start == std::string_view::npos) return {};
+  return std::string(lines.substr(start, lines.find_last_not_of('\n') + 2 - start));
+}
+
+// The form's part of a lookup: a blank line, then its entries and compounds or the message that
+// it has none. Leaves the cursor on a fresh line.
+void ShowForm(Dictionary& dictionary, TextView form, bool both_placements) {
+  WriteLine();
+  bool found = false;
+  for (const Text& spelling : LookedUpSpellings(form, both_placements)) {
+    found |= ListWord(dictionary, spelling);
+  }
+  if (!found) {
+    WriteText(" ***** Không có chữ \""_dc);
+    WriteText(form);
+    WriteText("\" *****");
+    WriteLine();
+  }
 }
 
 }  // namespace
@@ -101,32 +123,45 @@ void ShowLookup(Dictionary& dictionary, TextView word, bool both_placements) {
     return;
   }
   MoveCursor(1, 3);
-  const Text twin = SwapTone(word);
-  for (const TextView form : {word, TextView(twin)}) {
-    WriteLine();
-    bool found = false;
-    for (const Text& spelling : LookedUpSpellings(form, both_placements)) {
-      found |= ListWord(dictionary, spelling);
-    }
-    if (!found) {
-      WriteText(" ***** Không có chữ \""_dc);
-      WriteText(form);
-      WriteText("\" *****");
-      WriteLine();
-    }
-  }
+  ShowForm(dictionary, word, both_placements);
+  ShowForm(dictionary, SwapTone(word), both_placements);
 }
 
-LookupWindow::LookupWindow() {
+LookupWindow::LookupWindow(Dictionary& dictionary, bool both_placements)
+    : dictionary_(dictionary), both_placements_(both_placements) {
   SetTextMode(3);
   SetQueryWindow();
 }
 
-std::string LookupWindow::LookUp(Dictionary& dictionary, TextView word, bool both_placements) {
+std::string LookupWindow::LookUp(TextView word) {
+  if (!CarriesHoiOrNga(word)) {
+    StartLookup();
+    ShowLookup(dictionary_, word, both_placements_);
+    const Screen& screen = machine_.screen;
+    return WithoutEmptyEnds(RowsText(screen, screen.window().bottom));
+  }
+  // The two parts of ShowLookup, each from its own fresh window: the blank rows above the first
+  // are left out either way.
+  return WithoutEmptyEnds(FormText(word) + FormText(SwapTone(word)));
+}
+
+void LookupWindow::StartLookup() {
   machine_.screen.ClearWindow();
   machine_.screen.ForgetScrolledRows();
-  ShowLookup(dictionary, word, both_placements);
-  return WindowText(machine_.screen);
+}
+
+const std::string& LookupWindow::FormText(TextView form) {
+  const auto [at, first_time] = forms_.try_emplace(Text(form));
+  if (first_time) {
+    StartLookup();
+    ShowForm(dictionary_, form, both_placements_);
+    const Screen& screen = machine_.screen;
+    // Up to the cursor's fresh line: an empty line the part ends with stays between the parts.
+    at->second = RowsText(screen, screen.CursorRow() - 1);
+    // Each row was given room for four bytes a character: the part is kept for the whole run.
+    at->second.shrink_to_fit();
+  }
+  return at->second;
 }
 
 }  // namespace vantole

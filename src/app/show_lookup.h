@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "console/machine.h"
@@ -23,21 +24,30 @@ std::vector<Text> LookedUpSpellings(TextView form, bool both_placements);
 void ShowLookup(Dictionary& dictionary, TextView word, bool both_placements = false);
 
 // Lookups one after another on a quiet machine of their own, in the window that start-up sets.
-// Each starts from a cleared window with no rows scrolled off, as on a fresh machine: one machine
-// serves a run of thousands of words.
+// Each form's part starts from a cleared window with no rows scrolled off, as on a fresh machine:
+// one machine serves a run of thousands of words, and a form met again, as the twin of a word
+// looked up before is, is not shown again.
 class LookupWindow {
  public:
-  LookupWindow();
+  // With `both_placements`, as ShowLookup. The dictionary is not changed while the window lives.
+  LookupWindow(Dictionary& dictionary, bool both_placements);
 
   // What the lookup leaves in the window: the rows that scrolled off, then the window's rows, in
   // UTF-8, each without its trailing blanks and ended by "\n"; empty rows at the start and the end
-  // are left out. With `both_placements`, as ShowLookup.
-  std::string LookUp(Dictionary& dictionary, TextView word, bool both_placements);
+  // are left out.
+  std::string LookUp(TextView word);
 
  private:
+  void StartLookup();
+  // The rows that the form's part writes, up to the cursor's line, as LookUp gives them.
+  const std::string& FormText(TextView form);
+
+  Dictionary& dictionary_;
+  bool both_placements_;
   QuietHost host_;
   Machine machine_{host_};
   MachineSession session_{machine_};
+  std::unordered_map<Text, std::string> forms_;
 };
 
 }  // namespace vantole

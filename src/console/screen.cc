@@ -27,6 +27,9 @@ void Screen::Reset() {
   colors_ = Colors{};
   cursor_column_ = 1;
   cursor_row_ = 1;
+  reached_row_ = 1;
+  blanked_window_ = window_;
+  blanked_colors_ = colors_;
   scrolled_.clear();
   ++version_;
 }
@@ -37,24 +40,31 @@ void Screen::SetWindow(const Window& window) {
   window_ = window;
   cursor_column_ = window_.left;
   cursor_row_ = window_.top;
+  reached_row_ = std::max(reached_row_, cursor_row_);
   ++version_;
 }
 
 void Screen::ClearWindow() {
+  const bool rest_blank = window_ == blanked_window_ && colors_ == blanked_colors_;
+  const int last_row = rest_blank ? std::min(reached_row_, window_.bottom) : window_.bottom;
   BlankRow(window_.top);
   const ScreenRow& blank = Row(window_.top);
-  for (int row = window_.top + 1; row <= window_.bottom; ++row) {
+  for (int row = window_.top + 1; row <= last_row; ++row) {
     std::copy(blank.begin() + window_.left - 1, blank.begin() + window_.right,
               rows_[row_order_[row - 1]].begin() + window_.left - 1);
   }
   cursor_column_ = window_.left;
   cursor_row_ = window_.top;
+  reached_row_ = window_.top;
+  blanked_window_ = window_;
+  blanked_colors_ = colors_;
   ++version_;
 }
 
 void Screen::MoveCursor(int column, int row) {
   cursor_column_ = std::clamp(window_.left + column - 1, window_.left, window_.right);
   cursor_row_ = std::clamp(window_.top + row - 1, window_.top, window_.bottom);
+  reached_row_ = std::max(reached_row_, cursor_row_);
   ++version_;
 }
 
@@ -68,7 +78,7 @@ void Screen::SetBackColor(Color color) {
   ++version_;
 }
 
-bool Screen::Put(Code code) {
+bool Screen::PutCode(Code code) {
   switch (code) {
     case kBell:
       return true;
@@ -98,6 +108,7 @@ bool Screen::Put(Code code) {
 void Screen::LineFeed() {
   if (cursor_row_ < window_.bottom) {
     ++cursor_row_;
+    reached_row_ = std::max(reached_row_, cursor_row_);
     return;
   }
   scrolled_.push_back(Row(window_.top));
@@ -130,6 +141,7 @@ const ScreenRow& Screen::Row(int row) const {
 
 void Screen::Set(int column, int row, const Cell& cell) {
   rows_[row_order_.at(row - 1)].at(column - 1) = cell;
+  reached_row_ = std::max(reached_row_, row);
   ++version_;
 }
 

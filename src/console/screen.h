@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/colors.h"
+#include "text/control_codes.h"
 #include "text/text.h"
 
 namespace vantole {
@@ -28,6 +29,7 @@ struct Window {
   int top = 1;
   int right = kScreenColumns;
   int bottom = kScreenRows;
+  friend bool operator==(const Window&, const Window&) = default;
 };
 
 class Screen {
@@ -46,7 +48,16 @@ class Screen {
   // Writes one code at the cursor. 7 rings (returns true, draws nothing); 8 moves left unless at
   // the window's left edge; 13 goes to the left edge; 10 goes down, scrolling at the bottom;
   // every other code is a glyph. Past the right edge the cursor wraps to the next row.
-  bool Put(Code code);
+  bool Put(Code code) {
+    // Most codes are glyphs that land before the window's right edge: they take no call.
+    if (code > kCarriageReturn && cursor_column_ < window_.right) {
+      rows_[row_order_[cursor_row_ - 1]][cursor_column_ - 1] = Cell{code, colors_};
+      ++cursor_column_;
+      ++version_;
+      return false;
+    }
+    return PutCode(code);
+  }
 
   const Cell& At(int column, int row) const;  // screen coordinates, 1-based
   const ScreenRow& Row(int row) const;        // screen row, 1-based
@@ -67,6 +78,7 @@ class Screen {
   std::uint64_t Version() const { return version_; }
 
  private:
+  bool PutCode(Code code);  // Put, for every code and column
   void LineFeed();
   void BlankRow(int row);  // the window's part of it, in the current colours
   Cell& CellAt(int column, int row);
@@ -79,6 +91,12 @@ class Screen {
   int cursor_column_ = 1;
   int cursor_row_ = 1;
   Colors colors_;
+  // Below the lowest row that the cursor reached or a cell was set on since the window was last
+  // blanked, its rows still hold those blanks, in those colours: a clear in the same window and
+  // colours leaves them alone (a lookup of a few lines clears a few rows of 24).
+  int reached_row_ = kScreenRows;
+  Window blanked_window_;
+  Colors blanked_colors_;
   std::vector<ScreenRow> scrolled_;
   std::uint64_t version_ = 0;
 };

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace vantole {
 namespace {
@@ -144,6 +146,38 @@ TEST(Screen, ClearWindowPaintsOnlyTheWindow) {
   EXPECT_EQ(screen.At(80, 1).colors.back, Color::kDefault);
   EXPECT_EQ(screen.CursorColumn(), 1);
   EXPECT_EQ(screen.CursorRow(), 2);
+}
+
+// A clear leaves alone the rows that still hold its last blanks: whatever was shown since, and in
+// whatever window and colours, every cell of the window is blank in the current colours after it.
+TEST(Screen, ClearWindowBlanksEveryRowShownSinceTheLastClear) {
+  const std::vector<std::function<void(Screen&)>> histories = {
+      [](Screen& s) { s.MoveCursor(3, 20), s.Put('x'); },
+      [](Screen& s) { s.Put('x'), s.SetBackColor(Color::kBlue); },
+      [](Screen& s) {
+        s.Set(5, 24, Cell{'x', {}});
+      },
+      [](Screen& s) {
+        s.SetWindow({1, 25, 80, 25}), s.Put('x'), s.SetWindow(kLower);
+      },
+      [](Screen& s) {
+        for (int line = 0; line < 30; ++line) s.Put('x'), s.Put('\n');
+      },
+      [](Screen& s) { s.MoveCursor(1, 24), s.Put('x'), s.ClearWindow(), s.Put('y'); },
+  };
+  for (std::size_t i = 0; i < histories.size(); ++i) {
+    SCOPED_TRACE(i);
+    Screen screen;
+    screen.SetWindow(kLower);
+    screen.ClearWindow();
+    histories[i](screen);
+    screen.ClearWindow();
+    for (int row = kLower.top; row <= kLower.bottom; ++row) {
+      for (int column = 1; column <= kScreenColumns; ++column) {
+        ASSERT_EQ(screen.At(column, row), (Cell{' ', screen.colors()})) << column << ", " << row;
+      }
+    }
+  }
 }
 
 TEST(Screen, MoveCursorIsWindowRelativeAndClamped) {

@@ -54,12 +54,13 @@ TEST(LookupCommand, ExitCodesTellWhatHappened) {
   }
 }
 
-// One machine serves all the words of a run, and a repeated word is printed from its first
-// lookup: every word must still print what a run of its own prints, given on the command line or
-// on standard input.
+// One machine serves all the words of a run, a repeated word is printed from its first lookup and
+// a twin from the parts shown for its word: every word must still print what a run of its own
+// prints, given on the command line or on standard input.
 TEST(LookupCommand, EachWordPrintsWhatItsOwnRunPrints) {
   const std::string lookup = kLookup + " --data " + VANTOLE_DATA_FILE;
-  const std::vector<std::string> words = {"nghĩa", "mả", "nghĩa", "la", "ma?", "ngã", "nghĩa"};
+  const std::vector<std::string> words = {"nghĩa", "mả", "nghĩa", "la",  "ma?",
+                                          "ngã",   "mã", "MẢ",    "ngả", "nghĩa"};
   std::string alone;
   std::string all = lookup;
   std::string input;

@@ -59,10 +59,15 @@ nlohmann::ordered_json LookupJson(const Dictionary& dictionary, TextView word, c
 class Lookups {
  public:
   Lookups(Dictionary& dictionary, bool json) : dictionary_(dictionary), json_(json) {
-    if (!json_) window_.emplace();
+    if (!json_) window_.emplace(dictionary_, /*both_placements=*/true);
   }
 
   void LookUp(const std::string& typed) {
+    // A text repeats its words: what was typed before is answered without entering it again.
+    if (const auto known = by_typing_.find(typed); known != by_typing_.end()) {
+      Print(*known->second);
+      return;
+    }
     if (typed.size() > kLongestWord) {
       Complain(kProgram,
                "a word longer than " + std::to_string(kLongestWord) + " bytes cannot be looked up");
@@ -86,14 +91,10 @@ class Lookups {
     // and the dictionary alone.
     const auto [at, first_time] = done_.try_emplace(*word);
     if (first_time) {
-      at->second = {window_->LookUp(dictionary_, *word, /*both_placements=*/true),
-                    CarriesHoiOrNga(*word)};
+      at->second = {window_->LookUp(*word), CarriesHoiOrNga(*word)};
     }
-    NoteMarked(at->second.marked);
-    if (looked_up_any_) output_ += '\n';
-    looked_up_any_ = true;
-    output_ += at->second.output;
-    if (output_.size() >= kOutputPiece) WriteOutput();
+    by_typing_.emplace(typed, &at->second);
+    Print(at->second);
   }
 
   // Each word of standard input, blanks and line ends between them. Of a word longer than any
@@ -131,6 +132,14 @@ class Lookups {
     bool marked;
   };
 
+  void Print(const LookedUp& looked_up) {
+    NoteMarked(looked_up.marked);
+    if (looked_up_any_) output_ += '\n';
+    looked_up_any_ = true;
+    output_ += looked_up.output;
+    if (output_.size() >= kOutputPiece) WriteOutput();
+  }
+
   void NoteMarked(bool marked) {
     if (!marked && status_ == exit_status::kDone) status_ = exit_status::kNotClean;
   }
@@ -144,6 +153,8 @@ class Lookups {
   bool json_;
   std::optional<LookupWindow> window_;  // for the text, not for JSON
   std::unordered_map<Text, LookedUp> done_;
+  // Each spelling typed, to its word's entry in done_ (whose entries stay where they are).
+  std::unordered_map<std::string, const LookedUp*> by_typing_;
   // The text is written in large pieces: the output of many words runs to megabytes.
   static constexpr std::size_t kOutputPiece = std::size_t{1} << 16;
   std::string output_;
@@ -169,7 +180,7 @@ int Run(int argc, char** argv) {
   CLI::App& app = command_line.app();
   AddDataFileOption(app, options.data);
   app.add_flag("--json", options.json, "One JSON object a line per word, with its twin and lists");
-  app.add_option("words", options.words, "The words to look up; - reads standard input")
+  command_line.AddOperands("words", options.words, "The words to look up; - reads standard input")
       ->type_name("WORD");
   if (const std::optional<int> status = command_line.Parse(argc, argv)) return *status;
 
