@@ -8,14 +8,20 @@ namespace vantole {
 
 enum class TonePlacement { kOld, kNew };
 
-// Fills `placed` with the lower-case `syllable` with its tone placed by `placement`, and returns
-// whether the syllable is one whose tone the two rules place apart. Other syllables are copied.
-bool PlaceTone(TextView syllable, TonePlacement placement, Text& placed);
+// Places the tone of the lower-case `syllable` by `placement`, in place, and returns whether the
+// syllable is one whose tone the two rules place apart. Other syllables are left as they are.
+bool PlaceToneIn(Text& syllable, TonePlacement placement);
+
+// The same into `placed`, leaving `syllable` as it is.
+inline bool PlaceTone(TextView syllable, TonePlacement placement, Text& placed) {
+  placed.assign(syllable);
+  return PlaceToneIn(placed, placement);
+}
 
 // The form that the dictionary index and the counts keep: the same for both placements.
 inline Text PlacementKey(TextView syllable) {
-  Text key;
-  PlaceTone(syllable, TonePlacement::kOld, key);
+  Text key(syllable);
+  PlaceToneIn(key, TonePlacement::kOld);
   return key;
 }
 
