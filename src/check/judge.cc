@@ -129,8 +129,9 @@ std::optional<Finding> Judge(std::span<const WindowSyllable> window, std::size_t
   const auto cleared = [&] { return EvidenceFor(window, at, window[at].code, false, index).Any(); };
   // The twin as written here, and as the index keeps it.
   const Text twin = SwapTone(syllable.folded);
-  const Text twin_key = window[at].key == syllable.folded ? twin : SwapTone(window[at].key);
-  const SyllableCodes twin_codes = CodesOf(index, twin_key);
+  const SyllableCodes twin_codes = window[at].key == syllable.folded
+                                       ? CodesOf(index, twin)
+                                       : CodesOf(index, SwapTone(window[at].key));
   const SyllableCode twin_code = twin_codes.dictionary;
   const Evidence evidence = EvidenceFor(window, at, twin_code, true, index);
   const SyllableCode twin_in_text = twin_codes.text;

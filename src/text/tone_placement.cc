@@ -28,9 +28,8 @@ std::size_t FormIndexOf(char c) {
 
 }  // namespace
 
-bool PlaceToneIn(Text& syllable, TonePlacement placement) {
+bool PlaceToneIn(std::span<char> syllable, TonePlacement placement) {
   const std::size_t n = syllable.size();
-  // Most syllables end in a consonant: the last letter decides first.
   if (n < 2) return false;
   const std::size_t second = FormIndexOf(syllable[n - 1]);
   if (second == 0) return false;

@@ -2,6 +2,8 @@
 // vowel (hòa, khỏe, thủy: the old rule) or on the second (hoà, khoẻ, thuỷ: the new one).
 #pragma once
 
+#include <span>
+
 #include "text/text.h"
 
 namespace vantole {
@@ -10,7 +12,8 @@ enum class TonePlacement { kOld, kNew };
 
 // Places the tone of the lower-case `syllable` by `placement`, in place, and returns whether the
 // syllable is one whose tone the two rules place apart. Other syllables are left as they are.
-bool PlaceToneIn(Text& syllable, TonePlacement placement);
+// Its last letter decides for most: a consonant, or a vowel that ends no oa, oe or uy.
+bool PlaceToneIn(std::span<char> syllable, TonePlacement placement);
 
 // The same into `placed`, leaving `syllable` as it is.
 inline bool PlaceTone(TextView syllable, TonePlacement placement, Text& placed) {
