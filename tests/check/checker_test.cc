@@ -81,6 +81,8 @@ TEST(CheckText, WeighsTheWrittenFormAgainstItsTwinByTheReferenceText) {
   } cases[] = {
       {"tôi đả đi", "t:1:5: đả -> đã (tôi đã 53 times in the reference text, tôi đả 0)",
        "tôi đã đi"},
+      // The figures of the neighbour after it, when that one speaks for the twin.
+      {"đả đi", "t:1:1: đả -> đã (đã đi 50 times in the reference text, đả đi 0)", "đã đi"},
       // The pair decides against the commoner syllable alone.
       {"chia sẽ", "t:1:6: sẽ -> sẻ (chia sẻ 10 times in the reference text, chia sẽ 0)", "chia sẻ"},
   };
