@@ -155,6 +155,9 @@ std::optional<Finding> Judge(std::span<const WindowSyllable> window, std::size_t
     return finding;
   }
   if (text_knows) {
+    if (!TwinOddsMayExceed(window, at, written_in_text, twin_in_text, text, kTwinLikelierBy)) {
+      return std::nullopt;
+    }
     const TextWeighing weighed = weigh();
     if (weighed.twin_odds <= kTwinLikelierBy || cleared()) return std::nullopt;
     Finding finding = FindingAt(window[at], twin);

@@ -10,6 +10,23 @@ namespace {
 // than one never seen.
 constexpr double kUnigramPrior = 1;
 
+// The neighbour of window[at] on one side that the weighing asks about: joined to it.
+std::optional<std::size_t> NeighbourOf(std::span<const WindowSyllable> window, std::size_t at,
+                                       bool before) {
+  if (before) {
+    if (at == 0 || !window[at].syllable.joined) return std::nullopt;
+    return at - 1;
+  }
+  if (at + 1 >= window.size() || !window[at + 1].syllable.joined) return std::nullopt;
+  return at + 1;
+}
+
+// How many different syllables the syllable of `code`, seen in the text, has beside it on one
+// side; a form never seen with a neighbour on this side still keeps room for one.
+double KindsBeside(const TextFrequencyIndex& text, SyllableCode code, bool before) {
+  return std::max<std::uint32_t>(1, before ? text.kinds_before[code - 1] : KindsAfter(text, code));
+}
+
 // The chance of the syllable `neighbour` beside the syllable `form` (before it when `before`),
 // from the pair counts, falling back on the neighbour's share of all text as far as the form's
 // company is open (Witten-Bell): a form seen with many different neighbours is likely to meet a
@@ -20,9 +37,7 @@ double NeighbourChance(const TextFrequencyIndex& text, SyllableCode form, Syllab
   pair_count = 0;
   if (seen == 0) return share;
   pair_count = before ? TextPairCount(text, neighbour, form) : TextPairCount(text, form, neighbour);
-  // A form never seen with a neighbour on this side still keeps room for one.
-  const double kinds =
-      std::max<std::uint32_t>(1, before ? text.kinds_before[form - 1] : KindsAfter(text, form));
+  const double kinds = KindsBeside(text, form, before);
   return (pair_count + kinds * share) / (seen + kinds);
 }
 
@@ -40,12 +55,9 @@ TextWeighing WeighByText(std::span<const WindowSyllable> window, std::size_t at,
   out.twin_odds = (out.twin_count + kUnigramPrior) / (out.written_count + kUnigramPrior);
   double strongest = 1;
   for (const bool before : {true, false}) {
-    const std::size_t k = before ? at - 1 : at + 1;
-    if (before ? at == 0 || !window[at].syllable.joined
-               : k >= window.size() || !window[k].syllable.joined) {
-      continue;
-    }
-    const SyllableCode neighbour = window[k].text_code;
+    const std::optional<std::size_t> k = NeighbourOf(window, at, before);
+    if (!k) continue;
+    const SyllableCode neighbour = window[*k].text_code;
     // The neighbour's share of all text, a count of one more so that no chance is nil.
     const double share = (TextCount(text, neighbour) + 1.0) / (total + vocabulary);
     std::uint32_t pair_twin = 0, pair_written = 0;
@@ -61,6 +73,26 @@ TextWeighing WeighByText(std::span<const WindowSyllable> window, std::size_t at,
     }
   }
   return out;
+}
+
+bool TwinOddsMayExceed(std::span<const WindowSyllable> window, std::size_t at,
+                       SyllableCode written_code, SyllableCode twin_code,
+                       const TextFrequencyIndex& text, double odds) {
+  const std::uint32_t written_count = TextCount(text, written_code);
+  if (TextCount(text, twin_code) != 0 || written_count == 0) return true;
+  // A twin never seen has the neighbour's share for its chance beside it, and the written form
+  // at least its kinds' part of that share, its pair count being at least 0: each neighbour
+  // multiplies the odds by at most (seen + kinds) / kinds.
+  double bound = kUnigramPrior / (written_count + kUnigramPrior);
+  for (const bool before : {true, false}) {
+    if (!NeighbourOf(window, at, before)) continue;
+    const double kinds = KindsBeside(text, written_code, before);
+    bound *= (written_count + kinds) / kinds;
+  }
+  // The odds and the bound are each rounded along the way: a margin far above that keeps the
+  // answer the one the odds themselves would give.
+  constexpr double kRounding = 1e-9;
+  return bound > odds * (1 - kRounding);
 }
 
 Text CountedForm(const TextWeighing& weighed, std::span<const WindowSyllable> window,

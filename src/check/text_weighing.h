@@ -28,6 +28,13 @@ TextWeighing WeighByText(std::span<const WindowSyllable> window, std::size_t at,
                          SyllableCode written_code, SyllableCode twin_code,
                          const TextFrequencyIndex& text);
 
+// Whether WeighByText's twin_odds may come above `odds` here. False only where the text never
+// holds the twin, as for most twins, and the written form's counts alone, with no pair looked
+// up, keep the odds below `odds`.
+bool TwinOddsMayExceed(std::span<const WindowSyllable> window, std::size_t at,
+                       SyllableCode written_code, SyllableCode twin_code,
+                       const TextFrequencyIndex& text, double odds);
+
 // `form`, lower case, at window[at] as the weighing counted it: alone or with its neighbour.
 Text CountedForm(const TextWeighing& weighed, std::span<const WindowSyllable> window,
                  std::size_t at, TextView form);

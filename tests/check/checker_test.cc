@@ -95,6 +95,18 @@ TEST(CheckText, WeighsTheWrittenFormAgainstItsTwinByTheReferenceText) {
   EXPECT_THAT(CheckLines("đả kích", TextIndex()), IsEmpty());
 }
 
+TEST(CheckText, WeighsATwinThatTheTextNeverHoldsByTheWrittenFormsCompany) {
+  // bả is seen 59 times, always before cơm: beside two neighbours it has never had, its chance
+  // falls far enough that its twin, never seen, comes out 60 times likelier, just over the bar;
+  // beside one, not.
+  EvidenceIndex index = FixtureIndex({});
+  AddFixtureText(index, Repeated("bả cơm", 59));
+  EXPECT_THAT(CheckLines("đi bả nước", index),
+              ElementsAre("t:1:4: bả -> bã (bã 0 times in the reference text, bả 59)"));
+  EXPECT_THAT(CheckLines("bả nước", index), IsEmpty());
+  EXPECT_THAT(CheckLines("đi bả cơm", index), IsEmpty());
+}
+
 TEST(CheckText, TakesNoCompoundOfTheTwinWithANeighbourThatBelongsToAnotherWord) {
   EXPECT_THAT(CheckLines("sửa hộp", TextIndex()), ElementsAre("t:1:1: sửa -> sữa (sữa hộp)"));
   EXPECT_THAT(CheckLines("bộ sửa hộp thoại", TextIndex()), IsEmpty());
