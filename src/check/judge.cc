@@ -116,12 +116,11 @@ bool FarCommoner(const EvidenceIndex& index, SyllableCode twin, SyllableCode wri
   return index.compound_counts[twin] >= kCommonerBy * (index.compound_counts[written] + 1);
 }
 
-}  // namespace
-
-std::optional<Finding> Judge(std::span<const WindowSyllable> window, std::size_t at,
-                             const EvidenceIndex& index) {
+// Judge for a syllable with hỏi or ngã; apart, so that the other syllables, most of a text, are
+// passed without its frame.
+[[gnu::noinline]] std::optional<Finding> JudgeMarked(std::span<const WindowSyllable> window,
+                                                     std::size_t at, const EvidenceIndex& index) {
   const ScannedSyllable& syllable = window[at].syllable;
-  if (!CarriesHoiOrNga(syllable.folded)) return std::nullopt;
   const TextFrequencyIndex& text = index.text;
   const SyllableCode written_in_text = window[at].text_code;
   // A compound or phrase of the written form here clears it whatever else speaks against it;
@@ -174,6 +173,14 @@ std::optional<Finding> Judge(std::span<const WindowSyllable> window, std::size_t
   Finding finding = FindingAt(window[at], twin);
   finding.kind = EvidenceKind::kTwinCommoner;
   return finding;
+}
+
+}  // namespace
+
+std::optional<Finding> Judge(std::span<const WindowSyllable> window, std::size_t at,
+                             const EvidenceIndex& index) {
+  if (!CarriesHoiOrNga(window[at].syllable.folded)) return std::nullopt;
+  return JudgeMarked(window, at, index);
 }
 
 std::optional<Finding> JudgePlacement(const WindowSyllable& syllable, TonePlacement placement) {
