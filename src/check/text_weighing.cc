@@ -10,15 +10,10 @@ namespace {
 // than one never seen.
 constexpr double kUnigramPrior = 1;
 
-// The neighbour of window[at] on one side that the weighing asks about: joined to it.
-std::optional<std::size_t> NeighbourOf(std::span<const WindowSyllable> window, std::size_t at,
-                                       bool before) {
-  if (before) {
-    if (at == 0 || !window[at].syllable.joined) return std::nullopt;
-    return at - 1;
-  }
-  if (at + 1 >= window.size() || !window[at + 1].syllable.joined) return std::nullopt;
-  return at + 1;
+// Whether window[at] has a neighbour on one side joined to it, which the weighing asks about.
+bool HasNeighbour(std::span<const WindowSyllable> window, std::size_t at, bool before) {
+  return before ? at > 0 && window[at].syllable.joined
+                : at + 1 < window.size() && window[at + 1].syllable.joined;
 }
 
 // How many different syllables the syllable of `code`, seen in the text, has beside it on one
@@ -55,9 +50,9 @@ TextWeighing WeighByText(std::span<const WindowSyllable> window, std::size_t at,
   out.twin_odds = (out.twin_count + kUnigramPrior) / (out.written_count + kUnigramPrior);
   double strongest = 1;
   for (const bool before : {true, false}) {
-    const std::optional<std::size_t> k = NeighbourOf(window, at, before);
-    if (!k) continue;
-    const SyllableCode neighbour = window[*k].text_code;
+    if (!HasNeighbour(window, at, before)) continue;
+    const std::size_t k = before ? at - 1 : at + 1;
+    const SyllableCode neighbour = window[k].text_code;
     // The neighbour's share of all text, a count of one more so that no chance is nil.
     const double share = (TextCount(text, neighbour) + 1.0) / (total + vocabulary);
     std::uint32_t pair_twin = 0, pair_written = 0;
@@ -85,7 +80,7 @@ bool TwinOddsMayExceed(std::span<const WindowSyllable> window, std::size_t at,
   // multiplies the odds by at most (seen + kinds) / kinds.
   double bound = kUnigramPrior / (written_count + kUnigramPrior);
   for (const bool before : {true, false}) {
-    if (!NeighbourOf(window, at, before)) continue;
+    if (!HasNeighbour(window, at, before)) continue;
     const double kinds = KindsBeside(text, written_code, before);
     bound *= (written_count + kinds) / kinds;
   }
