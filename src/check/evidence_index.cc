@@ -6,21 +6,11 @@
 
 namespace vantole {
 
-namespace {
-
-std::uint32_t PairOf(SyllableCode first, SyllableCode second) {
-  return std::uint32_t{first} << 16 | second;
-}
-
-}  // namespace
-
 void AddEntry(EvidenceIndex& index, EntryKind kind, SyllableCode head,
               std::span<const SyllableCode> listed) {
-  index.known.set(head);
   for (const SyllableCode code : listed) {
-    if (kind == EntryKind::kHeadFirst) index.compounds.push_back(PairOf(head, code));
-    if (kind == EntryKind::kHeadLast) index.compounds.push_back(PairOf(code, head));
-    index.known.set(code);
+    if (kind == EntryKind::kHeadFirst) index.added_compounds.push_back(PairOf(head, code));
+    if (kind == EntryKind::kHeadLast) index.added_compounds.push_back(PairOf(code, head));
   }
   if (kind == EntryKind::kPhrase) {
     index.phrases.push_back({head, std::vector<SyllableCode>(listed.begin(), listed.end())});
@@ -28,15 +18,23 @@ void AddEntry(EvidenceIndex& index, EntryKind kind, SyllableCode head,
 }
 
 void FinishIndex(EvidenceIndex& index) {
-  std::sort(index.compounds.begin(), index.compounds.end());
-  index.compounds.erase(std::unique(index.compounds.begin(), index.compounds.end()),
-                        index.compounds.end());
-  for (const std::uint32_t pair : index.compounds) {
-    ++index.compound_counts[pair >> 16];
-    ++index.compound_counts[pair & 0xFFFF];
+  index.compounds = PairSetFor(index.added_compounds.size());
+  for (const std::uint32_t pair : index.added_compounds) {
+    const auto first = static_cast<SyllableCode>(pair >> 16);
+    const auto second = static_cast<SyllableCode>(pair & 0xFFFF);
+    if (HasPair(index.compounds, first, second)) continue;
+    AddPair(index.compounds, first, second);
+    ++index.compound_counts[first];
+    ++index.compound_counts[second];
   }
+  index.added_compounds = {};
   std::stable_sort(index.phrases.begin(), index.phrases.end(),
                    [](const IndexedPhrase& a, const IndexedPhrase& b) { return a.last < b.last; });
+  index.phrase_starts.assign(index.phrase_starts.size(), 0);
+  for (const IndexedPhrase& phrase : index.phrases) ++index.phrase_starts[phrase.last + 1];
+  for (std::size_t code = 1; code < index.phrase_starts.size(); ++code) {
+    index.phrase_starts[code] += index.phrase_starts[code - 1];
+  }
 }
 
 void JoinSpellings(EvidenceIndex& index) {
@@ -68,17 +66,6 @@ void JoinSpellings(EvidenceIndex& index) {
 
 SyllableCode CodeOf(const EvidenceIndex& index, TextView syllable) {
   return FindSpelling(index.spellings, syllable);
-}
-
-bool HasCompound(const EvidenceIndex& index, SyllableCode first, SyllableCode second) {
-  return std::binary_search(index.compounds.begin(), index.compounds.end(), PairOf(first, second));
-}
-
-std::span<const IndexedPhrase> PhrasesEndingIn(const EvidenceIndex& index, SyllableCode last) {
-  const auto [begin, end] = std::equal_range(
-      index.phrases.begin(), index.phrases.end(), IndexedPhrase{last, {}},
-      [](const IndexedPhrase& a, const IndexedPhrase& b) { return a.last < b.last; });
-  return {begin, end};
 }
 
 }  // namespace vantole

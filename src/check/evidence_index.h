@@ -1,12 +1,12 @@
 // What the checker asks of the dictionary, held for quick answers: the compounds as pairs of
-// syllable codes, the phrases by their last syllable, and which syllables are known at all.
+// syllable codes, and the phrases by their last syllable.
 #pragma once
 
-#include <bitset>
 #include <cstdint>
 #include <span>
 #include <vector>
 
+#include "check/pair_set.h"
 #include "check/spelling_table.h"
 #include "check/text_frequency_index.h"
 #include "dict/entry.h"
@@ -29,9 +29,10 @@ inline bool IsKnown(SyllableCodes codes) {
 }
 
 struct EvidenceIndex {
-  std::vector<std::uint32_t> compounds;  // first << 16 | second, sorted
-  std::vector<IndexedPhrase> phrases;    // sorted by `last`
-  std::bitset<65536> known;              // the code heads an entry or is listed in one
+  PairSet compounds;                   // each two-syllable word's codes in order
+  std::vector<IndexedPhrase> phrases;  // sorted by `last`
+  // By code: the first of the phrases that end in it, or in a later code; one more at the end.
+  std::vector<std::uint32_t> phrase_starts = std::vector<std::uint32_t>(65537);
   // How many two-syllable words each code is part of: the dictionary's only hint at how common
   // a syllable is.
   std::vector<std::uint16_t> compound_counts = std::vector<std::uint16_t>(65536);
@@ -43,6 +44,8 @@ struct EvidenceIndex {
   // The same for the text's commonest spellings alone, in a table small enough to stay in the
   // cache: most syllables of any text are among them.
   SpellingMap<SyllableCodes> common;
+  // The compounds as AddEntry gives them, as PairOf makes them, until FinishIndex.
+  std::vector<std::uint32_t> added_compounds;
 };
 
 // How many spellings `common` holds.
@@ -65,9 +68,16 @@ void AddEntry(EvidenceIndex& index, EntryKind kind, SyllableCode head,
               std::span<const SyllableCode> listed);
 void FinishIndex(EvidenceIndex& index);
 
-bool HasCompound(const EvidenceIndex& index, SyllableCode first, SyllableCode second);
+inline bool HasCompound(const EvidenceIndex& index, SyllableCode first, SyllableCode second) {
+  return HasPair(index.compounds, first, second);
+}
 
 // The phrases that end in `last`.
-std::span<const IndexedPhrase> PhrasesEndingIn(const EvidenceIndex& index, SyllableCode last);
+inline std::span<const IndexedPhrase> PhrasesEndingIn(const EvidenceIndex& index,
+                                                      SyllableCode last) {
+  return std::span(index.phrases)
+      .subspan(index.phrase_starts[last],
+               index.phrase_starts[last + 1] - index.phrase_starts[last]);
+}
 
 }  // namespace vantole

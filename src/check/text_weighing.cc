@@ -1,7 +1,6 @@
 #include "check/text_weighing.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace vantole {
 
@@ -11,72 +10,91 @@ namespace {
 // than one never seen.
 constexpr double kUnigramPrior = 1;
 
-// A syllable of the judgement: its text and its index + 1 in the counts (0: never counted).
-struct Counted {
-  TextView text;
-  SyllableCode code;
-};
+// Whether window[at] has a neighbour on one side joined to it, which the weighing asks about.
+bool HasNeighbour(std::span<const WindowSyllable> window, std::size_t at, bool before) {
+  return before ? at > 0 && window[at].syllable.joined
+                : at + 1 < window.size() && window[at + 1].syllable.joined;
+}
 
-// The chance of `neighbour` beside `form` (before it when `before`), from the pair counts,
-// falling back on the neighbour's share of all text as far as the form's company is open
-// (Witten-Bell): a form seen with many different neighbours is likely to meet a new one.
-double NeighbourChance(const TextFrequencyIndex& text, Counted form, Counted neighbour, bool before,
-                       double share, std::uint32_t& pair_count) {
-  const double seen = TextCount(text, form.code);
+// How many different syllables the syllable of `code`, seen in the text, has beside it on one
+// side; a form never seen with a neighbour on this side still keeps room for one.
+double KindsBeside(const TextFrequencyIndex& text, SyllableCode code, bool before) {
+  return std::max<std::uint32_t>(1, before ? text.kinds_before[code - 1] : KindsAfter(text, code));
+}
+
+// The chance of the syllable `neighbour` beside the syllable `form` (before it when `before`),
+// from the pair counts, falling back on the neighbour's share of all text as far as the form's
+// company is open (Witten-Bell): a form seen with many different neighbours is likely to meet a
+// new one. Both are TextIndexOf's codes.
+double NeighbourChance(const TextFrequencyIndex& text, SyllableCode form, SyllableCode neighbour,
+                       bool before, double share, std::uint32_t& pair_count) {
+  const double seen = TextCount(text, form);
   pair_count = 0;
   if (seen == 0) return share;
-  pair_count = before ? TextPairCount(text, neighbour.code, form.code)
-                      : TextPairCount(text, form.code, neighbour.code);
-  // A form never seen with a neighbour on this side still keeps room for one.
-  const double kinds = std::max<std::uint32_t>(
-      1, before ? text.kinds_before[form.code - 1] : KindsAfter(text, form.code));
+  pair_count = before ? TextPairCount(text, neighbour, form) : TextPairCount(text, form, neighbour);
+  const double kinds = KindsBeside(text, form, before);
   return (pair_count + kinds * share) / (seen + kinds);
 }
 
 }  // namespace
 
 TextWeighing WeighByText(std::span<const WindowSyllable> window, std::size_t at,
-                         SyllableCode written_code, TextView twin, SyllableCode twin_code,
+                         SyllableCode written_code, SyllableCode twin_code,
                          const TextFrequencyIndex& text) {
-  const Counted written{window[at].syllable.folded, written_code};
-  const Counted other{twin, twin_code};
   TextWeighing out;
-  out.counted_twin = Text(twin);
-  out.counted_written = Text(written.text);
-  out.twin_count = TextCount(text, other.code);
-  out.written_count = TextCount(text, written.code);
+  out.twin_count = TextCount(text, twin_code);
+  out.written_count = TextCount(text, written_code);
   const double vocabulary = static_cast<double>(text.counts.size()) + 1;
   const double total = static_cast<double>(text.total);
-  out.twin_margin =
-      std::log((out.twin_count + kUnigramPrior) / (out.written_count + kUnigramPrior));
-  double strongest = 0;
+  // A product of ratios: their logarithms would say the same at the price of a call each.
+  out.twin_odds = (out.twin_count + kUnigramPrior) / (out.written_count + kUnigramPrior);
+  double strongest = 1;
   for (const bool before : {true, false}) {
+    if (!HasNeighbour(window, at, before)) continue;
     const std::size_t k = before ? at - 1 : at + 1;
-    if (before ? at == 0 || !window[at].syllable.joined
-               : k >= window.size() || !window[k].syllable.joined) {
-      continue;
-    }
-    const Counted neighbour{window[k].syllable.folded, window[k].text_code};
+    const SyllableCode neighbour = window[k].text_code;
     // The neighbour's share of all text, a count of one more so that no chance is nil.
-    const double share = (TextCount(text, neighbour.code) + 1.0) / (total + vocabulary);
+    const double share = (TextCount(text, neighbour) + 1.0) / (total + vocabulary);
     std::uint32_t pair_twin = 0, pair_written = 0;
-    const double margin =
-        std::log(NeighbourChance(text, other, neighbour, before, share, pair_twin)) -
-        std::log(NeighbourChance(text, written, neighbour, before, share, pair_written));
-    out.twin_margin += margin;
+    const double odds = NeighbourChance(text, twin_code, neighbour, before, share, pair_twin) /
+                        NeighbourChance(text, written_code, neighbour, before, share, pair_written);
+    out.twin_odds *= odds;
     // The figures shown are those of the neighbour that speaks most for the twin.
-    if (margin > strongest && pair_twin > 0) {
-      strongest = margin;
-      const auto joined = [&](TextView s) {
-        return before ? Text(neighbour.text) + ' ' + Text(s) : Text(s) + ' ' + Text(neighbour.text);
-      };
-      out.counted_twin = joined(twin);
-      out.counted_written = joined(written.text);
+    if (odds > strongest && pair_twin > 0) {
+      strongest = odds;
+      out.neighbour = k;
       out.twin_count = pair_twin;
       out.written_count = pair_written;
     }
   }
   return out;
+}
+
+bool TwinOddsMayExceed(std::span<const WindowSyllable> window, std::size_t at,
+                       SyllableCode written_code, SyllableCode twin_code,
+                       const TextFrequencyIndex& text, double odds) {
+  const std::uint32_t written_count = TextCount(text, written_code);
+  if (TextCount(text, twin_code) != 0 || written_count == 0) return true;
+  // A twin never seen has the neighbour's share for its chance beside it, and the written form
+  // at least its kinds' part of that share, its pair count being at least 0: each neighbour
+  // multiplies the odds by at most (seen + kinds) / kinds.
+  double bound = kUnigramPrior / (written_count + kUnigramPrior);
+  for (const bool before : {true, false}) {
+    if (!HasNeighbour(window, at, before)) continue;
+    const double kinds = KindsBeside(text, written_code, before);
+    bound *= (written_count + kinds) / kinds;
+  }
+  // The odds and the bound are each rounded along the way: a margin far above that keeps the
+  // answer the one the odds themselves would give.
+  constexpr double kRounding = 1e-9;
+  return bound > odds * (1 - kRounding);
+}
+
+Text CountedForm(const TextWeighing& weighed, std::span<const WindowSyllable> window,
+                 std::size_t at, TextView form) {
+  if (!weighed.neighbour) return Text(form);
+  const Text& neighbour = window[*weighed.neighbour].syllable.folded;
+  return *weighed.neighbour < at ? neighbour + ' ' + Text(form) : Text(form) + ' ' + neighbour;
 }
 
 }  // namespace vantole

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "check/phrase_window.h"
@@ -12,20 +13,30 @@
 namespace vantole {
 
 struct TextWeighing {
-  // How much likelier the twin is than the written form here, as a natural logarithm of the
-  // ratio of their estimated probabilities; above 0 the twin is the likelier.
-  double twin_margin = 0;
-  // What the figures rest on: the syllable alone, or with the neighbour whose pair counts say
-  // most, lower case, and how often each occurs.
-  Text counted_twin;
-  Text counted_written;
+  // How many times likelier the twin is than the written form here, as the ratio of their
+  // estimated probabilities; above 1 the twin is the likelier.
+  double twin_odds = 1;
+  // What the figures rest on: the syllable alone, or with the neighbour (its place in the
+  // window) whose pair counts say most, and how often each form occurs so.
+  std::optional<std::size_t> neighbour;
   std::uint32_t twin_count = 0;
   std::uint32_t written_count = 0;
 };
 
 // `written_code` and `twin_code` are the syllables' TextIndexOf.
 TextWeighing WeighByText(std::span<const WindowSyllable> window, std::size_t at,
-                         SyllableCode written_code, TextView twin, SyllableCode twin_code,
+                         SyllableCode written_code, SyllableCode twin_code,
                          const TextFrequencyIndex& text);
+
+// Whether WeighByText's twin_odds may come above `odds` here. False only where the text never
+// holds the twin, as for most twins, and the written form's counts alone, with no pair looked
+// up, keep the odds below `odds`.
+bool TwinOddsMayExceed(std::span<const WindowSyllable> window, std::size_t at,
+                       SyllableCode written_code, SyllableCode twin_code,
+                       const TextFrequencyIndex& text, double odds);
+
+// `form`, lower case, at window[at] as the weighing counted it: alone or with its neighbour.
+Text CountedForm(const TextWeighing& weighed, std::span<const WindowSyllable> window,
+                 std::size_t at, TextView form);
 
 }  // namespace vantole

@@ -81,6 +81,8 @@ TEST(CheckText, WeighsTheWrittenFormAgainstItsTwinByTheReferenceText) {
   } cases[] = {
       {"tôi đả đi", "t:1:5: đả -> đã (tôi đã 53 times in the reference text, tôi đả 0)",
        "tôi đã đi"},
+      // The figures of the neighbour after it, when that one speaks for the twin.
+      {"đả đi", "t:1:1: đả -> đã (đã đi 50 times in the reference text, đả đi 0)", "đã đi"},
       // The pair decides against the commoner syllable alone.
       {"chia sẽ", "t:1:6: sẽ -> sẻ (chia sẻ 10 times in the reference text, chia sẽ 0)", "chia sẻ"},
   };
@@ -91,6 +93,18 @@ TEST(CheckText, WeighsTheWrittenFormAgainstItsTwinByTheReferenceText) {
   EXPECT_THAT(CheckLines("sẽ đến", TextIndex()), IsEmpty());
   // Known to the text alone is known: no unknown syllable, and no finding on thin figures.
   EXPECT_THAT(CheckLines("đả kích", TextIndex()), IsEmpty());
+}
+
+TEST(CheckText, WeighsATwinThatTheTextNeverHoldsByTheWrittenFormsCompany) {
+  // bả is seen 59 times, always before cơm: beside two neighbours it has never had, its chance
+  // falls far enough that its twin, never seen, comes out 60 times likelier, just over the bar;
+  // beside one, not.
+  EvidenceIndex index = FixtureIndex({});
+  AddFixtureText(index, Repeated("bả cơm", 59));
+  EXPECT_THAT(CheckLines("đi bả nước", index),
+              ElementsAre("t:1:4: bả -> bã (bã 0 times in the reference text, bả 59)"));
+  EXPECT_THAT(CheckLines("bả nước", index), IsEmpty());
+  EXPECT_THAT(CheckLines("đi bả cơm", index), IsEmpty());
 }
 
 TEST(CheckText, TakesNoCompoundOfTheTwinWithANeighbourThatBelongsToAnotherWord) {
