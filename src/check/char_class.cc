@@ -52,19 +52,16 @@ CharClass ClassOfUntabulated(char32_t c) {
   return LetterOf(c) != 0 ? CharClass::kLetter : ClassOfNonAscii(c);
 }
 
-const std::array<CharInfo, kTabulatedChars>& TabulatedChars() {
-  static const std::array<CharInfo, kTabulatedChars> chars = [] {
-    std::array<CharInfo, kTabulatedChars> table{};
-    const LetterCodes& letters = Letters();
-    for (char32_t c = 0; c < table.size(); ++c) {
-      const Code letter = LetterOf(c);
-      const Code lower = letters.lower[letter];
-      table[c] = {ClassOfUntabulated(c), letter, letter == 0 ? Code{0} : lower,
-                  letters.is_upper[letter], HasHoiOrNga(lower)};
-    }
-    return table;
-  }();
-  return chars;
+std::array<CharInfo, kTabulatedChars> BuildTabulatedChars() {
+  std::array<CharInfo, kTabulatedChars> table{};
+  const LetterCodes& letters = Letters();
+  for (char32_t c = 0; c < table.size(); ++c) {
+    const Code letter = LetterOf(c);
+    const Code lower = letters.lower[letter];
+    table[c] = {ClassOfUntabulated(c), letter, letter == 0 ? Code{0} : lower,
+                letters.is_upper[letter], HasHoiOrNga(lower)};
+  }
+  return table;
 }
 
 bool IsStarter(char32_t c) {

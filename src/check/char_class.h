@@ -23,17 +23,24 @@ enum class CharClass : std::uint8_t {
 
 // A character's class and, for kLetter, its DisplayCharset code and what the scanner asks of it
 // (0 and false for other characters): one table lookup a character.
-struct CharInfo {
+struct alignas(4) CharInfo {
   CharClass kind;
   Code letter;
   Code lower;
-  bool upper;
-  bool hoi_or_nga;
+  bool upper : 1;
+  bool hoi_or_nga : 1;
 };
+// One load a character.
+static_assert(sizeof(CharInfo) == 4);
 
 // Code points below this one are classed by a table: the scanner asks at every character.
 inline constexpr char32_t kTabulatedChars = 0x2100;
-const std::array<CharInfo, kTabulatedChars>& TabulatedChars();
+std::array<CharInfo, kTabulatedChars> BuildTabulatedChars();
+// Inline, as the scanner asks for it at every token.
+inline const std::array<CharInfo, kTabulatedChars>& TabulatedChars() {
+  static const std::array<CharInfo, kTabulatedChars> chars = BuildTabulatedChars();
+  return chars;
+}
 CharClass ClassOfUntabulated(char32_t c);
 
 inline CharInfo InfoOf(char32_t c) {

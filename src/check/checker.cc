@@ -1,5 +1,8 @@
 #include "check/checker.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "check/judge.h"
 #include "check/text_lines.h"
 #include "text/tone_placement.h"
@@ -16,11 +19,13 @@ constexpr std::size_t kTrimAt = 256;
 }  // namespace
 
 void TextChecker::JudgeNext(const ReportFinding& report) {
-  const std::span<const WindowSyllable> syllables = window_.syllables();
+  const std::span<const WindowSyllable> syllables = window_.syllables;
   const std::size_t at = window_.unjudged++;
   // Only a hỏi or ngã syllable can be a mistake, and most syllables carry neither.
   const bool marked = syllables[at].syllable.marked;
-  if ((!marked && !placement_) || own_words_.contains(syllables[at].syllable.folded)) return;
+  if ((!marked && !placement_) || own_words_.contains(Text(syllables[at].syllable.folded))) {
+    return;
+  }
   if (const std::optional<Finding> finding = marked ? Judge(syllables, at, index_) : std::nullopt) {
     report(*finding);
   }
@@ -32,39 +37,67 @@ void TextChecker::JudgeNext(const ReportFinding& report) {
 
 // Judges what the phrase so far allows, and forgets what no judgement needs any more.
 void TextChecker::JudgeReady(const ReportFinding& report) {
-  while (window_.unjudged + kLookAhead < window_.size) JudgeNext(report);
+  std::vector<WindowSyllable>& syllables = window_.syllables;
+  while (window_.unjudged + kLookAhead < syllables.size()) JudgeNext(report);
   if (window_.unjudged > kTrimAt) {
     const std::size_t dropped = window_.unjudged - kHistory;
-    // Swapped, not moved: the dropped ones' strings stay for the syllables to come.
-    for (std::size_t k = dropped; k < window_.size; ++k) {
-      std::swap(window_.slots[k - dropped], window_.slots[k]);
-    }
-    window_.size -= dropped;
+    syllables.erase(syllables.begin(), syllables.begin() + static_cast<std::ptrdiff_t>(dropped));
     window_.unjudged -= dropped;
   }
 }
 
 void TextChecker::EndPhrase(const ReportFinding& report) {
-  while (window_.unjudged < window_.size) JudgeNext(report);
-  window_.size = 0;
+  while (window_.unjudged < window_.syllables.size()) JudgeNext(report);
+  window_.syllables.clear();
   window_.unjudged = 0;
 }
 
+// Keeps the window's letters and makes room after them for the scan of `bytes` bytes: moves them
+// to the stores' start when the stores are full, and grows the stores when that is not enough,
+// pointing the window's syllables at their letters' new places.
+void TextChecker::MakeLetterRoom(std::size_t bytes) {
+  ScannedLine& line = scanned_;
+  std::vector<WindowSyllable>& syllables = window_.syllables;
+  if (syllables.empty()) {
+    line.kept = 0;
+    return;
+  }
+  const char* const old_base = line.folded_letters.data();
+  const std::size_t first =
+      static_cast<std::size_t>(syllables.front().syllable.folded.data() - old_base);
+  line.kept = line.stored;
+  if (line.kept + bytes <= line.folded_letters.size()) return;
+  std::vector<std::size_t> offsets;
+  offsets.reserve(syllables.size());
+  for (const WindowSyllable& syllable : syllables) {
+    offsets.push_back(static_cast<std::size_t>(syllable.syllable.folded.data() - old_base) - first);
+  }
+  const std::size_t kept = line.kept - first;
+  // Twice what is needed, so that the letters move seldom.
+  const std::size_t size = std::max(line.folded_letters.size(), 2 * (kept + bytes));
+  for (std::vector<char>* store :
+       {&line.written_letters, &line.folded_letters, &line.key_letters}) {
+    std::memmove(store->data(), store->data() + first, kept);
+    store->resize(size);
+  }
+  for (std::size_t k = 0; k < syllables.size(); ++k) {
+    ScannedSyllable& syllable = syllables[k].syllable;
+    const std::size_t letters = syllable.folded.size();
+    syllable.written = TextView(line.written_letters.data() + offsets[k], letters);
+    syllable.folded = TextView(line.folded_letters.data() + offsets[k], letters);
+    syllables[k].key = TextView(line.key_letters.data() + offsets[k], letters);
+  }
+  line.kept = line.stored = kept;
+}
+
 void TextChecker::Append(const LineSyllable& syllable, std::size_t line_offset) {
-  if (window_.size == window_.slots.size()) window_.slots.emplace_back();
-  WindowSyllable& slot = window_.slots[window_.size++];
-  // Assigned field by field, so that the slot's strings keep their storage.
-  slot.syllable.written.assign(syllable.written);
-  slot.syllable.folded.assign(syllable.folded);
-  slot.syllable.joined = syllable.joined;
-  slot.syllable.marked = syllable.marked;
-  slot.syllable.begin = syllable.begin;
-  slot.syllable.end = syllable.end;
-  slot.line_offset = line_offset;
-  PlacementKey(syllable.folded, slot.key);
-  const SyllableCodes codes = CodesOf(index_, slot.key);
-  slot.code = codes.dictionary;
-  slot.text_code = codes.text;
+  const SyllableCodes codes = CodesOf(index_, syllable.key);
+  window_.syllables.push_back({{syllable.written, syllable.folded, syllable.joined, syllable.marked,
+                                syllable.begin, syllable.end},
+                               line_offset,
+                               codes.dictionary,
+                               codes.text,
+                               syllable.key});
 }
 
 std::optional<std::size_t> TextChecker::Check(std::string_view piece, std::size_t offset,
@@ -73,6 +106,7 @@ std::optional<std::size_t> TextChecker::Check(std::string_view piece, std::size_
     const std::size_t end = FindLineEnd(piece, start);
     const std::string_view line = piece.substr(start, end - start);
     const bool continued_line = start == 0 && mid_line_;
+    MakeLetterRoom(line.size());
     ScanLine(line, scanned_, continued_line ? resume_ : LineResume{});
     if (scanned_.not_utf8) return start + *scanned_.not_utf8;
     for (std::size_t k = 0; k < scanned_.syllables.size(); ++k) {

@@ -24,6 +24,9 @@ class TextChecker {
   TextChecker(const EvidenceIndex& index, const OwnWords& own_words,
               std::optional<TonePlacement> placement = std::nullopt)
       : index_(index), own_words_(own_words), placement_(placement) {}
+  // The window's syllables point into the checker's own letter stores.
+  TextChecker(const TextChecker&) = delete;
+  TextChecker& operator=(const TextChecker&) = delete;
 
   // Checks `piece`, which follows the pieces before it in the text at `offset`; a piece cut
   // inside a line is cut after a blank. Calls `report` for each finding judged so far, in text
@@ -38,7 +41,7 @@ class TextChecker {
 
   // The syllables read but not judged yet, for the findings that the next piece may give.
   std::span<const WindowSyllable> Unjudged() const {
-    return window_.syllables().subspan(window_.unjudged);
+    return std::span(window_.syllables).subspan(window_.unjudged);
   }
 
  private:
@@ -46,6 +49,7 @@ class TextChecker {
   void JudgeReady(const ReportFinding& report);
   void EndPhrase(const ReportFinding& report);
   void Append(const LineSyllable& syllable, std::size_t line_offset);
+  void MakeLetterRoom(std::size_t bytes);
 
   const EvidenceIndex& index_;
   const OwnWords& own_words_;

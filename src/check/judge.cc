@@ -74,7 +74,7 @@ Evidence EvidenceFor(std::span<const WindowSyllable> window, std::size_t at, Syl
 // The evidence as shown, lower case, with `form` at window[at]: the compounds first.
 std::vector<Text> Shown(const Evidence& evidence, std::span<const WindowSyllable> window,
                         std::size_t at, TextView form) {
-  const auto text_of = [&](std::size_t k) -> const Text& { return window[k].syllable.folded; };
+  const auto text_of = [&](std::size_t k) { return Text(window[k].syllable.folded); };
   std::vector<Text> shown;
   if (evidence.before) shown.push_back(text_of(at - 1) + ' ' + Text(form));
   if (evidence.after) shown.push_back(Text(form) + ' ' + text_of(at + 1));
@@ -184,7 +184,7 @@ std::optional<Finding> Judge(std::span<const WindowSyllable> window, std::size_t
 }
 
 std::optional<Finding> JudgePlacement(const WindowSyllable& syllable, TonePlacement placement) {
-  Text placed = syllable.syllable.folded;
+  Text placed(syllable.syllable.folded);
   if (!PlaceToneIn(placed, placement) || placed == syllable.syllable.folded) {
     return std::nullopt;
   }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "text/nfc.h"
+#include "text/tone_placement.h"
 #include "text/utf8.h"
 
 namespace vantole {
@@ -25,12 +26,15 @@ class SyllableSplitter {
       : out_(out),
         joined_(resume.joined),
         written_(out.written_letters.data()),
-        folded_(out.folded_letters.data()) {
+        folded_(out.folded_letters.data()),
+        key_(out.key_letters.data()),
+        stored_(out.kept) {
     out_.syllables.clear();
     out_.blank = resume.blank;
   }
 
   void Add(CharInfo c, std::size_t byte) {
+    if (c.kind == CharClass::kBlank) return AddBlank(byte);
     ++column_;
     // Most characters go on with a syllable.
     if (c.kind == CharClass::kLetter && in_run_ && !abstained_) {
@@ -43,10 +47,6 @@ class SyllableSplitter {
       return;
     }
     const CharClass kind = c.kind;
-    if (kind == CharClass::kBlank) {
-      if (in_token_) EndToken(byte);
-      return;
-    }
     if (!in_token_) StartToken();
     if (abstained_) return;
     if (!IsWordChar(kind)) {
@@ -73,6 +73,7 @@ class SyllableSplitter {
     // Locals, as the letters' stores through char pointers could otherwise change any member.
     char* const written = written_ + stored_;
     char* const folded = folded_ + stored_;
+    char* const key = key_ + stored_;
     std::size_t i = from;
     std::size_t letters = 0;
     bool small = false;
@@ -108,6 +109,7 @@ class SyllableSplitter {
       marked = marked || c.hoi_or_nga;
       written[letters] = static_cast<char>(c.letter);
       folded[letters] = static_cast<char>(c.lower);
+      key[letters] = static_cast<char>(c.lower);
       ++letters;
     }
     if (letters == 0 || camel) return from;
@@ -129,6 +131,12 @@ class SyllableSplitter {
   }
 
   bool InToken() const { return in_token_; }
+
+  // Add for a blank, the commonest character after a letter.
+  void AddBlank(std::size_t byte) {
+    ++column_;
+    if (in_token_) EndToken(byte);
+  }
 
   void EndLine(std::size_t line_bytes) {
     if (in_token_) EndToken(line_bytes);
@@ -195,6 +203,7 @@ class SyllableSplitter {
     marked_ = marked_ || c.hoi_or_nga;
     written_[stored_ + run_size_] = static_cast<char>(c.letter);
     folded_[stored_ + run_size_] = static_cast<char>(c.lower);
+    key_[stored_ + run_size_] = static_cast<char>(c.lower);
     ++run_size_;
   }
 
@@ -211,9 +220,11 @@ class SyllableSplitter {
 
   // Adds the syllable whose `size` letters are the next in the letter stores.
   void Emit(std::size_t size, bool marked, std::size_t column, std::size_t begin, std::size_t end) {
+    PlaceKeyIn(std::span(key_ + stored_, size));
     out_.syllables.push_back({TextView(written_ + stored_, size), TextView(folded_ + stored_, size),
-                              column, joined_, marked, begin, end});
+                              TextView(key_ + stored_, size), column, joined_, marked, begin, end});
     stored_ += size;
+    out_.stored = stored_;
   }
 
   void EndToken(std::size_t end) {
@@ -258,7 +269,8 @@ class SyllableSplitter {
   // The line's letter stores, and how many letters of them the syllables so far hold.
   char* written_;
   char* folded_;
-  std::size_t stored_ = 0;
+  char* key_;
+  std::size_t stored_;
   std::size_t run_size_ = 0;  // letters of the run being read
 };
 
@@ -310,9 +322,11 @@ void ScanDecomposed(std::string_view line, ScannedLine& out, LineResume resume) 
 
 void ScanLine(std::string_view line, ScannedLine& out, LineResume resume) {
   out.not_utf8.reset();
-  if (out.written_letters.size() < line.size()) {
-    out.written_letters.resize(line.size());
-    out.folded_letters.resize(line.size());
+  out.stored = out.kept;
+  if (out.written_letters.size() < out.kept + line.size()) {
+    for (std::vector<char>* store : {&out.written_letters, &out.folded_letters, &out.key_letters}) {
+      store->resize(out.kept + line.size());
+    }
   }
   // One pass over the bytes, each character classed as it is decoded; a character that NFC
   // might change sends the line to the slower scan that composes it.
@@ -320,7 +334,12 @@ void ScanLine(std::string_view line, ScannedLine& out, LineResume resume) {
   SyllableSplitter splitter(out, resume);
   for (std::size_t i = 0; i < line.size();) {
     const auto byte = static_cast<unsigned char>(line[i]);
-    if (!splitter.InToken() && byte != ' ') {
+    if (byte == ' ') {
+      splitter.AddBlank(i);
+      ++i;
+      continue;
+    }
+    if (!splitter.InToken()) {
       if (const std::size_t past = splitter.TakePlainWord(line, i); past != i) {
         i = past;
         continue;

@@ -16,6 +16,7 @@ namespace vantole {
 struct LineSyllable {
   TextView written;    // DisplayCharset, as written
   TextView folded;     // the same in lower case
+  TextView key;        // that with its tone placed as the index keeps it (PlaceKeyIn)
   std::size_t column;  // 1-based, in characters of the line
   // Nothing but blanks or one hyphen since the previous syllable of the line; for the line's
   // first syllable, nothing but blanks since the line's start.
@@ -33,10 +34,16 @@ struct ScannedLine {
   // The offset of the line's first byte that starts no UTF-8 character; the line then gives no
   // syllable.
   std::optional<std::size_t> not_utf8;
-  // The letters of the syllables, as written and in lower case: a line has no more letters than
-  // bytes, so grown to the line's size before its scan they never move during it.
-  Text written_letters;
-  Text folded_letters;
+  // The letters of the syllables as written, in lower case and as keys, a syllable's at the same
+  // offset in the three. A scan writes from `kept` on, after growing the stores by the line's
+  // size if they lack the room (a line has no more letters than bytes), and leaves the letters
+  // before `kept` as they are, so that a caller may keep syllables of earlier lines; `stored` is
+  // where it ended. Vectors, whose moves never move their letters.
+  std::vector<char> written_letters;
+  std::vector<char> folded_letters;
+  std::vector<char> key_letters;
+  std::size_t kept = 0;
+  std::size_t stored = 0;
   // Working space, kept to spare allocations, for a line that needs composing: its characters,
   // one piece of it and that piece composed to NFC.
   std::vector<LineChar> chars;

@@ -20,7 +20,7 @@ void CountText(std::string_view utf8, TextCounts& counts) {
         previous.clear();
         continue;
       }
-      Text key = PlacementKey(syllable.folded);
+      Text key(syllable.key);
       ++counts.syllables[key];
       if (!previous.empty() && syllable.joined &&
           (CarriesHoiOrNga(previous) || CarriesHoiOrNga(key))) {
@@ -37,8 +37,8 @@ void AddCompounds(const std::vector<std::string>& words, TextCounts& counts) {
     if (word.find('\n') != std::string::npos) continue;
     ScanLine(word, scanned);
     if (scanned.syllables.size() != 2 || !scanned.syllables[1].joined) continue;
-    const Text first = PlacementKey(scanned.syllables[0].folded);
-    const Text second = PlacementKey(scanned.syllables[1].folded);
+    const Text first(scanned.syllables[0].key);
+    const Text second(scanned.syllables[1].key);
     if (first.size() > kMaxSpellingLetters || second.size() > kMaxSpellingLetters) continue;
     counts.syllables.try_emplace(first, 0);
     counts.syllables.try_emplace(second, 0);

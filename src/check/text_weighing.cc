@@ -93,7 +93,7 @@ bool TwinOddsMayExceed(std::span<const WindowSyllable> window, std::size_t at,
 Text CountedForm(const TextWeighing& weighed, std::span<const WindowSyllable> window,
                  std::size_t at, TextView form) {
   if (!weighed.neighbour) return Text(form);
-  const Text& neighbour = window[*weighed.neighbour].syllable.folded;
+  const Text neighbour(window[*weighed.neighbour].syllable.folded);
   return *weighed.neighbour < at ? neighbour + ' ' + Text(form) : Text(form) + ' ' + neighbour;
 }
 

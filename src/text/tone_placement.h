@@ -21,14 +21,13 @@ inline bool PlaceTone(TextView syllable, TonePlacement placement, Text& placed) 
   return PlaceToneIn(placed, placement);
 }
 
-// The form that the dictionary index and the counts keep: the same for both placements. Into
-// `key`, whose storage a caller may reuse.
-inline void PlacementKey(TextView syllable, Text& key) {
-  PlaceTone(syllable, TonePlacement::kOld, key);
+// The form that the dictionary index and the counts keep: the same for both placements.
+inline void PlaceKeyIn(std::span<char> syllable) {
+  PlaceToneIn(syllable, TonePlacement::kOld);
 }
 inline Text PlacementKey(TextView syllable) {
   Text key(syllable);
-  PlaceToneIn(key, TonePlacement::kOld);
+  PlaceKeyIn(key);
   return key;
 }
 
