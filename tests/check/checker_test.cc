@@ -184,5 +184,20 @@ TEST(CheckText, KeepsJudgingAcrossALongPhrase) {
   EXPECT_THAT(CheckLines(text, Index()), ElementsAre("t:1:504: mã -> mả (mồ mả)"));
 }
 
+// One phrase over thousands of lines, some much longer than the others: the letters of the
+// syllables still waiting to be judged move as the checker's stores fill and grow.
+TEST(CheckText, KeepsJudgingAPhraseWhoseLettersMoveAsItGrows) {
+  std::string text;
+  std::vector<std::string> expected;
+  for (int line = 1; line <= 3000; ++line) {
+    const int before = line % 500 == 0 ? 3000 : line % 7;
+    for (int k = 0; k < before; ++k) text += "thăm ";
+    text += "mồ mã\n";
+    expected.push_back("t:" + std::to_string(line) + ":" + std::to_string(5 * before + 4) +
+                       ": mã -> mả (mồ mả)");
+  }
+  EXPECT_EQ(CheckLines(text, Index()), expected);
+}
+
 }  // namespace
 }  // namespace vantole
