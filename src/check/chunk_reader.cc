@@ -1,6 +1,8 @@
 #include "check/chunk_reader.h"
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -109,10 +111,22 @@ void Advance(ChunkStart& start, std::string_view text) {
   }
 }
 
+// A pipe of the default 64 KiB wakes its writer for every 64 KiB read, and each wake-up may
+// wait for a core the checking threads hold; a larger one lets the writer run ahead. Where the
+// system refuses, the pipe stays as it was.
+void WidenPipe(int descriptor) {
+  struct stat status {};
+  if (::fstat(descriptor, &status) == 0 && S_ISFIFO(status.st_mode)) {
+    ::fcntl(descriptor, F_SETPIPE_SZ, 1 << 20);
+  }
+}
+
 }  // namespace
 
 ChunkReader::ChunkReader(int descriptor, BufferPool& pool)
-    : descriptor_(descriptor), pool_(pool), buffer_(pool.Take()) {}
+    : descriptor_(descriptor), pool_(pool), buffer_(pool.Take()) {
+  WidenPipe(descriptor);
+}
 
 ChunkReader::~ChunkReader() {
   pool_.GiveBack(std::move(buffer_));

@@ -73,6 +73,13 @@ std::string Why(const std::exception_ptr& failure) {
   }
 }
 
+// A buffer for each thread's chunk, the one being read into and a few read ahead, so that a
+// thread done with a chunk finds the next one waiting. Their count is that of the threads that may
+// run, not of those that find work, so that memory is the same at any size of input.
+std::size_t BuffersFor(std::size_t threads) {
+  return threads + 4;
+}
+
 class Pipeline {
  public:
   Pipeline(const StreamSettings& settings, const EvidenceIndex& index, const OwnWords& own_words,
@@ -82,7 +89,8 @@ class Pipeline {
         own_words_(own_words),
         print_(print),
         out_(out),
-        pool_(2 * settings.threads + 2, settings.chunk_size) {}
+        pool_(BuffersFor(settings.threads), settings.chunk_size),
+        most_in_order_(4 * BuffersFor(settings.threads)) {}
 
   StreamOutcome Run(int descriptor) {
     std::jthread printer([&] { PrintInOrder(); });
@@ -100,7 +108,8 @@ class Pipeline {
       const std::lock_guard lock(mutex_);
       read_all_ = true;
     }
-    changed_.notify_all();
+    work_.notify_all();
+    done_.notify_all();
     printer.join();
     for (std::jthread& thread : threads_) thread.join();
     if (failure && outcome_.error.empty()) outcome_.error = Why(failure);
@@ -135,24 +144,28 @@ class Pipeline {
 
   void Enqueue(const std::shared_ptr<Job>& job) {
     {
-      const std::lock_guard lock(mutex_);
+      std::unique_lock lock(mutex_);
+      // Findings wait in order behind a slow chunk; how many is bounded, as the buffers are.
+      room_.wait(lock, [&] { return in_order_.size() < most_in_order_ || stopped_; });
       in_order_.push_back(job);
-      if (!job->done) {
-        to_check_.push_back(job);
-        // A thread more while there is work waiting and the count allows it.
-        if (idle_ == 0 && threads_.size() < settings_.threads) {
-          threads_.emplace_back([&] { CheckJobs(); });
-        }
+      if (job->done) {
+        done_.notify_all();
+        return;
+      }
+      to_check_.push_back(job);
+      // A thread more while there is work that no waiting thread will take.
+      if (to_check_.size() > idle_ && threads_.size() < settings_.threads) {
+        threads_.emplace_back([&] { CheckJobs(); });
       }
     }
-    changed_.notify_all();
+    work_.notify_one();
   }
 
   void CheckJobs() {
     std::unique_lock lock(mutex_);
     for (;;) {
       ++idle_;
-      changed_.wait(lock, [&] { return !to_check_.empty() || read_all_; });
+      work_.wait(lock, [&] { return !to_check_.empty() || read_all_; });
       --idle_;
       if (to_check_.empty()) return;
       const std::shared_ptr<Job> job = std::move(to_check_.front());
@@ -160,7 +173,7 @@ class Pipeline {
       std::optional<Carried> carried;
       const bool goes_on = job->previous != nullptr;
       if (goes_on) {
-        changed_.wait(lock, [&] { return job->previous->done; });
+        done_.wait(lock, [&] { return job->previous->done; });
         carried = std::move(job->previous->carried);
         job->previous.reset();
       }
@@ -174,9 +187,11 @@ class Pipeline {
           job->failure = std::current_exception();
         }
       }
+      // The findings are all the chunk leaves: its buffer can be read into again.
+      pool_.GiveBack(std::move(job->chunk.bytes));
       lock.lock();
       job->done = true;
-      changed_.notify_all();
+      done_.notify_all();
     }
   }
 
@@ -262,15 +277,14 @@ class Pipeline {
   void PrintInOrder() {
     std::unique_lock lock(mutex_);
     for (;;) {
-      changed_.wait(lock, [&] { return !in_order_.empty() || read_all_; });
+      done_.wait(lock, [&] { return in_order_.empty() ? read_all_ : in_order_.front()->done; });
       if (in_order_.empty()) return;
-      const std::shared_ptr<Job> job = in_order_.front();
-      changed_.wait(lock, [&] { return job->done; });
+      const std::shared_ptr<Job> job = std::move(in_order_.front());
       in_order_.pop_front();
+      room_.notify_one();
       const bool print = !stopped_;
       lock.unlock();
       if (print) Print(*job);
-      pool_.GiveBack(std::move(job->chunk.bytes));
       lock.lock();
       if (!outcome_.error.empty()) stopped_ = true;
     }
@@ -295,8 +309,11 @@ class Pipeline {
   const PrintFinding& print_;
   std::FILE* out_;
   BufferPool pool_;
+  std::size_t most_in_order_;
   std::mutex mutex_;
-  std::condition_variable changed_;
+  std::condition_variable work_;               // a chunk to check, or the end of the input
+  std::condition_variable done_;               // a chunk checked, or the end of the input
+  std::condition_variable room_;               // a chunk printed
   std::deque<std::shared_ptr<Job>> in_order_;  // read and not printed yet
   std::deque<std::shared_ptr<Job>> to_check_;
   std::vector<std::jthread> threads_;
