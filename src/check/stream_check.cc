@@ -73,11 +73,12 @@ std::string Why(const std::exception_ptr& failure) {
   }
 }
 
-// A buffer for each thread's chunk, the one being read into and a few read ahead, so that a
-// thread done with a chunk finds the next one waiting. Their count is that of the threads that may
-// run, not of those that find work, so that memory is the same at any size of input.
+// A buffer for each thread's chunk, as many read ahead and two for the reader, so that a thread
+// done with a chunk finds the next one waiting even when several finish at once. Their count is
+// that of the threads that may run, not of those that find work, so that memory is the same at
+// any size of input.
 std::size_t BuffersFor(std::size_t threads) {
-  return threads + 4;
+  return 2 * threads + 2;
 }
 
 class Pipeline {
