@@ -36,6 +36,9 @@ struct Carried {
 struct Job {
   Chunk chunk;
   std::shared_ptr<Job> previous;  // the chunk it goes on with, when it does
+  // The chunk that goes on with this one, read while this one was still to check: the thread
+  // that checks this one checks it next.
+  std::shared_ptr<Job> next;
   // Filled by the thread that checks it:
   std::string output;
   bool found = false;
@@ -102,7 +105,9 @@ class Pipeline {
       // Out of memory or of threads: what is read is still printed, the rest is dropped.
       failure = std::current_exception();
       const std::lock_guard lock(mutex_);
-      for (const std::shared_ptr<Job>& job : to_check_) job->done = true;
+      for (const std::shared_ptr<Job>& job : to_check_) {
+        for (Job* dropped = job.get(); dropped; dropped = dropped->next.get()) dropped->done = true;
+      }
       to_check_.clear();
     }
     {
@@ -150,7 +155,12 @@ class Pipeline {
       room_.wait(lock, [&] { return in_order_.size() < most_in_order_ || stopped_; });
       in_order_.push_back(job);
       if (job->done) {
-        done_.notify_all();
+        done_.notify_one();
+        return;
+      }
+      if (job->previous && !job->previous->done) {
+        job->previous->next = job;
+        job->previous.reset();
         return;
       }
       to_check_.push_back(job);
@@ -169,30 +179,37 @@ class Pipeline {
       work_.wait(lock, [&] { return !to_check_.empty() || read_all_; });
       --idle_;
       if (to_check_.empty()) return;
-      const std::shared_ptr<Job> job = std::move(to_check_.front());
+      std::shared_ptr<Job> job = std::move(to_check_.front());
       to_check_.pop_front();
+      bool goes_on = job->previous != nullptr;
       std::optional<Carried> carried;
-      const bool goes_on = job->previous != nullptr;
       if (goes_on) {
-        done_.wait(lock, [&] { return job->previous->done; });
         carried = std::move(job->previous->carried);
         job->previous.reset();
       }
-      // After a chunk that failed, the rest is not printed.
-      const bool skip = stopped_ || (goes_on && !carried);
-      lock.unlock();
-      if (!skip) {
-        try {
-          Check(*job, std::move(carried));
-        } catch (...) {
-          job->failure = std::current_exception();
+      // A chunk and those that go on with it are checked in turn on one thread, which holds the
+      // phrase they share and waits for no other.
+      while (job) {
+        // After a chunk that failed, the rest is not printed.
+        const bool skip = stopped_ || (goes_on && !carried);
+        lock.unlock();
+        if (!skip) {
+          try {
+            Check(*job, std::move(carried));
+          } catch (...) {
+            job->failure = std::current_exception();
+          }
         }
+        // The findings are all the chunk leaves: its buffer can be read into again.
+        pool_.GiveBack(std::move(job->chunk.bytes));
+        lock.lock();
+        job->done = true;
+        done_.notify_one();
+        std::shared_ptr<Job> next = std::move(job->next);
+        goes_on = next != nullptr;
+        carried = goes_on ? std::move(job->carried) : std::nullopt;
+        job = std::move(next);
       }
-      // The findings are all the chunk leaves: its buffer can be read into again.
-      pool_.GiveBack(std::move(job->chunk.bytes));
-      lock.lock();
-      job->done = true;
-      done_.notify_all();
     }
   }
 
@@ -313,7 +330,7 @@ class Pipeline {
   std::size_t most_in_order_;
   std::mutex mutex_;
   std::condition_variable work_;               // a chunk to check, or the end of the input
-  std::condition_variable done_;               // a chunk checked, or the end of the input
+  std::condition_variable done_;               // for the printer: a chunk checked, or the end
   std::condition_variable room_;               // a chunk printed
   std::deque<std::shared_ptr<Job>> in_order_;  // read and not printed yet
   std::deque<std::shared_ptr<Job>> to_check_;
