@@ -35,7 +35,8 @@ struct Carried {
 
 struct Job {
   Chunk chunk;
-  std::shared_ptr<Job> previous;  // the chunk it goes on with, when it does
+  // The chunk it goes on with, when it does and was checked before this one was read.
+  std::shared_ptr<Job> previous;
   // The chunk that goes on with this one, read while this one was still to check: the thread
   // that checks this one checks it next.
   std::shared_ptr<Job> next;
@@ -152,7 +153,7 @@ class Pipeline {
     {
       std::unique_lock lock(mutex_);
       // Findings wait in order behind a slow chunk; how many is bounded, as the buffers are.
-      room_.wait(lock, [&] { return in_order_.size() < most_in_order_ || stopped_; });
+      room_.wait(lock, [&] { return in_order_.size() < most_in_order_; });
       in_order_.push_back(job);
       if (job->done) {
         done_.notify_one();
