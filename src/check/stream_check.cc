@@ -127,13 +127,17 @@ class Pipeline {
   void ReadAll(int descriptor) {
     ChunkReader reader(descriptor, pool_);
     std::shared_ptr<Job> last;
+    // Whether the last chunk leaves its checker to the next. Not the same as the next one not
+    // being kFresh: a part of a long token may start afresh after a blank line.
+    bool followed = false;
     while (!stopped()) {
       ChunkRead read = reader.Next();
       if (!read.chunk && read.error.empty()) return;
       auto job = std::make_shared<Job>();
       if (read.chunk) {
         job->chunk = std::move(*read.chunk);
-        if (job->chunk.kind != ChunkKind::kFresh) job->previous = last;
+        if (followed) job->previous = last;
+        followed = job->chunk.followed;
       } else {
         job->error = "cannot read: " + read.error;
         job->done = true;

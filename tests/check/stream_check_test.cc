@@ -120,6 +120,10 @@ TEST(CheckStream, StopsAtABadByteWithItsOffsetInTheWholeInput) {
   } cases[] = {
       {good + "mồ mã \xFF\n", "not valid UTF-8 at byte offset 28"},
       {good + "mồ mã" + std::string(1, '\0'), "not text: a NUL byte at byte offset 27"},
+      // Longer than a chunk, after a blank line: a part of a token that starts a chunk afresh.
+      {good + "\n" + std::string(40, '\xA4') + "\n", "not valid UTF-8 at byte offset 20"},
+      {good + "\n" + std::string(40, 'x') + std::string(1, '\0'),
+       "not text: a NUL byte at byte offset 60"},
   };
   for (const auto& c : cases) {
     for (const std::size_t chunk_size : {16, 4096}) {
