@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "check/char_class.h"
+#include "check/document/source_lines.h"
 #include "check/utf8_validation.h"
 #include "text/utf8.h"
 
@@ -91,8 +92,9 @@ std::size_t CountLineFeeds(std::string_view text) {
 
 // Moves `start` past `text`: lines ended, and the columns of the line it stops in.
 void Advance(ChunkStart& start, std::string_view text) {
+  // A byte order mark is no part of the first line, and takes no column.
+  std::size_t tail = start.offset == 0 ? ByteOrderMarkSize(text) : 0;
   start.offset += text.size();
-  std::size_t tail = 0;
   if (std::memchr(text.data(), '\r', text.size()) == nullptr) {
     const std::size_t lines = CountLineFeeds(text);
     if (lines > 0) tail = text.rfind('\n') + 1;

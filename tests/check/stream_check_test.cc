@@ -60,10 +60,12 @@ std::string Whole(std::string_view text) {
   return out;
 }
 
-// Phrases across line ends, blank lines of every line end, a byte order mark, decomposed letters,
-// a long line and a long phrase: every place a cut can fall.
+// Phrases across line ends, blank lines of every line end, a byte order mark before a line longer
+// than a chunk, decomposed letters, a long line and a long phrase: every place a cut can fall.
 std::string Mixed() {
-  std::string text = "\xEF\xBB\xBFmồ mã\nsuy\nnghỉ, sửa chua\r\n\r\nXem bãn đồ\rmồ\r\rmồ mã số\n";
+  std::string text =
+      "\xEF\xBB\xBFmồ mã, bãn đồ, bãn đồ, bãn đồ, mồ mã\nsuy\nnghỉ, sửa chua\r\n\r\n";
+  text += "Xem bãn đồ\rmồ\r\rmồ mã số\n";
   text += "mo\xCC\x80 ma\xCC\x83 ăn ngay nói thẵng\n   \n";
   for (int i = 0; i < 40; ++i) text += "bãn đồ ngả ba mồ mã, ";
   text += "\nsuy\tnghỉ\n";
