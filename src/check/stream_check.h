@@ -1,5 +1,5 @@
 // Checking a text as it is read, chunk by chunk on several threads, its findings written in text
-// order as soon as the chunks before them are done; memory stays that of a chunk a thread.
+// order as soon as the chunks before them are done; memory stays that of two chunks a thread.
 #pragma once
 
 #include <cstddef>
