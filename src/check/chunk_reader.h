@@ -34,7 +34,7 @@ struct Chunk {
   std::size_t size = 0;
   ChunkStart start;
   ChunkKind kind = ChunkKind::kFresh;
-  bool followed = false;  // the next chunk is kContinued or kSkipped: it goes on with this one
+  bool followed = false;  // the next chunk goes on with this one: it is not kFresh
 
   std::string_view text() const { return {bytes.get(), size}; }
 };

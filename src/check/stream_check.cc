@@ -35,7 +35,11 @@ struct Carried {
 
 struct Job {
   Chunk chunk;
-  std::shared_ptr<Job> previous;  // the chunk it goes on with, when it does
+  // The chunk it goes on with, when it does and was checked before this one was read.
+  std::shared_ptr<Job> previous;
+  // The chunk that goes on with this one, read while this one was still to check: the thread
+  // that checks this one checks it next.
+  std::shared_ptr<Job> next;
   // Filled by the thread that checks it:
   std::string output;
   bool found = false;
@@ -73,6 +77,14 @@ std::string Why(const std::exception_ptr& failure) {
   }
 }
 
+// A buffer for each thread's chunk, as many read ahead and two for the reader, so that a thread
+// done with a chunk finds the next one waiting even when several finish at once. Their count is
+// that of the threads that may run, not of those that find work, so that memory is the same at
+// any size of input.
+std::size_t BuffersFor(std::size_t threads) {
+  return 2 * threads + 2;
+}
+
 class Pipeline {
  public:
   Pipeline(const StreamSettings& settings, const EvidenceIndex& index, const OwnWords& own_words,
@@ -82,7 +94,8 @@ class Pipeline {
         own_words_(own_words),
         print_(print),
         out_(out),
-        pool_(2 * settings.threads + 2, settings.chunk_size) {}
+        pool_(BuffersFor(settings.threads), settings.chunk_size),
+        most_in_order_(4 * BuffersFor(settings.threads)) {}
 
   StreamOutcome Run(int descriptor) {
     std::jthread printer([&] { PrintInOrder(); });
@@ -93,14 +106,17 @@ class Pipeline {
       // Out of memory or of threads: what is read is still printed, the rest is dropped.
       failure = std::current_exception();
       const std::lock_guard lock(mutex_);
-      for (const std::shared_ptr<Job>& job : to_check_) job->done = true;
+      for (const std::shared_ptr<Job>& job : to_check_) {
+        for (Job* dropped = job.get(); dropped; dropped = dropped->next.get()) dropped->done = true;
+      }
       to_check_.clear();
     }
     {
       const std::lock_guard lock(mutex_);
       read_all_ = true;
     }
-    changed_.notify_all();
+    work_.notify_all();
+    done_.notify_all();
     printer.join();
     for (std::jthread& thread : threads_) thread.join();
     if (failure && outcome_.error.empty()) outcome_.error = Why(failure);
@@ -111,13 +127,17 @@ class Pipeline {
   void ReadAll(int descriptor) {
     ChunkReader reader(descriptor, pool_);
     std::shared_ptr<Job> last;
+    // Whether the last chunk leaves its checker to the next. Not the same as the next one not
+    // being kFresh: a part of a long token may start afresh after a blank line.
+    bool followed = false;
     while (!stopped()) {
       ChunkRead read = reader.Next();
       if (!read.chunk && read.error.empty()) return;
       auto job = std::make_shared<Job>();
       if (read.chunk) {
         job->chunk = std::move(*read.chunk);
-        if (job->chunk.kind != ChunkKind::kFresh) job->previous = last;
+        if (followed) job->previous = last;
+        followed = job->chunk.followed;
       } else {
         job->error = "cannot read: " + read.error;
         job->done = true;
@@ -135,48 +155,66 @@ class Pipeline {
 
   void Enqueue(const std::shared_ptr<Job>& job) {
     {
-      const std::lock_guard lock(mutex_);
+      std::unique_lock lock(mutex_);
+      // Findings wait in order behind a slow chunk; how many is bounded, as the buffers are.
+      room_.wait(lock, [&] { return in_order_.size() < most_in_order_; });
       in_order_.push_back(job);
-      if (!job->done) {
-        to_check_.push_back(job);
-        // A thread more while there is work waiting and the count allows it.
-        if (idle_ == 0 && threads_.size() < settings_.threads) {
-          threads_.emplace_back([&] { CheckJobs(); });
-        }
+      if (job->done) {
+        done_.notify_one();
+        return;
+      }
+      if (job->previous && !job->previous->done) {
+        job->previous->next = job;
+        job->previous.reset();
+        return;
+      }
+      to_check_.push_back(job);
+      // A thread more while there is work that no waiting thread will take.
+      if (to_check_.size() > idle_ && threads_.size() < settings_.threads) {
+        threads_.emplace_back([&] { CheckJobs(); });
       }
     }
-    changed_.notify_all();
+    work_.notify_one();
   }
 
   void CheckJobs() {
     std::unique_lock lock(mutex_);
     for (;;) {
       ++idle_;
-      changed_.wait(lock, [&] { return !to_check_.empty() || read_all_; });
+      work_.wait(lock, [&] { return !to_check_.empty() || read_all_; });
       --idle_;
       if (to_check_.empty()) return;
-      const std::shared_ptr<Job> job = std::move(to_check_.front());
+      std::shared_ptr<Job> job = std::move(to_check_.front());
       to_check_.pop_front();
+      bool goes_on = job->previous != nullptr;
       std::optional<Carried> carried;
-      const bool goes_on = job->previous != nullptr;
       if (goes_on) {
-        changed_.wait(lock, [&] { return job->previous->done; });
         carried = std::move(job->previous->carried);
         job->previous.reset();
       }
-      // After a chunk that failed, the rest is not printed.
-      const bool skip = stopped_ || (goes_on && !carried);
-      lock.unlock();
-      if (!skip) {
-        try {
-          Check(*job, std::move(carried));
-        } catch (...) {
-          job->failure = std::current_exception();
+      // A chunk and those that go on with it are checked in turn on one thread, which holds the
+      // phrase they share and waits for no other.
+      while (job) {
+        // After a chunk that failed, the rest is not printed.
+        const bool skip = stopped_ || (goes_on && !carried);
+        lock.unlock();
+        if (!skip) {
+          try {
+            Check(*job, std::move(carried));
+          } catch (...) {
+            job->failure = std::current_exception();
+          }
         }
+        // The findings are all the chunk leaves: its buffer can be read into again.
+        pool_.GiveBack(std::move(job->chunk.bytes));
+        lock.lock();
+        job->done = true;
+        done_.notify_one();
+        std::shared_ptr<Job> next = std::move(job->next);
+        goes_on = next != nullptr;
+        carried = goes_on ? std::move(job->carried) : std::nullopt;
+        job = std::move(next);
       }
-      lock.lock();
-      job->done = true;
-      changed_.notify_all();
     }
   }
 
@@ -262,15 +300,14 @@ class Pipeline {
   void PrintInOrder() {
     std::unique_lock lock(mutex_);
     for (;;) {
-      changed_.wait(lock, [&] { return !in_order_.empty() || read_all_; });
+      done_.wait(lock, [&] { return in_order_.empty() ? read_all_ : in_order_.front()->done; });
       if (in_order_.empty()) return;
-      const std::shared_ptr<Job> job = in_order_.front();
-      changed_.wait(lock, [&] { return job->done; });
+      const std::shared_ptr<Job> job = std::move(in_order_.front());
       in_order_.pop_front();
+      room_.notify_one();
       const bool print = !stopped_;
       lock.unlock();
       if (print) Print(*job);
-      pool_.GiveBack(std::move(job->chunk.bytes));
       lock.lock();
       if (!outcome_.error.empty()) stopped_ = true;
     }
@@ -295,8 +332,11 @@ class Pipeline {
   const PrintFinding& print_;
   std::FILE* out_;
   BufferPool pool_;
+  std::size_t most_in_order_;
   std::mutex mutex_;
-  std::condition_variable changed_;
+  std::condition_variable work_;               // a chunk to check, or the end of the input
+  std::condition_variable done_;               // for the printer: a chunk checked, or the end
+  std::condition_variable room_;               // a chunk printed
   std::deque<std::shared_ptr<Job>> in_order_;  // read and not printed yet
   std::deque<std::shared_ptr<Job>> to_check_;
   std::vector<std::jthread> threads_;

@@ -1,5 +1,5 @@
 // Checking a text as it is read, chunk by chunk on several threads, its findings written in text
-// order as soon as the chunks before them are done; memory stays that of a few chunks a thread.
+// order as soon as the chunks before them are done; memory stays that of two chunks a thread.
 #pragma once
 
 #include <cstddef>
@@ -20,7 +20,7 @@ using PrintFinding = std::function<void(std::string& out, const LocatedFinding& 
 
 struct StreamSettings {
   std::size_t threads = 1;
-  std::size_t chunk_size = std::size_t{1} << 18;
+  std::size_t chunk_size = std::size_t{1} << 16;
   std::optional<TonePlacement> placement;  // a tone placed by the other rule is a finding too
 };
 

@@ -4,9 +4,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "check/document_check.h"
 #include "support/fixture_index.h"
@@ -29,20 +33,24 @@ struct Streamed {
   StreamOutcome outcome;
 };
 
+Streamed StreamFrom(int descriptor, std::size_t chunk_size, std::size_t threads) {
+  char* printed = nullptr;
+  std::size_t printed_size = 0;
+  std::FILE* out = open_memstream(&printed, &printed_size);
+  const StreamOutcome outcome =
+      CheckStream(descriptor, {threads, chunk_size, std::nullopt}, Index(), {}, PrintJson, out);
+  std::fclose(out);
+  Streamed streamed{std::string(printed, printed_size), outcome};
+  std::free(printed);
+  return streamed;
+}
+
 Streamed Stream(std::string_view text, std::size_t chunk_size, std::size_t threads) {
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> input(std::tmpfile(), &std::fclose);
   std::fwrite(text.data(), 1, text.size(), input.get());
   std::fflush(input.get());
   std::rewind(input.get());
-  char* printed = nullptr;
-  std::size_t printed_size = 0;
-  std::FILE* out = open_memstream(&printed, &printed_size);
-  const StreamOutcome outcome = CheckStream(
-      fileno(input.get()), {threads, chunk_size, std::nullopt}, Index(), {}, PrintJson, out);
-  std::fclose(out);
-  Streamed streamed{std::string(printed, printed_size), outcome};
-  std::free(printed);
-  return streamed;
+  return StreamFrom(fileno(input.get()), chunk_size, threads);
 }
 
 std::string Whole(std::string_view text) {
@@ -52,10 +60,12 @@ std::string Whole(std::string_view text) {
   return out;
 }
 
-// Phrases across line ends, blank lines of every line end, a byte order mark, decomposed letters,
-// a long line and a long phrase: every place a cut can fall.
+// Phrases across line ends, blank lines of every line end, a byte order mark before a line longer
+// than a chunk, decomposed letters, a long line and a long phrase: every place a cut can fall.
 std::string Mixed() {
-  std::string text = "\xEF\xBB\xBFmồ mã\nsuy\nnghỉ, sửa chua\r\n\r\nXem bãn đồ\rmồ\r\rmồ mã số\n";
+  std::string text =
+      "\xEF\xBB\xBFmồ mã, bãn đồ, bãn đồ, bãn đồ, mồ mã\nsuy\nnghỉ, sửa chua\r\n\r\n";
+  text += "Xem bãn đồ\rmồ\r\rmồ mã số\n";
   text += "mo\xCC\x80 ma\xCC\x83 ăn ngay nói thẵng\n   \n";
   for (int i = 0; i < 40; ++i) text += "bãn đồ ngả ba mồ mã, ";
   text += "\nsuy\tnghỉ\n";
@@ -77,6 +87,25 @@ TEST(CheckStream, FindsWhatTheWholeTextGivesWhereverTheChunksAreCut) {
   }
 }
 
+// A pipe fed in pieces with pauses: chunks are cut where the writer pauses, wherever that is.
+TEST(CheckStream, FindsWhatTheWholeTextGivesFromAPipeFedInPieces) {
+  const std::string text = Mixed();
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  std::jthread writer([&] {
+    for (std::size_t at = 0, piece = 1; at < text.size(); at += piece, piece = piece % 37 + 5) {
+      const std::string_view part = std::string_view(text).substr(at, piece);
+      EXPECT_EQ(::write(ends[1], part.data(), part.size()), static_cast<ssize_t>(part.size()));
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    ::close(ends[1]);
+  });
+  const Streamed streamed = StreamFrom(ends[0], 64, 3);
+  ::close(ends[0]);
+  EXPECT_EQ(streamed.output, Whole(text));
+  EXPECT_EQ(streamed.outcome.error, "");
+}
+
 TEST(CheckStream, AWordLongerThanAChunkIsDataAndTheLineGoesOnInPlace) {
   const std::string text =
       std::string(100, 'x') + "\xC3\xA0. mồ mã\nmồ mã. " + std::string(70, 'y');
@@ -93,6 +122,10 @@ TEST(CheckStream, StopsAtABadByteWithItsOffsetInTheWholeInput) {
   } cases[] = {
       {good + "mồ mã \xFF\n", "not valid UTF-8 at byte offset 28"},
       {good + "mồ mã" + std::string(1, '\0'), "not text: a NUL byte at byte offset 27"},
+      // Longer than a chunk, after a blank line: a part of a token that starts a chunk afresh.
+      {good + "\n" + std::string(40, '\xA4') + "\n", "not valid UTF-8 at byte offset 20"},
+      {good + "\n" + std::string(40, 'x') + std::string(1, '\0'),
+       "not text: a NUL byte at byte offset 60"},
   };
   for (const auto& c : cases) {
     for (const std::size_t chunk_size : {16, 4096}) {

@@ -1,4 +1,5 @@
 // vantole-check: reports the hỏi/ngã marks of a text that its dictionary says are likely wrong.
+#include <malloc.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -219,5 +220,8 @@ int Run(int argc, char** argv) {
 }  // namespace vantole
 
 int main(int argc, char** argv) {
+  // The checking threads allocate little and briefly; a heap of their own each would keep what
+  // each once held, and the peak would grow with the number of threads that find work.
+  mallopt(M_ARENA_MAX, 1);
   return vantole::RunMain(vantole::kProgram, [&] { return vantole::Run(argc, argv); });
 }
