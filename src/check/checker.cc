@@ -18,14 +18,10 @@ constexpr std::size_t kTrimAt = 256;
 
 }  // namespace
 
-void TextChecker::JudgeNext(const ReportFinding& report) {
+void TextChecker::JudgeAt(std::size_t at, const ReportFinding& report) {
   const std::span<const WindowSyllable> syllables = window_.syllables;
-  const std::size_t at = window_.unjudged++;
-  // Only a hỏi or ngã syllable can be a mistake, and most syllables carry neither.
   const bool marked = syllables[at].syllable.marked;
-  if ((!marked && !placement_) || own_words_.contains(Text(syllables[at].syllable.folded))) {
-    return;
-  }
+  if (own_words_.contains(Text(syllables[at].syllable.folded))) return;
   if (const std::optional<Finding> finding = marked ? Judge(syllables, at, index_) : std::nullopt) {
     report(*finding);
   }
@@ -35,10 +31,20 @@ void TextChecker::JudgeNext(const ReportFinding& report) {
   }
 }
 
+void TextChecker::JudgeUpTo(std::size_t end, const ReportFinding& report) {
+  for (; window_.unjudged < end; ++window_.unjudged) {
+    // Only a hỏi or ngã syllable can be a mistake, and most syllables carry neither: they pass
+    // here without a call.
+    if (window_.syllables[window_.unjudged].syllable.marked || placement_) {
+      JudgeAt(window_.unjudged, report);
+    }
+  }
+}
+
 // Judges what the phrase so far allows, and forgets what no judgement needs any more.
 void TextChecker::JudgeReady(const ReportFinding& report) {
   std::vector<WindowSyllable>& syllables = window_.syllables;
-  while (window_.unjudged + kLookAhead < syllables.size()) JudgeNext(report);
+  if (syllables.size() > kLookAhead) JudgeUpTo(syllables.size() - kLookAhead, report);
   if (window_.unjudged > kTrimAt) {
     const std::size_t dropped = window_.unjudged - kHistory;
     syllables.erase(syllables.begin(), syllables.begin() + static_cast<std::ptrdiff_t>(dropped));
@@ -47,7 +53,7 @@ void TextChecker::JudgeReady(const ReportFinding& report) {
 }
 
 void TextChecker::EndPhrase(const ReportFinding& report) {
-  while (window_.unjudged < window_.syllables.size()) JudgeNext(report);
+  JudgeUpTo(window_.syllables.size(), report);
   window_.syllables.clear();
   window_.unjudged = 0;
 }

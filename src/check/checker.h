@@ -45,7 +45,8 @@ class TextChecker {
   }
 
  private:
-  void JudgeNext(const ReportFinding& report);
+  void JudgeAt(std::size_t at, const ReportFinding& report);
+  void JudgeUpTo(std::size_t end, const ReportFinding& report);
   void JudgeReady(const ReportFinding& report);
   void EndPhrase(const ReportFinding& report);
   void Append(const LineSyllable& syllable, std::size_t line_offset);
