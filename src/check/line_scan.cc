@@ -104,9 +104,10 @@ class SyllableSplitter {
         return from;
       }
       if (c.kind != CharClass::kLetter) break;
-      camel = camel || (c.upper && small);
+      // Without branches: these differ from letter to letter.
+      camel |= c.upper & small;
       small = !c.upper;
-      marked = marked || c.hoi_or_nga;
+      marked |= c.hoi_or_nga;
       written[letters] = static_cast<char>(c.letter);
       folded[letters] = static_cast<char>(c.lower);
       key[letters] = static_cast<char>(c.lower);

@@ -55,11 +55,11 @@ inline std::uint64_t KeyOf(TextView spelling) {
   if (size >= 4) {
     return Load32(bytes) | std::uint64_t{Load32(bytes + size - 4)} << (8 * (size - 4));
   }
-  std::uint64_t key = 0;
-  for (std::size_t i = 0; i < size; ++i) {
-    key |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
-  }
-  return key;
+  // One to three bytes: the first, the middle and the last, which overlap for fewer than three.
+  const auto byte = [&](std::size_t i) {
+    return std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
+  };
+  return byte(0) | byte(size / 2) | byte(size - 1);
 }
 
 template <typename Value>
