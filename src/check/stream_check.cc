@@ -178,6 +178,8 @@ class Pipeline {
   }
 
   void CheckJobs() {
+    // The thread's checker between phrases: kept, so that its storage is made once.
+    std::unique_ptr<TextChecker> spare;
     std::unique_lock lock(mutex_);
     for (;;) {
       ++idle_;
@@ -200,7 +202,7 @@ class Pipeline {
         lock.unlock();
         if (!skip) {
           try {
-            Check(*job, std::move(carried));
+            Check(*job, std::move(carried), spare);
           } catch (...) {
             job->failure = std::current_exception();
           }
@@ -218,7 +220,7 @@ class Pipeline {
     }
   }
 
-  void Check(Job& job, std::optional<Carried> carried) {
+  void Check(Job& job, std::optional<Carried> carried, std::unique_ptr<TextChecker>& spare) {
     const Chunk& chunk = job.chunk;
     const std::string_view text = chunk.text();
     // UTF-8 is checked as the text is scanned; a NUL byte, which no scan reads, by memchr.
@@ -229,6 +231,7 @@ class Pipeline {
     const std::size_t end = std::max(begin, nul ? LineStartOf(text, nul_at) : text.size());
     std::unique_ptr<TextChecker> checker =
         carried ? std::move(carried->checker)
+        : spare ? std::move(spare)
                 : std::make_unique<TextChecker>(index_, own_words_, settings_.placement);
     std::optional<SourceLines> lines;
     SourcePoint last{};
@@ -273,12 +276,14 @@ class Pipeline {
     }
     if (not_utf8 || nul) {
       checker->Finish(report);
+      spare = std::move(checker);
       job.error = not_utf8 ? NotUtf8At(chunk.start.offset + *not_utf8)
                            : NulByteAt(chunk.start.offset + nul_at);
       return;
     }
     if (!chunk.followed) {
       checker->Finish(report);
+      spare = std::move(checker);
       return;
     }
     Carried next;
