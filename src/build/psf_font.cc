@@ -77,10 +77,17 @@ PsfFont ParseVersion2(const FontBytes& in) {
   font.height = static_cast<int>(in.Little(24, 4));
   font.width = static_cast<int>(in.Little(28, 4));
   if (!(flags & kPsf2HasTable)) in.Fail("has no Unicode table");
-  if (count == 0 || count > 65536 || font.bytes_per_glyph <= 0 || font.bytes_per_glyph > 4096) {
+  constexpr int kMaxGlyphBytes = 4096;
+  if (count == 0 || count > 65536 || font.bytes_per_glyph <= 0 ||
+      font.bytes_per_glyph > kMaxGlyphBytes) {
     in.Fail("has an impossible glyph count or size");
   }
-  if (font.height <= 0 || font.width <= 0) in.Fail("has an impossible glyph height or width");
+  // No glyph of at most kMaxGlyphBytes bytes is taller or wider than this, and the sums below
+  // stay far from overflowing.
+  if (font.height <= 0 || font.width <= 0 || font.height > kMaxGlyphBytes ||
+      font.width > 8 * kMaxGlyphBytes) {
+    in.Fail("has an impossible glyph height or width");
+  }
   const long row_bytes = (font.width + 7) / 8;
   if (font.bytes_per_glyph != font.height * row_bytes) {
     in.Fail("says its glyphs take " + std::to_string(font.bytes_per_glyph) + " bytes, but " +

@@ -75,12 +75,16 @@ TEST(PsfFont, RefusesGlyphSizesThatMakeNoSense) {
   std::string flat = Psf1Bytes(0);
   std::string mismatched = Psf2Bytes(16);
   mismatched[20] = 15;  // bytes per glyph
+  // The widest width a header can give, whose byte count would overflow.
+  std::string widest = Psf2Bytes(16);
+  widest.replace(28, 4, "\xFF\xFF\xFF\x7F");
   const struct {
     std::string bytes;
     const char* message;
   } cases[] = {
       {flat, "f.psf: has glyphs of height 0"},
       {mismatched, "f.psf: says its glyphs take 15 bytes, but 16 lines of 8 dots take 16"},
+      {widest, "f.psf: has an impossible glyph height or width"},
   };
   for (const auto& c : cases) {
     EXPECT_THAT([&] { ParsePsfFont(c.bytes, "f.psf"); },
