@@ -20,11 +20,8 @@ constexpr std::size_t kTrimAt = 256;
 
 void TextChecker::JudgeAt(std::size_t at, const ReportFinding& report) {
   const std::span<const WindowSyllable> syllables = window_.syllables;
-  const bool marked = syllables[at].syllable.marked;
   if (own_words_.contains(Text(syllables[at].syllable.folded))) return;
-  if (const std::optional<Finding> finding = marked ? Judge(syllables, at, index_) : std::nullopt) {
-    report(*finding);
-  }
+  if (const std::optional<Finding> finding = Judge(syllables, at, index_)) report(*finding);
   if (!placement_) return;
   if (const std::optional<Finding> finding = JudgePlacement(syllables[at], *placement_)) {
     report(*finding);
@@ -81,8 +78,7 @@ void TextChecker::MakeLetterRoom(std::size_t bytes) {
   const std::size_t kept = line.kept - first;
   // Twice what is needed, so that the letters move seldom.
   const std::size_t size = std::max(line.folded_letters.size(), 2 * (kept + bytes));
-  for (std::vector<char>* store :
-       {&line.written_letters, &line.folded_letters, &line.key_letters}) {
+  for (std::vector<char>* store : line.LetterStores()) {
     std::memmove(store->data(), store->data() + first, kept);
     store->resize(size);
   }
@@ -91,19 +87,14 @@ void TextChecker::MakeLetterRoom(std::size_t bytes) {
     const std::size_t letters = syllable.folded.size();
     syllable.written = TextView(line.written_letters.data() + offsets[k], letters);
     syllable.folded = TextView(line.folded_letters.data() + offsets[k], letters);
-    syllables[k].key = TextView(line.key_letters.data() + offsets[k], letters);
+    syllable.key = TextView(line.key_letters.data() + offsets[k], letters);
   }
   line.kept = line.stored = kept;
 }
 
-void TextChecker::Append(const LineSyllable& syllable, std::size_t line_offset) {
+void TextChecker::Append(const ScannedSyllable& syllable, std::size_t line_offset) {
   const SyllableCodes codes = CodesOf(index_, syllable.key);
-  window_.syllables.push_back({{syllable.written, syllable.folded, syllable.joined, syllable.marked,
-                                syllable.begin, syllable.end},
-                               line_offset,
-                               codes.dictionary,
-                               codes.text,
-                               syllable.key});
+  window_.syllables.push_back({syllable, line_offset, codes.dictionary, codes.text});
 }
 
 std::optional<std::size_t> TextChecker::Check(std::string_view piece, std::size_t offset,
@@ -116,7 +107,7 @@ std::optional<std::size_t> TextChecker::Check(std::string_view piece, std::size_
     ScanLine(line, scanned_, continued_line ? resume_ : LineResume{});
     if (scanned_.not_utf8) return start + *scanned_.not_utf8;
     for (std::size_t k = 0; k < scanned_.syllables.size(); ++k) {
-      LineSyllable& syllable = scanned_.syllables[k];
+      ScannedSyllable& syllable = scanned_.syllables[k];
       // A line's first syllable continues the phrase of the line before only when that one is
       // open; a piece that goes on with a line has had its first syllable when it is not blank.
       syllable.joined = syllable.joined && (k > 0 || open_ || (continued_line && !resume_.blank));

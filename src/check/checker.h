@@ -49,7 +49,7 @@ class TextChecker {
   void JudgeUpTo(std::size_t end, const ReportFinding& report);
   void JudgeReady(const ReportFinding& report);
   void EndPhrase(const ReportFinding& report);
-  void Append(const LineSyllable& syllable, std::size_t line_offset);
+  void Append(const ScannedSyllable& syllable, std::size_t line_offset);
   void MakeLetterRoom(std::size_t bytes);
 
   const EvidenceIndex& index_;

@@ -52,8 +52,9 @@ void JoinSpellings(EvidenceIndex& index) {
   std::vector<std::pair<std::uint32_t, Text>> counted;
   for (const SpellingSlot& slot : index.text.syllables.slots) {
     if (slot.key == 0) continue;
-    add(SpellingOfKey(slot.key));
-    counted.emplace_back(TextCount(index.text, slot.value), SpellingOfKey(slot.key));
+    Text spelling = SpellingOfKey(slot.key);
+    add(spelling);
+    counted.emplace_back(TextCount(index.text, slot.value), std::move(spelling));
   }
   const std::size_t common = std::min(kCommonSpellings, counted.size());
   std::partial_sort(counted.begin(), counted.begin() + static_cast<std::ptrdiff_t>(common),

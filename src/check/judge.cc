@@ -34,7 +34,7 @@ bool FormsWordBeyond(std::span<const WindowSyllable> window, std::size_t k, std:
   const std::size_t first = std::min(k, other);
   return Joined(window, first + 1) &&
          (HasCompound(index, window[first].code, window[first + 1].code) ||
-          IsListedCompound(index.text, window[first].key, window[first + 1].key));
+          IsListedCompound(index.text, window[first].syllable.key, window[first + 1].syllable.key));
 }
 
 // The compounds and phrases that a spelling with `code`, standing at window[at], makes with the
@@ -116,11 +116,12 @@ bool FarCommoner(const EvidenceIndex& index, SyllableCode twin, SyllableCode wri
   return index.compound_counts[twin] >= kCommonerBy * (index.compound_counts[written] + 1);
 }
 
-// Judge for a syllable with hỏi or ngã; apart, so that the other syllables, most of a text, are
-// passed without its frame.
-[[gnu::noinline]] std::optional<Finding> JudgeMarked(std::span<const WindowSyllable> window,
-                                                     std::size_t at, const EvidenceIndex& index) {
+}  // namespace
+
+std::optional<Finding> Judge(std::span<const WindowSyllable> window, std::size_t at,
+                             const EvidenceIndex& index) {
   const ScannedSyllable& syllable = window[at].syllable;
+  if (!syllable.marked) return std::nullopt;
   const TextFrequencyIndex& text = index.text;
   const SyllableCode written_in_text = window[at].text_code;
   // A compound or phrase of the written form here clears it whatever else speaks against it;
@@ -128,9 +129,9 @@ bool FarCommoner(const EvidenceIndex& index, SyllableCode twin, SyllableCode wri
   const auto cleared = [&] { return EvidenceFor(window, at, window[at].code, false, index).Any(); };
   // The twin as written here, and as the index keeps it.
   const Text twin = SwapTone(syllable.folded);
-  const SyllableCodes twin_codes = window[at].key == syllable.folded
+  const SyllableCodes twin_codes = syllable.key == syllable.folded
                                        ? CodesOf(index, twin)
-                                       : CodesOf(index, SwapTone(window[at].key));
+                                       : CodesOf(index, SwapTone(syllable.key));
   const SyllableCode twin_code = twin_codes.dictionary;
   const Evidence evidence = EvidenceFor(window, at, twin_code, true, index);
   const SyllableCode twin_in_text = twin_codes.text;
@@ -173,14 +174,6 @@ bool FarCommoner(const EvidenceIndex& index, SyllableCode twin, SyllableCode wri
   Finding finding = FindingAt(window[at], twin);
   finding.kind = EvidenceKind::kTwinCommoner;
   return finding;
-}
-
-}  // namespace
-
-std::optional<Finding> Judge(std::span<const WindowSyllable> window, std::size_t at,
-                             const EvidenceIndex& index) {
-  if (!CarriesHoiOrNga(window[at].syllable.folded)) return std::nullopt;
-  return JudgeMarked(window, at, index);
 }
 
 std::optional<Finding> JudgePlacement(const WindowSyllable& syllable, TonePlacement placement) {

@@ -16,9 +16,9 @@ namespace vantole {
 // it counts.
 inline constexpr std::size_t kLookAhead = 2;
 
-// A finding for window[at] when it carries hỏi or ngã and: its twin forms a compound or phrase
-// with its neighbours here while the written form forms none (unless the reference text makes
-// the written form far likelier here); failing that, when neither the dictionary nor the text
+// A finding for window[at] when it is marked as carrying hỏi or ngã and: its twin forms a compound
+// or phrase with its neighbours here while the written form forms none (unless the reference text
+// makes the written form far likelier here); failing that, when neither the dictionary nor the text
 // knows it (an unknown syllable, no twin offered); or when the twin is far likelier by the
 // reference text's counts with these neighbours (by the dictionary's compound counts when the
 // text knows neither). The window must hold the syllables up to `at` + kLookAhead that belong to

@@ -141,6 +141,7 @@ class SyllableSplitter {
 
   void EndLine(std::size_t line_bytes) {
     if (in_token_) EndToken(line_bytes);
+    out_.stored = stored_;
     out_.joined_end = joined_;
     out_.open_end = !out_.blank && joined_;
   }
@@ -225,7 +226,6 @@ class SyllableSplitter {
     out_.syllables.push_back({TextView(written_ + stored_, size), TextView(folded_ + stored_, size),
                               TextView(key_ + stored_, size), column, joined_, marked, begin, end});
     stored_ += size;
-    out_.stored = stored_;
   }
 
   void EndToken(std::size_t end) {
@@ -324,10 +324,8 @@ void ScanDecomposed(std::string_view line, ScannedLine& out, LineResume resume) 
 void ScanLine(std::string_view line, ScannedLine& out, LineResume resume) {
   out.not_utf8.reset();
   out.stored = out.kept;
-  if (out.written_letters.size() < out.kept + line.size()) {
-    for (std::vector<char>* store : {&out.written_letters, &out.folded_letters, &out.key_letters}) {
-      store->resize(out.kept + line.size());
-    }
+  if (out.folded_letters.size() < out.kept + line.size()) {
+    for (std::vector<char>* store : out.LetterStores()) store->resize(out.kept + line.size());
   }
   // One pass over the bytes, each character classed as it is decoded; a character that NFC
   // might change sends the line to the slower scan that composes it.

@@ -1,6 +1,7 @@
 // Splitting one line of text into the syllables that the checker judges.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -12,8 +13,9 @@
 
 namespace vantole {
 
-// A syllable of the line just scanned: its letters stay in the ScannedLine until its next scan.
-struct LineSyllable {
+// A syllable of a scanned line. Its letters stay in the ScannedLine until a later scan writes
+// over them (the checker keeps them while the syllable is in its phrase window).
+struct ScannedSyllable {
   TextView written;    // DisplayCharset, as written
   TextView folded;     // the same in lower case
   TextView key;        // that with its tone placed as the index keeps it (PlaceKeyIn)
@@ -27,7 +29,7 @@ struct LineSyllable {
 };
 
 struct ScannedLine {
-  std::vector<LineSyllable> syllables;
+  std::vector<ScannedSyllable> syllables;
   bool blank = true;       // nothing but blanks
   bool open_end = false;   // ends in a syllable and blanks: the next line may continue it
   bool joined_end = true;  // the next token of the same line may continue the phrase
@@ -49,6 +51,10 @@ struct ScannedLine {
   std::vector<LineChar> chars;
   std::vector<LineChar> piece;
   std::string composed;
+
+  std::array<std::vector<char>*, 3> LetterStores() {
+    return {&written_letters, &folded_letters, &key_letters};
+  }
 };
 
 // Scans `line` (no line end; see not_utf8), composed to NFC, into `out`; columns count the

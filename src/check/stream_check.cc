@@ -274,18 +274,18 @@ class Pipeline {
         }
       }
     }
-    if (not_utf8 || nul) {
+    // The text or its phrase ends here: the thread keeps the checker for its next chunk.
+    const auto finish = [&] {
       checker->Finish(report);
       spare = std::move(checker);
+    };
+    if (not_utf8 || nul) {
+      finish();
       job.error = not_utf8 ? NotUtf8At(chunk.start.offset + *not_utf8)
                            : NulByteAt(chunk.start.offset + nul_at);
       return;
     }
-    if (!chunk.followed) {
-      checker->Finish(report);
-      spare = std::move(checker);
-      return;
-    }
+    if (!chunk.followed) return finish();
     Carried next;
     for (const WindowSyllable& waiting : checker->Unjudged()) {
       const std::size_t offset = waiting.line_offset + waiting.syllable.begin;

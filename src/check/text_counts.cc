@@ -14,7 +14,7 @@ void CountText(std::string_view utf8, TextCounts& counts) {
   ForEachLine(utf8, [&](std::string_view line, std::size_t) {
     ScanLine(line, scanned);
     Text previous;  // empty at a phrase's start
-    for (const LineSyllable& syllable : scanned.syllables) {
+    for (const ScannedSyllable& syllable : scanned.syllables) {
       // Longer runs are words of other languages, which no lookup can ask about.
       if (syllable.folded.size() > kMaxSpellingLetters) {
         previous.clear();

@@ -12,7 +12,7 @@ OwnWords ParseOwnWords(std::string_view utf8) {
   ScannedLine scanned;
   ForEachLine(utf8, [&](std::string_view line, std::size_t) {
     ScanLine(line, scanned);
-    for (const LineSyllable& syllable : scanned.syllables) words.emplace(syllable.folded);
+    for (const ScannedSyllable& syllable : scanned.syllables) words.emplace(syllable.folded);
   });
   return words;
 }

@@ -16,7 +16,7 @@ std::string Scan(std::string_view line, bool* open_end = nullptr) {
   ScanLine(line, scanned);
   if (open_end) *open_end = scanned.open_end;
   std::string out;
-  for (const LineSyllable& s : scanned.syllables) {
+  for (const ScannedSyllable& s : scanned.syllables) {
     if (!out.empty()) out += ' ';
     out += ToUtf8(s.written) + '@' + std::to_string(s.column) + (s.joined ? "+" : "");
   }
