@@ -85,16 +85,18 @@ void TextChecker::MakeLetterRoom(std::size_t bytes) {
   for (std::size_t k = 0; k < syllables.size(); ++k) {
     ScannedSyllable& syllable = syllables[k].syllable;
     const std::size_t letters = syllable.folded.size();
+    const bool own_key = syllable.key.data() != syllable.folded.data();
     syllable.written = TextView(line.written_letters.data() + offsets[k], letters);
     syllable.folded = TextView(line.folded_letters.data() + offsets[k], letters);
-    syllable.key = TextView(line.key_letters.data() + offsets[k], letters);
+    syllable.key =
+        own_key ? TextView(line.key_letters.data() + offsets[k], letters) : syllable.folded;
   }
   line.kept = line.stored = kept;
 }
 
 void TextChecker::Append(const ScannedSyllable& syllable, std::size_t line_offset) {
-  const SyllableCodes codes = CodesOf(index_, syllable.key);
-  window_.syllables.push_back({syllable, line_offset, codes.dictionary, codes.text});
+  const SyllableCodes codes = CodesOfKey(index_, syllable.spelling_key);
+  window_.syllables.emplace_back(syllable, line_offset, codes.dictionary, codes.text);
 }
 
 std::optional<std::size_t> TextChecker::Check(std::string_view piece, std::size_t offset,

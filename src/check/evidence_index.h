@@ -54,10 +54,14 @@ inline constexpr std::size_t kCommonSpellings = 2048;
 // Makes `joined` from `spellings` and `text`; due again whenever either changes.
 void JoinSpellings(EvidenceIndex& index);
 
-// Both codes of a lower-case syllable, with its tone placed as PlacementKey places it.
+// Both codes of a lower-case syllable, with its tone placed as PlacementKey places it, by its
+// SpellingKeyOf.
+inline SyllableCodes CodesOfKey(const EvidenceIndex& index, std::uint64_t key) {
+  const SyllableCodes common = FindSpellingKey(index.common, key);
+  return IsKnown(common) ? common : FindSpellingKey(index.joined, key);
+}
 inline SyllableCodes CodesOf(const EvidenceIndex& index, TextView syllable) {
-  const SyllableCodes common = FindSpelling(index.common, syllable);
-  return IsKnown(common) ? common : FindSpelling(index.joined, syllable);
+  return CodesOfKey(index, SpellingKeyOf(syllable));
 }
 
 // The code of a lower-case syllable, 0 when the dictionary does not know it.

@@ -1,7 +1,9 @@
 #include "check/line_scan.h"
 
+#include <algorithm>
 #include <array>
 
+#include "check/spelling_table.h"
 #include "text/nfc.h"
 #include "text/tone_placement.h"
 #include "text/utf8.h"
@@ -12,6 +14,59 @@ namespace {
 
 bool IsWordChar(CharClass kind) {
   return IsLetterKind(kind) || kind == CharClass::kDigit;
+}
+
+// What TakePlainLetters found.
+struct PlainLetters {
+  const unsigned char* stop;  // the first byte past the letters; nullptr: not a plain word
+  std::size_t letters;
+  std::uint64_t key;  // the letters' SpellingKeyOf
+  bool camel;         // a capital follows a small letter
+  bool marked;        // a letter carries hỏi or ngã
+};
+
+// Reads the DisplayCharset letters from `p` on into `written` and, in lower case, `folded`, up
+// to the first other character. Vietnamese letters are ASCII, two bytes below U+0300, or three
+// from U+1EA0 to U+1EF9; any other character but ASCII, or a malformed one, is the character
+// scan's. Apart, with few values live, so that they all stay in registers.
+PlainLetters TakePlainLetters(const unsigned char* p, const unsigned char* const end,
+                              char* const written, char* const folded) {
+  const CharInfo* const tabulated = TabulatedChars().data();
+  const auto continuation = [](unsigned char b) { return (b & 0xC0) == 0x80; };
+  std::size_t letters = 0;
+  std::uint64_t key = 0;
+  bool small = false;
+  bool camel = false;
+  bool marked = false;
+  while (p < end) {
+    const unsigned char byte = *p;
+    std::size_t index = byte;
+    std::size_t length = 1;
+    if (byte >= 0x80) {
+      if (byte >= 0xC2 && byte < 0xCC && p + 1 < end && continuation(p[1])) {
+        index = (byte & 0x1Fu) << 6 | (p[1] & 0x3Fu);
+        length = 2;
+      } else if (byte == 0xE1 && p + 2 < end && (p[1] & 0xFE) == 0xBA && continuation(p[2])) {
+        index = 0x1E00 | (p[1] & 0x3Fu) << 6 | (p[2] & 0x3Fu);
+        if (index < 0x1EA0 || index > 0x1EF9) return {};
+        length = 3;
+      } else {
+        return {};
+      }
+    }
+    const CharInfo c = tabulated[index];
+    if (c.kind != CharClass::kLetter) break;
+    // Without branches: these differ from letter to letter.
+    camel |= c.upper & small;
+    small = !c.upper;
+    marked |= c.hoi_or_nga;
+    written[letters] = static_cast<char>(c.letter);
+    folded[letters] = static_cast<char>(c.lower);
+    key |= letters < kMaxSpellingLetters ? std::uint64_t{c.lower} << (8 * letters) : 0;
+    ++letters;
+    p += length;
+  }
+  return {p, letters, letters <= kMaxSpellingLetters ? key : 0, camel, marked};
 }
 
 // Splits the characters of a line, handed over one at a time, into syllables: the runs of
@@ -69,66 +124,28 @@ class SyllableSplitter {
   // maybe followed by ASCII punctuation, as most tokens of prose are; returns the offset past it,
   // or `from` when the token needs the character-by-character scan.
   std::size_t TakePlainWord(std::string_view line, std::size_t from) {
-    const std::array<CharInfo, kTabulatedChars>& tabulated = TabulatedChars();
-    // Locals, as the letters' stores through char pointers could otherwise change any member.
-    char* const written = written_ + stored_;
-    char* const folded = folded_ + stored_;
-    char* const key = key_ + stored_;
-    std::size_t i = from;
-    std::size_t letters = 0;
-    bool small = false;
-    bool camel = false;
-    bool marked = false;
-    CharInfo c{};
-    std::size_t length = 0;
-    for (; i < line.size(); i += length) {
-      const auto byte = static_cast<unsigned char>(line[i]);
-      // Vietnamese letters are ASCII, two bytes below U+0300, or three from U+1EA0 to U+1EF9;
-      // any other character, or a malformed one, is the character scan's.
-      const auto next = [&](std::size_t k) {
-        return i + k < line.size() ? static_cast<unsigned char>(line[i + k]) : 0;
-      };
-      const auto continuation = [](unsigned char b) { return (b & 0xC0) == 0x80; };
-      if (byte < 0x80) {
-        c = tabulated[byte];
-        length = 1;
-      } else if (byte >= 0xC2 && byte < 0xCC && continuation(next(1))) {
-        c = tabulated[(byte & 0x1Fu) << 6 | (next(1) & 0x3Fu)];
-        length = 2;
-      } else if (byte == 0xE1 && (next(1) == 0xBA || next(1) == 0xBB) && continuation(next(2))) {
-        const char32_t character = 0x1E00 | (next(1) & 0x3Fu) << 6 | (next(2) & 0x3Fu);
-        if (character < 0x1EA0 || character > 0x1EF9) return from;
-        c = tabulated[character];
-        length = 3;
-      } else {
-        return from;
-      }
-      if (c.kind != CharClass::kLetter) break;
-      // Without branches: these differ from letter to letter.
-      camel |= c.upper & small;
-      small = !c.upper;
-      marked |= c.hoi_or_nga;
-      written[letters] = static_cast<char>(c.letter);
-      folded[letters] = static_cast<char>(c.lower);
-      key[letters] = static_cast<char>(c.lower);
-      ++letters;
-    }
-    if (letters == 0 || camel) return from;
-    const std::size_t word_end = i;
+    const auto* const bytes = reinterpret_cast<const unsigned char*>(line.data());
+    const unsigned char* const end = bytes + line.size();
+    const PlainLetters word =
+        TakePlainLetters(bytes + from, end, written_ + stored_, folded_ + stored_);
+    if (word.stop == nullptr || word.letters == 0 || word.camel) return from;
+    const unsigned char* p = word.stop;
     bool trailed = false;
-    for (; i < line.size() && c.kind != CharClass::kBlank; ++i) {
-      const auto byte = static_cast<unsigned char>(line[i]);
-      if (byte >= 0x80) return from;
-      c = tabulated[byte];
-      if (c.kind == CharClass::kBlank) break;
-      if (IsWordChar(c.kind)) return from;
+    for (; p < end; ++p) {
+      if (*p >= 0x80) return from;
+      const CharClass kind = TabulatedChars()[*p].kind;
+      if (kind == CharClass::kBlank) break;
+      if (IsWordChar(kind)) return from;
       trailed = true;
     }
     out_.blank = false;
-    Emit(letters, marked, column_ + 1, from, word_end);
+    const auto offset = [&](const unsigned char* at) {
+      return static_cast<std::size_t>(at - bytes);
+    };
+    Emit(word.letters, word.marked, column_ + 1, from, offset(word.stop), word.key);
     joined_ = !trailed;
-    column_ += letters + (i - word_end);
-    return i;
+    column_ += word.letters + static_cast<std::size_t>(p - word.stop);
+    return offset(p);
   }
 
   bool InToken() const { return in_token_; }
@@ -205,7 +222,6 @@ class SyllableSplitter {
     marked_ = marked_ || c.hoi_or_nga;
     written_[stored_ + run_size_] = static_cast<char>(c.letter);
     folded_[stored_ + run_size_] = static_cast<char>(c.lower);
-    key_[stored_ + run_size_] = static_cast<char>(c.lower);
     ++run_size_;
   }
 
@@ -216,15 +232,26 @@ class SyllableSplitter {
       joined_ = false;
       return;
     }
-    Emit(run_size_, marked_, run_column_, run_begin_, end);
+    Emit(run_size_, marked_, run_column_, run_begin_, end,
+         SpellingKeyOf(TextView(folded_ + stored_, run_size_)));
     joined_ = true;
   }
 
-  // Adds the syllable whose `size` letters are the next in the letter stores.
-  void Emit(std::size_t size, bool marked, std::size_t column, std::size_t begin, std::size_t end) {
-    PlaceKeyIn(std::span(key_ + stored_, size));
-    out_.syllables.push_back({TextView(written_ + stored_, size), TextView(folded_ + stored_, size),
-                              TextView(key_ + stored_, size), column, joined_, marked, begin, end});
+  // Adds the syllable whose `size` letters are the next in the letter stores, `folded_key` being
+  // their lower case's SpellingKeyOf.
+  void Emit(std::size_t size, bool marked, std::size_t column, std::size_t begin, std::size_t end,
+            std::uint64_t folded_key) {
+    const TextView folded(folded_ + stored_, size);
+    TextView key = folded;
+    if (MayPlaceTone(folded)) {
+      char* const placed = key_ + stored_;
+      std::copy(folded.begin(), folded.end(), placed);
+      PlaceKeyIn(std::span(placed, size));
+      key = TextView(placed, size);
+      folded_key = SpellingKeyOf(key);
+    }
+    out_.syllables.emplace_back(written_ + stored_, folded.data(), key.data(), size, folded_key,
+                                column, joined_, marked, begin, end);
     stored_ += size;
   }
 
@@ -232,7 +259,8 @@ class SyllableSplitter {
     in_token_ = false;
     if (abstained_) {
       in_run_ = false;
-      out_.syllables.resize(token_syllables_);
+      out_.syllables.erase(out_.syllables.begin() + static_cast<std::ptrdiff_t>(token_syllables_),
+                           out_.syllables.end());
       joined_ = false;
       return;
     }

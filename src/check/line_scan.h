@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,10 +17,27 @@ namespace vantole {
 // A syllable of a scanned line. Its letters stay in the ScannedLine until a later scan writes
 // over them (the checker keeps them while the syllable is in its phrase window).
 struct ScannedSyllable {
-  TextView written;    // DisplayCharset, as written
-  TextView folded;     // the same in lower case
-  TextView key;        // that with its tone placed as the index keeps it (PlaceKeyIn)
-  std::size_t column;  // 1-based, in characters of the line
+  // Of scalars, which the scan's emplace_back stores straight into their places.
+  ScannedSyllable(const char* written_at, const char* folded_at, const char* key_at,
+                  std::size_t letters, std::uint64_t key_bits, std::size_t at_column,
+                  bool is_joined, bool is_marked, std::size_t first_byte, std::size_t past_bytes)
+      : written(written_at, letters),
+        folded(folded_at, letters),
+        key(key_at, letters),
+        spelling_key(key_bits),
+        column(at_column),
+        joined(is_joined),
+        marked(is_marked),
+        begin(first_byte),
+        end(past_bytes) {}
+
+  TextView written;  // DisplayCharset, as written
+  TextView folded;   // the same in lower case
+  // That with its tone placed as the index keeps it (PlaceKeyIn): the folded letters themselves
+  // unless the placement moves the tone.
+  TextView key;
+  std::uint64_t spelling_key;  // the key's SpellingKeyOf, as the spelling tables are asked
+  std::size_t column;          // 1-based, in characters of the line
   // Nothing but blanks or one hyphen since the previous syllable of the line; for the line's
   // first syllable, nothing but blanks since the line's start.
   bool joined;
@@ -36,11 +54,11 @@ struct ScannedLine {
   // The offset of the line's first byte that starts no UTF-8 character; the line then gives no
   // syllable.
   std::optional<std::size_t> not_utf8;
-  // The letters of the syllables as written, in lower case and as keys, a syllable's at the same
-  // offset in the three. A scan writes from `kept` on, after growing the stores by the line's
-  // size if they lack the room (a line has no more letters than bytes), and leaves the letters
-  // before `kept` as they are, so that a caller may keep syllables of earlier lines; `stored` is
-  // where it ended. Vectors, whose moves never move their letters.
+  // The letters of the syllables as written, in lower case and as keys (for the few whose key
+  // differs), a syllable's at the same offset in the three. A scan writes from `kept` on, after
+  // growing the stores by the line's size if they lack the room (a line has no more letters than
+  // bytes), and leaves the letters before `kept` as they are, so that a caller may keep syllables
+  // of earlier lines; `stored` is where it ended. Vectors, whose moves never move their letters.
   std::vector<char> written_letters;
   std::vector<char> folded_letters;
   std::vector<char> key_letters;

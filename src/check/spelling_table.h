@@ -107,15 +107,24 @@ void AddSpelling(SpellingMap<Value>& table, TextView spelling, std::type_identit
   spelling_table_detail::Insert(table, spelling_table_detail::KeyOf(spelling), value);
 }
 
+// The key that the tables keep `spelling` by, 0 for one they cannot hold (empty or too long).
+inline std::uint64_t SpellingKeyOf(TextView spelling) {
+  if (spelling.empty() || spelling.size() > kMaxSpellingLetters) return 0;
+  return spelling_table_detail::KeyOf(spelling);
+}
+
+// What the table holds for the spelling of `key` (SpellingKeyOf), or Value{}.
+template <typename Value>
+Value FindSpellingKey(const SpellingMap<Value>& table, std::uint64_t key) {
+  if (key == 0 || table.slots.empty()) return Value{};
+  const SpellingSlotOf<Value>& slot = table.slots[spelling_table_detail::SlotOf(table, key)];
+  return slot.key == 0 ? Value{} : slot.value;
+}
+
 // What the table holds for `spelling`, or Value{}.
 template <typename Value>
 Value FindSpelling(const SpellingMap<Value>& table, TextView spelling) {
-  if (spelling.empty() || spelling.size() > kMaxSpellingLetters || table.slots.empty()) {
-    return Value{};
-  }
-  const SpellingSlotOf<Value>& slot =
-      table.slots[spelling_table_detail::SlotOf(table, spelling_table_detail::KeyOf(spelling))];
-  return slot.key == 0 ? Value{} : slot.value;
+  return FindSpellingKey(table, SpellingKeyOf(spelling));
 }
 
 // The spelling that a key of the table stands for.

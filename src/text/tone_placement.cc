@@ -1,26 +1,12 @@
 #include "text/tone_placement.h"
 
-#include <array>
-
-#include "text/display_literal.h"
-
 namespace vantole {
 
 namespace {
 
-// Each vowel that can open or close the rhymes, bare and with the five tones, in one order.
-constexpr std::size_t kForms = 6;
-constexpr TextView kVowelForms = "oóòỏõọaáàảãạeéèẻẽẹuúùủũụyýỳỷỹỵ"_dc;
-
-// Each code's place in kVowelForms + 1, 0 for the other codes: the checker asks of every
-// syllable it reads, and most end in a code that is none of these.
-constexpr std::array<std::uint8_t, 256> kFormIndex = [] {
-  std::array<std::uint8_t, 256> built{};
-  for (std::size_t i = 0; i < kVowelForms.size(); ++i) {
-    built[static_cast<Code>(kVowelForms[i])] = static_cast<std::uint8_t>(i + 1);
-  }
-  return built;
-}();
+using tone_placement_detail::kFormIndex;
+using tone_placement_detail::kForms;
+using tone_placement_detail::kVowelForms;
 
 std::size_t FormIndexOf(char c) {
   return kFormIndex[static_cast<Code>(c)];

@@ -2,13 +2,43 @@
 // vowel (hòa, khỏe, thủy: the old rule) or on the second (hoà, khoẻ, thuỷ: the new one).
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <span>
 
+#include "text/display_literal.h"
 #include "text/text.h"
 
 namespace vantole {
 
 enum class TonePlacement { kOld, kNew };
+
+namespace tone_placement_detail {
+
+// Each vowel that can open or close the rhymes, bare and with the five tones, in one order.
+inline constexpr std::size_t kForms = 6;
+inline constexpr TextView kVowelForms = "oóòỏõọaáàảãạeéèẻẽẹuúùủũụyýỳỷỹỵ"_dc;
+
+// Each code's place in kVowelForms + 1, 0 for the other codes.
+inline constexpr std::array<std::uint8_t, 256> kFormIndex = [] {
+  std::array<std::uint8_t, 256> built{};
+  for (std::size_t i = 0; i < kVowelForms.size(); ++i) {
+    built[static_cast<Code>(kVowelForms[i])] = static_cast<std::uint8_t>(i + 1);
+  }
+  return built;
+}();
+
+}  // namespace tone_placement_detail
+
+// Whether PlaceToneIn may change the lower-case `syllable`: it ends in two of the vowels whose
+// tone the rules place. Inline, as the checker asks of every syllable and few end so.
+inline bool MayPlaceTone(TextView syllable) {
+  const auto form = [&](std::size_t from_end) {
+    return tone_placement_detail::kFormIndex[static_cast<Code>(
+        syllable[syllable.size() - from_end])];
+  };
+  return syllable.size() >= 2 && form(1) != 0 && form(2) != 0;
+}
 
 // Places the tone of the lower-case `syllable` by `placement`, in place, and returns whether the
 // syllable is one whose tone the two rules place apart. Other syllables are left as they are.
