@@ -20,7 +20,8 @@ constexpr std::size_t kTrimAt = 256;
 
 void TextChecker::JudgeAt(std::size_t at, const ReportFinding& report) {
   const std::span<const WindowSyllable> syllables = window_.syllables;
-  if (own_words_.contains(Text(syllables[at].syllable.folded))) return;
+  // An empty list, as most runs have, spares hashing the syllable.
+  if (!own_words_.empty() && own_words_.contains(Text(syllables[at].syllable.folded))) return;
   if (const std::optional<Finding> finding = Judge(syllables, at, index_)) report(*finding);
   if (!placement_) return;
   if (const std::optional<Finding> finding = JudgePlacement(syllables[at], *placement_)) {
@@ -94,8 +95,8 @@ void TextChecker::MakeLetterRoom(std::size_t bytes) {
   line.kept = line.stored = kept;
 }
 
-void TextChecker::Append(const ScannedSyllable& syllable, std::size_t line_offset) {
-  const SyllableCodes codes = CodesOfKey(index_, syllable.spelling_key);
+void TextChecker::Append(const ScannedSyllable& syllable, std::size_t line_offset,
+                         SyllableCodes codes) {
   window_.syllables.emplace_back(syllable, line_offset, codes.dictionary, codes.text);
 }
 
@@ -108,13 +109,19 @@ std::optional<std::size_t> TextChecker::Check(std::string_view piece, std::size_
     MakeLetterRoom(line.size());
     ScanLine(line, scanned_, continued_line ? resume_ : LineResume{});
     if (scanned_.not_utf8) return start + *scanned_.not_utf8;
+    // The line's codes first, in a loop of lookups alone, so that their cache misses overlap.
+    if (line_codes_.size() < scanned_.syllables.size())
+      line_codes_.resize(scanned_.syllables.size());
+    for (std::size_t k = 0; k < scanned_.syllables.size(); ++k) {
+      line_codes_[k] = CodesOfKey(index_, scanned_.syllables[k].spelling_key);
+    }
     for (std::size_t k = 0; k < scanned_.syllables.size(); ++k) {
       ScannedSyllable& syllable = scanned_.syllables[k];
       // A line's first syllable continues the phrase of the line before only when that one is
       // open; a piece that goes on with a line has had its first syllable when it is not blank.
       syllable.joined = syllable.joined && (k > 0 || open_ || (continued_line && !resume_.blank));
       if (!syllable.joined) EndPhrase(report);
-      Append(syllable, offset + start);
+      Append(syllable, offset + start, line_codes_[k]);
       JudgeReady(report);
     }
     if (end == piece.size()) {

@@ -129,7 +129,7 @@ std::optional<Finding> Judge(std::span<const WindowSyllable> window, std::size_t
   const auto cleared = [&] { return EvidenceFor(window, at, window[at].code, false, index).Any(); };
   // The twin as written here, and as the index keeps it.
   const Text twin = SwapTone(syllable.folded);
-  const SyllableCodes twin_codes = syllable.key == syllable.folded
+  const SyllableCodes twin_codes = syllable.key.data() == syllable.folded.data()
                                        ? CodesOf(index, twin)
                                        : CodesOf(index, SwapTone(syllable.key));
   const SyllableCode twin_code = twin_codes.dictionary;

@@ -4,9 +4,17 @@ namespace vantole {
 
 namespace {
 
-using tone_placement_detail::kFormIndex;
 using tone_placement_detail::kForms;
 using tone_placement_detail::kVowelForms;
+
+// Each code's place in kVowelForms + 1, 0 for the other codes.
+constexpr std::array<std::uint8_t, 256> kFormIndex = [] {
+  std::array<std::uint8_t, 256> built{};
+  for (std::size_t i = 0; i < kVowelForms.size(); ++i) {
+    built[static_cast<Code>(kVowelForms[i])] = static_cast<std::uint8_t>(i + 1);
+  }
+  return built;
+}();
 
 std::size_t FormIndexOf(char c) {
   return kFormIndex[static_cast<Code>(c)];

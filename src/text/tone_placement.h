@@ -19,25 +19,27 @@ namespace tone_placement_detail {
 inline constexpr std::size_t kForms = 6;
 inline constexpr TextView kVowelForms = "oóòỏõọaáàảãạeéèẻẽẹuúùủũụyýỳỷỹỵ"_dc;
 
-// Each code's place in kVowelForms + 1, 0 for the other codes.
-inline constexpr std::array<std::uint8_t, 256> kFormIndex = [] {
+// Each code's part in the rhymes oa, oe and uy: 1 an o, 2 a u (which open them), 4 an a or an e,
+// 8 a y (which close them); 0 for the other codes.
+inline constexpr std::array<std::uint8_t, 256> kRhymeParts = [] {
+  constexpr std::array<std::uint8_t, 5> kPartOfRow = {1, 4, 4, 2, 8};  // the rows o, a, e, u, y
   std::array<std::uint8_t, 256> built{};
   for (std::size_t i = 0; i < kVowelForms.size(); ++i) {
-    built[static_cast<Code>(kVowelForms[i])] = static_cast<std::uint8_t>(i + 1);
+    built[static_cast<Code>(kVowelForms[i])] = kPartOfRow[i / kForms];
   }
   return built;
 }();
 
 }  // namespace tone_placement_detail
 
-// Whether PlaceToneIn may change the lower-case `syllable`: it ends in two of the vowels whose
-// tone the rules place. Inline, as the checker asks of every syllable and few end so.
+// Whether PlaceToneIn may change the lower-case `syllable`: it ends in oa, oe or uy, whatever
+// their tones. Inline and without a branch on the letters, as the checker asks of every syllable
+// and few end so.
 inline bool MayPlaceTone(TextView syllable) {
-  const auto form = [&](std::size_t from_end) {
-    return tone_placement_detail::kFormIndex[static_cast<Code>(
-        syllable[syllable.size() - from_end])];
-  };
-  return syllable.size() >= 2 && form(1) != 0 && form(2) != 0;
+  using tone_placement_detail::kRhymeParts;
+  const std::size_t n = syllable.size();
+  return n >= 2 && ((kRhymeParts[static_cast<Code>(syllable[n - 2])] << 2) &
+                    kRhymeParts[static_cast<Code>(syllable[n - 1])]) != 0;
 }
 
 // Places the tone of the lower-case `syllable` by `placement`, in place, and returns whether the
