@@ -96,8 +96,9 @@ void TextChecker::MakeLetterRoom(std::size_t bytes) {
 }
 
 void TextChecker::Append(const ScannedSyllable& syllable, std::size_t line_offset,
-                         SyllableCodes codes) {
-  window_.syllables.emplace_back(syllable, line_offset, codes.dictionary, codes.text);
+                         const SpellingFacts& facts) {
+  window_.syllables.emplace_back(syllable, line_offset, facts.codes.dictionary, facts.codes.text,
+                                 facts.twin);
 }
 
 std::optional<std::size_t> TextChecker::Check(std::string_view piece, std::size_t offset,
@@ -109,11 +110,11 @@ std::optional<std::size_t> TextChecker::Check(std::string_view piece, std::size_
     MakeLetterRoom(line.size());
     ScanLine(line, scanned_, continued_line ? resume_ : LineResume{});
     if (scanned_.not_utf8) return start + *scanned_.not_utf8;
-    // The line's codes first, in a loop of lookups alone, so that their cache misses overlap.
-    if (line_codes_.size() < scanned_.syllables.size())
-      line_codes_.resize(scanned_.syllables.size());
+    // The line's facts first, in a loop of lookups alone, so that their cache misses overlap.
+    if (line_facts_.size() < scanned_.syllables.size())
+      line_facts_.resize(scanned_.syllables.size());
     for (std::size_t k = 0; k < scanned_.syllables.size(); ++k) {
-      line_codes_[k] = CodesOfKey(index_, scanned_.syllables[k].spelling_key);
+      line_facts_[k] = FactsOfKey(index_, scanned_.syllables[k].spelling_key);
     }
     for (std::size_t k = 0; k < scanned_.syllables.size(); ++k) {
       ScannedSyllable& syllable = scanned_.syllables[k];
@@ -121,7 +122,7 @@ std::optional<std::size_t> TextChecker::Check(std::string_view piece, std::size_
       // open; a piece that goes on with a line has had its first syllable when it is not blank.
       syllable.joined = syllable.joined && (k > 0 || open_ || (continued_line && !resume_.blank));
       if (!syllable.joined) EndPhrase(report);
-      Append(syllable, offset + start, line_codes_[k]);
+      Append(syllable, offset + start, line_facts_[k]);
       JudgeReady(report);
     }
     if (end == piece.size()) {

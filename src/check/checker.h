@@ -49,7 +49,7 @@ class TextChecker {
   void JudgeUpTo(std::size_t end, const ReportFinding& report);
   void JudgeReady(const ReportFinding& report);
   void EndPhrase(const ReportFinding& report);
-  void Append(const ScannedSyllable& syllable, std::size_t line_offset, SyllableCodes codes);
+  void Append(const ScannedSyllable& syllable, std::size_t line_offset, const SpellingFacts& facts);
   void MakeLetterRoom(std::size_t bytes);
 
   const EvidenceIndex& index_;
@@ -57,7 +57,7 @@ class TextChecker {
   std::optional<TonePlacement> placement_;
   PhraseWindow window_;
   ScannedLine scanned_;
-  std::vector<SyllableCodes> line_codes_;  // of scanned_'s syllables
+  std::vector<SpellingFacts> line_facts_;  // of scanned_'s syllables
   bool open_ = false;                      // the last line may go on in the next
   bool mid_line_ = false;                  // the last piece ended inside a line
   LineResume resume_;                      // and the scan of that line so far

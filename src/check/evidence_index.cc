@@ -4,6 +4,8 @@
 #include <functional>
 #include <utility>
 
+#include "text/tone_swap.h"
+
 namespace vantole {
 
 void AddEntry(EvidenceIndex& index, EntryKind kind, SyllableCode head,
@@ -42,9 +44,9 @@ void JoinSpellings(EvidenceIndex& index) {
   index.common = {};
   ReserveSpellings(index.joined, index.spellings.size + index.text.syllables.size);
   const auto add = [&](TextView spelling) {
-    if (IsKnown(FindSpelling(index.joined, spelling))) return;
+    if (IsKnown(FindSpelling(index.joined, spelling).codes)) return;
     AddSpelling(index.joined, spelling,
-                {FindSpelling(index.spellings, spelling), TextIndexOf(index.text, spelling)});
+                {{FindSpelling(index.spellings, spelling), TextIndexOf(index.text, spelling)}, {}});
   };
   for (const SpellingSlot& slot : index.spellings.slots) {
     if (slot.key != 0) add(SpellingOfKey(slot.key));
@@ -55,6 +57,12 @@ void JoinSpellings(EvidenceIndex& index) {
     Text spelling = SpellingOfKey(slot.key);
     add(spelling);
     counted.emplace_back(TextCount(index.text, slot.value), std::move(spelling));
+  }
+  for (SpellingSlotOf<SpellingFacts>& slot : index.joined.slots) {
+    if (slot.key == 0) continue;
+    const Text spelling = SpellingOfKey(slot.key);
+    if (CarriesHoiOrNga(spelling))
+      slot.value.twin = FindSpelling(index.joined, SwapTone(spelling)).codes;
   }
   const std::size_t common = std::min(kCommonSpellings, counted.size());
   std::partial_sort(counted.begin(), counted.begin() + static_cast<std::ptrdiff_t>(common),

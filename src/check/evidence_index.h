@@ -28,6 +28,14 @@ inline bool IsKnown(SyllableCodes codes) {
   return codes.dictionary != 0 || codes.text != 0;
 }
 
+// What the checker looks up for each syllable it reads, in one probe: its codes, and for a hỏi
+// or ngã syllable those of its twin (the spelling with the other mark), which the judging asks
+// for.
+struct SpellingFacts {
+  SyllableCodes codes;
+  SyllableCodes twin;
+};
+
 struct EvidenceIndex {
   PairSet compounds;                   // each two-syllable word's codes in order
   std::vector<IndexedPhrase> phrases;  // sorted by `last`
@@ -38,12 +46,12 @@ struct EvidenceIndex {
   std::vector<std::uint16_t> compound_counts = std::vector<std::uint16_t>(65536);
   SpellingTable spellings;  // the known codes by their lower-case spelling
   TextFrequencyIndex text;  // the reference text's counts; empty without a companion file
-  // Both codes of every spelling that the dictionary or the text knows, found with one probe:
+  // The facts of every spelling that the dictionary or the text knows, found with one probe:
   // the checker asks for each syllable it reads. Made by JoinSpellings.
-  SpellingMap<SyllableCodes> joined;
+  SpellingMap<SpellingFacts> joined;
   // The same for the text's commonest spellings alone, in a table small enough to stay in the
   // cache: most syllables of any text are among them.
-  SpellingMap<SyllableCodes> common;
+  SpellingMap<SpellingFacts> common;
   // The compounds as AddEntry gives them, as PairOf makes them, until FinishIndex.
   std::vector<std::uint32_t> added_compounds;
 };
@@ -54,14 +62,15 @@ inline constexpr std::size_t kCommonSpellings = 2048;
 // Makes `joined` from `spellings` and `text`; due again whenever either changes.
 void JoinSpellings(EvidenceIndex& index);
 
-// Both codes of a lower-case syllable, with its tone placed as PlacementKey places it, by its
-// SpellingKeyOf.
-inline SyllableCodes CodesOfKey(const EvidenceIndex& index, std::uint64_t key) {
-  const SyllableCodes common = FindSpellingKey(index.common, key);
-  return IsKnown(common) ? common : FindSpellingKey(index.joined, key);
+// The facts of a lower-case syllable, with its tone placed as PlacementKey places it, by its
+// SpellingKeyOf; all 0 for a spelling that neither the dictionary nor the text knows.
+inline SpellingFacts FactsOfKey(const EvidenceIndex& index, std::uint64_t key) {
+  const SpellingFacts common = FindSpellingKey(index.common, key);
+  return IsKnown(common.codes) ? common : FindSpellingKey(index.joined, key);
 }
+// Both codes of such a syllable.
 inline SyllableCodes CodesOf(const EvidenceIndex& index, TextView syllable) {
-  return CodesOfKey(index, SpellingKeyOf(syllable));
+  return FactsOfKey(index, SpellingKeyOf(syllable)).codes;
 }
 
 // The code of a lower-case syllable, 0 when the dictionary does not know it.

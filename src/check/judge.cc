@@ -127,11 +127,11 @@ std::optional<Finding> Judge(std::span<const WindowSyllable> window, std::size_t
   // A compound or phrase of the written form here clears it whatever else speaks against it;
   // asked last, as few syllables come that far.
   const auto cleared = [&] { return EvidenceFor(window, at, window[at].code, false, index).Any(); };
-  // The twin as written here, and as the index keeps it.
-  const Text twin = SwapTone(syllable.folded);
-  const SyllableCodes twin_codes = syllable.key.data() == syllable.folded.data()
-                                       ? CodesOf(index, twin)
-                                       : CodesOf(index, SwapTone(syllable.key));
+  // The twin as written here, made for a finding alone, and its codes, looked up with the
+  // written form's when that is known.
+  const auto twin = [&] { return SwapTone(syllable.folded); };
+  const bool known = window[at].code != 0 || written_in_text != 0;
+  const SyllableCodes twin_codes = known ? window[at].twin : CodesOf(index, SwapTone(syllable.key));
   const SyllableCode twin_code = twin_codes.dictionary;
   const Evidence evidence = EvidenceFor(window, at, twin_code, true, index);
   const SyllableCode twin_in_text = twin_codes.text;
@@ -141,8 +141,8 @@ std::optional<Finding> Judge(std::span<const WindowSyllable> window, std::size_t
     if (cleared() || (text_knows && weigh().twin_odds < 1 / kWrittenLikelierBy)) {
       return std::nullopt;
     }
-    Finding finding = FindingAt(window[at], twin);
-    finding.evidence = Shown(evidence, window, at, twin);
+    Finding finding = FindingAt(window[at], twin());
+    finding.evidence = Shown(evidence, window, at, twin());
     const Text& first = finding.evidence.front();
     if (first.find(' ') != first.rfind(' ')) finding.kind = EvidenceKind::kPhrase;
     return finding;
@@ -160,9 +160,9 @@ std::optional<Finding> Judge(std::span<const WindowSyllable> window, std::size_t
     }
     const TextWeighing weighed = weigh();
     if (weighed.twin_odds <= kTwinLikelierBy || cleared()) return std::nullopt;
-    Finding finding = FindingAt(window[at], twin);
+    Finding finding = FindingAt(window[at], twin());
     finding.kind = EvidenceKind::kTextFrequency;
-    finding.counted_twin = CountedForm(weighed, window, at, twin);
+    finding.counted_twin = CountedForm(weighed, window, at, twin());
     finding.counted_written = CountedForm(weighed, window, at, syllable.folded);
     finding.twin_count = weighed.twin_count;
     finding.written_count = weighed.written_count;
@@ -171,7 +171,7 @@ std::optional<Finding> Judge(std::span<const WindowSyllable> window, std::size_t
   if (twin_code == 0 || !FarCommoner(index, twin_code, window[at].code) || cleared()) {
     return std::nullopt;
   }
-  Finding finding = FindingAt(window[at], twin);
+  Finding finding = FindingAt(window[at], twin());
   finding.kind = EvidenceKind::kTwinCommoner;
   return finding;
 }

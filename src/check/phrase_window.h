@@ -14,6 +14,8 @@ struct WindowSyllable {
   std::size_t line_offset;  // of the line's first byte in the checked text
   SyllableCode code;        // in the dictionary, 0 when it lacks the syllable
   SyllableCode text_code;   // in the reference text's counts (TextIndexOf), 0 when they lack it
+  // The twin's codes (SpellingFacts), for a spelling that the dictionary or the text knows.
+  SyllableCodes twin;
 };
 
 struct PhraseWindow {

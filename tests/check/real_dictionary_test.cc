@@ -11,6 +11,7 @@
 #include "dict/data_file_reader.h"
 #include "dict/frequency_file.h"
 #include "support/temp_dir.h"
+#include "text/tone_swap.h"
 #include "text/unicode.h"
 
 namespace vantole {
@@ -50,8 +51,8 @@ std::vector<std::string> CheckWithText(std::string_view text) {
   return CheckLines(text, index);
 }
 
-// The checker reads a syllable's two codes from one table, and a common one's from a smaller
-// table first: both must agree with the dictionary's and the text's own tables.
+// The checker reads a syllable's two codes and its twin's from one table, and a common one's
+// from a smaller table first: all must agree with the dictionary's and the text's own tables.
 TEST(RealDictionary, GivesEverySpellingTheCodesOfItsOwnTables) {
   const EvidenceIndex index = LoadIndex(true);
   ASSERT_GT(index.common.size, 1000u);
@@ -60,9 +61,14 @@ TEST(RealDictionary, GivesEverySpellingTheCodesOfItsOwnTables) {
     for (const SpellingSlot& slot : table->slots) {
       if (slot.key == 0) continue;
       const Text spelling = SpellingOfKey(slot.key);
-      const SyllableCodes codes = CodesOf(index, spelling);
-      ASSERT_EQ(codes.dictionary, CodeOf(index, spelling)) << ToUtf8(spelling);
-      ASSERT_EQ(codes.text, TextIndexOf(index.text, spelling)) << ToUtf8(spelling);
+      const SpellingFacts facts = FactsOfKey(index, SpellingKeyOf(spelling));
+      ASSERT_EQ(facts.codes.dictionary, CodeOf(index, spelling)) << ToUtf8(spelling);
+      ASSERT_EQ(facts.codes.text, TextIndexOf(index.text, spelling)) << ToUtf8(spelling);
+      if (CarriesHoiOrNga(spelling)) {
+        const Text twin = SwapTone(spelling);
+        ASSERT_EQ(facts.twin.dictionary, CodeOf(index, twin)) << ToUtf8(spelling);
+        ASSERT_EQ(facts.twin.text, TextIndexOf(index.text, twin)) << ToUtf8(spelling);
+      }
       ++checked;
     }
   }
