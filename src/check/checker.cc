@@ -70,7 +70,8 @@ void TextChecker::MakeLetterRoom(std::size_t bytes) {
   const std::size_t first =
       static_cast<std::size_t>(syllables.front().syllable.folded.data() - old_base);
   line.kept = line.stored;
-  if (line.kept + bytes <= line.folded_letters.size()) return;
+  const std::size_t room = LetterRoomFor(bytes);
+  if (line.kept + room <= line.folded_letters.size()) return;
   std::vector<std::size_t> offsets;
   offsets.reserve(syllables.size());
   for (const WindowSyllable& syllable : syllables) {
@@ -78,7 +79,7 @@ void TextChecker::MakeLetterRoom(std::size_t bytes) {
   }
   const std::size_t kept = line.kept - first;
   // Twice what is needed, so that the letters move seldom.
-  const std::size_t size = std::max(line.folded_letters.size(), 2 * (kept + bytes));
+  const std::size_t size = std::max(line.folded_letters.size(), 2 * (kept + room));
   for (std::vector<char>* store : line.LetterStores()) {
     std::memmove(store->data(), store->data() + first, kept);
     store->resize(size);

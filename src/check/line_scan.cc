@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <optional>
 
 #include "check/spelling_table.h"
+#include "check/token_memo.h"
 #include "text/nfc.h"
 #include "text/tone_placement.h"
 #include "text/utf8.h"
@@ -69,6 +72,29 @@ PlainLetters TakePlainLetters(const unsigned char* p, const unsigned char* const
   return {p, letters, letters <= kMaxSpellingLetters ? key : 0, camel, marked};
 }
 
+// The token from `p` on, up to a blank or `end`, when it is letters of DisplayCharset alone,
+// maybe followed by ASCII punctuation, as most tokens of prose are; the letters are written into
+// `written` and `folded`.
+PlainWord ScanPlainWord(const unsigned char* const p, const unsigned char* const end,
+                        char* const written, char* const folded) {
+  const PlainLetters word = TakePlainLetters(p, end, written, folded);
+  if (word.stop == nullptr || word.letters == 0 || word.camel) return {};
+  const unsigned char* past = word.stop;
+  for (; past < end; ++past) {
+    if (*past >= 0x80) return {};
+    const CharClass kind = TabulatedChars()[*past].kind;
+    if (kind == CharClass::kBlank) break;
+    if (IsWordChar(kind)) return {};
+  }
+  // A plain word of 256 bytes and more, which the memo never holds, is scanned in full.
+  if (past - p > 255) return {};
+  return {.size = static_cast<std::uint8_t>(past - p),
+          .letter_bytes = static_cast<std::uint8_t>(word.stop - p),
+          .letters = static_cast<std::uint8_t>(word.letters),
+          .marked = word.marked,
+          .key = word.key};
+}
+
 // Splits the characters of a line, handed over one at a time, into syllables: the runs of
 // DisplayCharset letters inside blank-separated tokens. A token's core runs from its first to
 // its last letter or digit; a core that holds other characters than letters, digits, hyphens and
@@ -120,32 +146,27 @@ class SyllableSplitter {
     AddWordChar(c, byte);
   }
 
-  // Takes the token at `from`, the start of a token, when it is letters of DisplayCharset alone,
-  // maybe followed by ASCII punctuation, as most tokens of prose are; returns the offset past it,
-  // or `from` when the token needs the character-by-character scan.
+  // Takes the token at `from`, the start of a token, when it is a plain word (ScanPlainWord);
+  // returns the offset past it, or `from` when the token needs the character-by-character scan.
   std::size_t TakePlainWord(std::string_view line, std::size_t from) {
-    const auto* const bytes = reinterpret_cast<const unsigned char*>(line.data());
-    const unsigned char* const end = bytes + line.size();
-    const PlainLetters word =
-        TakePlainLetters(bytes + from, end, written_ + stored_, folded_ + stored_);
-    if (word.stop == nullptr || word.letters == 0 || word.camel) return from;
-    const unsigned char* p = word.stop;
-    bool trailed = false;
-    for (; p < end; ++p) {
-      if (*p >= 0x80) return from;
-      const CharClass kind = TabulatedChars()[*p].kind;
-      if (kind == CharClass::kBlank) break;
-      if (IsWordChar(kind)) return from;
-      trailed = true;
+    const auto* const p = reinterpret_cast<const unsigned char*>(line.data()) + from;
+    const unsigned char* const end =
+        reinterpret_cast<const unsigned char*>(line.data()) + line.size();
+    char* const written = written_ + stored_;
+    char* const folded = folded_ + stored_;
+    const std::optional<TokenBytes> token = MemoTokenAt(p, end);
+    if (!token) return TakeWord(ScanPlainWord(p, end, written, folded), from);
+    MemoisedToken& memo = out_.memo.SlotFor(*token);
+    if (memo.token == *token) {
+      std::memcpy(written, memo.written, kMemoTokenBytes);
+      std::memcpy(folded, memo.folded, kMemoTokenBytes);
+    } else {
+      memo.token = *token;
+      memo.word = ScanPlainWord(p, end, written, folded);
+      std::memcpy(memo.written, written, kMemoTokenBytes);
+      std::memcpy(memo.folded, folded, kMemoTokenBytes);
     }
-    out_.blank = false;
-    const auto offset = [&](const unsigned char* at) {
-      return static_cast<std::size_t>(at - bytes);
-    };
-    Emit(word.letters, word.marked, column_ + 1, from, offset(word.stop), word.key);
-    joined_ = !trailed;
-    column_ += word.letters + static_cast<std::size_t>(p - word.stop);
-    return offset(p);
+    return TakeWord(memo.word, from);
   }
 
   bool InToken() const { return in_token_; }
@@ -164,6 +185,16 @@ class SyllableSplitter {
   }
 
  private:
+  // Adds the plain word at `from` whose letters are the next in the letter stores.
+  std::size_t TakeWord(const PlainWord& word, std::size_t from) {
+    if (word.size == 0) return from;
+    out_.blank = false;
+    Emit(word.letters, word.marked, column_ + 1, from, from + word.letter_bytes, word.key);
+    joined_ = word.letter_bytes == word.size;  // no punctuation after the letters
+    column_ += word.letters + (word.size - word.letter_bytes);
+    return from + word.size;
+  }
+
   void StartToken() {
     in_token_ = true;
     in_core_ = abstained_ = leading_ = pending_other_ = previous_small_ = false;
@@ -352,8 +383,9 @@ void ScanDecomposed(std::string_view line, ScannedLine& out, LineResume resume) 
 void ScanLine(std::string_view line, ScannedLine& out, LineResume resume) {
   out.not_utf8.reset();
   out.stored = out.kept;
-  if (out.folded_letters.size() < out.kept + line.size()) {
-    for (std::vector<char>* store : out.LetterStores()) store->resize(out.kept + line.size());
+  if (const std::size_t room = out.kept + LetterRoomFor(line.size());
+      out.folded_letters.size() < room) {
+    for (std::vector<char>* store : out.LetterStores()) store->resize(room);
   }
   // One pass over the bytes, each character classed as it is decoded; a character that NFC
   // might change sends the line to the slower scan that composes it.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "check/char_class.h"
+#include "check/token_memo.h"
 #include "text/text.h"
 
 namespace vantole {
@@ -46,6 +47,12 @@ struct ScannedSyllable {
   std::size_t end;
 };
 
+// The room a scan of a line of `line_bytes` bytes needs in the letter stores past their kept
+// letters: a line has no more letters than bytes, and a memoised token is copied whole.
+inline std::size_t LetterRoomFor(std::size_t line_bytes) {
+  return line_bytes + kMemoTokenBytes;
+}
+
 struct ScannedLine {
   std::vector<ScannedSyllable> syllables;
   bool blank = true;       // nothing but blanks
@@ -56,9 +63,9 @@ struct ScannedLine {
   std::optional<std::size_t> not_utf8;
   // The letters of the syllables as written, in lower case and as keys (for the few whose key
   // differs), a syllable's at the same offset in the three. A scan writes from `kept` on, after
-  // growing the stores by the line's size if they lack the room (a line has no more letters than
-  // bytes), and leaves the letters before `kept` as they are, so that a caller may keep syllables
-  // of earlier lines; `stored` is where it ended. Vectors, whose moves never move their letters.
+  // growing the stores if they lack the room (LetterRoomFor), and leaves the letters before `kept`
+  // as they are, so that a caller may keep syllables of earlier lines; `stored` is where it ended.
+  // Vectors, whose moves never move their letters.
   std::vector<char> written_letters;
   std::vector<char> folded_letters;
   std::vector<char> key_letters;
@@ -69,6 +76,7 @@ struct ScannedLine {
   std::vector<LineChar> chars;
   std::vector<LineChar> piece;
   std::string composed;
+  TokenMemo memo;
 
   std::array<std::vector<char>*, 3> LetterStores() {
     return {&written_letters, &folded_letters, &key_letters};

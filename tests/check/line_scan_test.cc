@@ -10,17 +10,21 @@
 namespace vantole {
 namespace {
 
-// Each syllable as "written@column", with "+" when it joins the one before it.
-std::string Scan(std::string_view line, bool* open_end = nullptr) {
-  ScannedLine scanned;
-  ScanLine(line, scanned);
-  if (open_end) *open_end = scanned.open_end;
+// Each syllable of a scan as "written@column", with "+" when it joins the one before it.
+std::string Describe(const ScannedLine& scanned) {
   std::string out;
   for (const ScannedSyllable& s : scanned.syllables) {
     if (!out.empty()) out += ' ';
     out += ToUtf8(s.written) + '@' + std::to_string(s.column) + (s.joined ? "+" : "");
   }
   return out;
+}
+
+std::string Scan(std::string_view line, bool* open_end = nullptr) {
+  ScannedLine scanned;
+  ScanLine(line, scanned);
+  if (open_end) *open_end = scanned.open_end;
+  return Describe(scanned);
 }
 
 TEST(LineScan, SplitsSyllablesAndTellsWhichOnesJoin) {
@@ -69,6 +73,37 @@ TEST(LineScan, ReadsPunctuationAroundAWordAsProse) {
     EXPECT_NE(Scan(token), "") << token;
   }
   EXPECT_EQ(Scan("*mả*, (mã)... \"mả\""), "mả@2 mã@8 mả@16");
+}
+
+// A token seen before is taken from what its first scan found: in whatever place it comes again,
+// it must give what a first scan gives.
+TEST(LineScan, ScansATokenSeenBeforeAsItsFirstScan) {
+  const std::string_view lines[] = {
+      "thăm mồ mả",  "mồ mả, mồ",         "mả mồ\tmồ",      "MẢ mả Mả mả",
+      "mả2 mả mảMã", "mả’ mả, (mả)",      "thăm-thăm thăm", "https://mả.vn mả",
+      "mả\x01 mả",   "nghiêngnghiêng mả", "nghiêngnghiêng", "mả",
+      "Hoà hoà hòa",
+  };
+  // All that a syllable holds.
+  const auto everything = [](const ScannedLine& scanned) {
+    std::string out;
+    for (const ScannedSyllable& s : scanned.syllables) {
+      out += ToUtf8(s.written) + '|' + ToUtf8(s.folded) + '|' + ToUtf8(s.key) + '|' +
+             std::to_string(s.spelling_key) + '|' + std::to_string(s.column) + '|' +
+             std::to_string(s.begin) + '-' + std::to_string(s.end) + (s.joined ? "+" : "") +
+             (s.marked ? "~" : "") + ' ';
+    }
+    return out;
+  };
+  ScannedLine scanned;
+  for (int round = 0; round < 2; ++round) {
+    for (const std::string_view line : lines) {
+      ScannedLine fresh;
+      ScanLine(line, fresh);
+      ScanLine(line, scanned);
+      EXPECT_EQ(everything(scanned), everything(fresh)) << line;
+    }
+  }
 }
 
 }  // namespace
