@@ -96,6 +96,18 @@ void TextChecker::MakeLetterRoom(std::size_t bytes) {
   line.kept = line.stored = kept;
 }
 
+SpellingFacts TextChecker::FactsOf(const ScannedSyllable& syllable) {
+  MemoisedToken* const memo = syllable.memo;
+  if (memo == nullptr || memo->folded != syllable.spelling_key) {
+    return FactsOfKey(index_, syllable.spelling_key);
+  }
+  if (!memo->facts_known) {
+    memo->facts = FactsOfKey(index_, syllable.spelling_key);
+    memo->facts_known = true;
+  }
+  return memo->facts;
+}
+
 void TextChecker::Append(const ScannedSyllable& syllable, std::size_t line_offset,
                          const SpellingFacts& facts) {
   window_.syllables.emplace_back(syllable, line_offset, facts.codes.dictionary, facts.codes.text,
@@ -115,7 +127,7 @@ std::optional<std::size_t> TextChecker::Check(std::string_view piece, std::size_
     if (line_facts_.size() < scanned_.syllables.size())
       line_facts_.resize(scanned_.syllables.size());
     for (std::size_t k = 0; k < scanned_.syllables.size(); ++k) {
-      line_facts_[k] = FactsOfKey(index_, scanned_.syllables[k].spelling_key);
+      line_facts_[k] = FactsOf(scanned_.syllables[k]);
     }
     for (std::size_t k = 0; k < scanned_.syllables.size(); ++k) {
       ScannedSyllable& syllable = scanned_.syllables[k];

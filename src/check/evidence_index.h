@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "check/pair_set.h"
+#include "check/spelling_facts.h"
 #include "check/spelling_table.h"
 #include "check/text_frequency_index.h"
 #include "dict/entry.h"
@@ -17,23 +18,6 @@ namespace vantole {
 struct IndexedPhrase {
   SyllableCode last;
   std::vector<SyllableCode> before;  // the syllables before `last`, in order
-};
-
-struct SyllableCodes {
-  SyllableCode dictionary = 0;  // 0 when the dictionary lacks the spelling
-  SyllableCode text = 0;        // TextIndexOf's code, 0 when the text lacks it
-};
-
-inline bool IsKnown(SyllableCodes codes) {
-  return codes.dictionary != 0 || codes.text != 0;
-}
-
-// What the checker looks up for each syllable it reads, in one probe: its codes, and for a hỏi
-// or ngã syllable those of its twin (the spelling with the other mark), which the judging asks
-// for.
-struct SpellingFacts {
-  SyllableCodes codes;
-  SyllableCodes twin;
 };
 
 struct EvidenceIndex {

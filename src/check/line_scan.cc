@@ -154,19 +154,16 @@ class SyllableSplitter {
         reinterpret_cast<const unsigned char*>(line.data()) + line.size();
     char* const written = written_ + stored_;
     char* const folded = folded_ + stored_;
-    const std::optional<TokenBytes> token = MemoTokenAt(p, end);
-    if (!token) return TakeWord(ScanPlainWord(p, end, written, folded), from);
+    const std::optional<std::uint64_t> token = MemoTokenAt(p, end);
+    if (!token) return TakeWord(ScanPlainWord(p, end, written, folded), from, nullptr);
     MemoisedToken& memo = out_.memo.SlotFor(*token);
     if (memo.token == *token) {
-      std::memcpy(written, memo.written, kMemoTokenBytes);
-      std::memcpy(folded, memo.folded, kMemoTokenBytes);
-    } else {
-      memo.token = *token;
-      memo.word = ScanPlainWord(p, end, written, folded);
-      std::memcpy(memo.written, written, kMemoTokenBytes);
-      std::memcpy(memo.folded, folded, kMemoTokenBytes);
+      Recall(memo, written, folded);
+    } else if (const PlainWord word = ScanPlainWord(p, end, written, folded);
+               !Remember(memo, *token, word, written)) {
+      return TakeWord(word, from, nullptr);
     }
-    return TakeWord(memo.word, from);
+    return TakeWord(memo.Word(), from, &memo);
   }
 
   bool InToken() const { return in_token_; }
@@ -185,11 +182,12 @@ class SyllableSplitter {
   }
 
  private:
-  // Adds the plain word at `from` whose letters are the next in the letter stores.
-  std::size_t TakeWord(const PlainWord& word, std::size_t from) {
+  // Adds the plain word at `from` whose letters are the next in the letter stores, `memo` being
+  // its token's slot in the memo if it has one.
+  std::size_t TakeWord(const PlainWord& word, std::size_t from, MemoisedToken* memo) {
     if (word.size == 0) return from;
     out_.blank = false;
-    Emit(word.letters, word.marked, column_ + 1, from, from + word.letter_bytes, word.key);
+    Emit(word.letters, word.marked, column_ + 1, from, from + word.letter_bytes, word.key, memo);
     joined_ = word.letter_bytes == word.size;  // no punctuation after the letters
     column_ += word.letters + (word.size - word.letter_bytes);
     return from + word.size;
@@ -264,14 +262,14 @@ class SyllableSplitter {
       return;
     }
     Emit(run_size_, marked_, run_column_, run_begin_, end,
-         SpellingKeyOf(TextView(folded_ + stored_, run_size_)));
+         SpellingKeyOf(TextView(folded_ + stored_, run_size_)), nullptr);
     joined_ = true;
   }
 
   // Adds the syllable whose `size` letters are the next in the letter stores, `folded_key` being
-  // their lower case's SpellingKeyOf.
+  // their lower case's SpellingKeyOf and `memo` their token's slot in the memo, if any.
   void Emit(std::size_t size, bool marked, std::size_t column, std::size_t begin, std::size_t end,
-            std::uint64_t folded_key) {
+            std::uint64_t folded_key, MemoisedToken* memo) {
     const TextView folded(folded_ + stored_, size);
     TextView key = folded;
     if (MayPlaceTone(folded)) {
@@ -282,7 +280,7 @@ class SyllableSplitter {
       folded_key = SpellingKeyOf(key);
     }
     out_.syllables.emplace_back(written_ + stored_, folded.data(), key.data(), size, folded_key,
-                                column, joined_, marked, begin, end);
+                                column, joined_, marked, begin, end, memo);
     stored_ += size;
   }
 

@@ -21,7 +21,8 @@ struct ScannedSyllable {
   // Of scalars, which the scan's emplace_back stores straight into their places.
   ScannedSyllable(const char* written_at, const char* folded_at, const char* key_at,
                   std::size_t letters, std::uint64_t key_bits, std::size_t at_column,
-                  bool is_joined, bool is_marked, std::size_t first_byte, std::size_t past_bytes)
+                  bool is_joined, bool is_marked, std::size_t first_byte, std::size_t past_bytes,
+                  MemoisedToken* memo_slot)
       : written(written_at, letters),
         folded(folded_at, letters),
         key(key_at, letters),
@@ -30,7 +31,8 @@ struct ScannedSyllable {
         joined(is_joined),
         marked(is_marked),
         begin(first_byte),
-        end(past_bytes) {}
+        end(past_bytes),
+        memo(memo_slot) {}
 
   TextView written;  // DisplayCharset, as written
   TextView folded;   // the same in lower case
@@ -45,6 +47,9 @@ struct ScannedSyllable {
   bool marked;        // a letter carries hỏi or ngã
   std::size_t begin;  // offsets of its first byte and past its last in the line as written
   std::size_t end;
+  // Its token's slot in the line's memo, or nullptr; a later token of the scan or of the next
+  // ones may take the slot, which its `folded` then tells.
+  MemoisedToken* memo;
 };
 
 // The room a scan of a line of `line_bytes` bytes needs in the letter stores past their kept
@@ -76,6 +81,7 @@ struct ScannedLine {
   std::vector<LineChar> chars;
   std::vector<LineChar> piece;
   std::string composed;
+  // The tokens of the lines scanned so far, for the lines to come.
   TokenMemo memo;
 
   std::array<std::vector<char>*, 3> LetterStores() {

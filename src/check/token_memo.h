@@ -9,55 +9,31 @@
 #include <optional>
 #include <vector>
 
+#include "check/letter_codes.h"
+#include "check/spelling_facts.h"
+
 namespace vantole {
 
-// A token of fewer than 16 bytes, zero-padded; it holds no zero byte, which would have ended it.
-struct TokenBytes {
-  std::uint64_t low = 0;  // 0: no token
-  std::uint64_t high = 0;
+// The memo keeps tokens of up to 8 bytes, nearly all of Vietnamese prose, as one word each.
+inline constexpr std::size_t kMemoTokenBytes = 8;
 
-  bool operator==(const TokenBytes&) const = default;
-};
-
-inline constexpr std::size_t kMemoTokenBytes = 16;
-
-// The token at `p` up to the space after it or `end`, when it is shorter than 16 bytes; none
-// when a control character ends it first, which the full scan handles.
-inline std::optional<TokenBytes> MemoTokenAt(const unsigned char* p, const unsigned char* end) {
+// The token at `p` up to the space after it or `end`, zero-padded, when it has 8 bytes or
+// fewer; none when a control character ends it, which the full scan handles. A token holds no
+// zero byte, which would have ended it, so that 0 is no token.
+inline std::optional<std::uint64_t> MemoTokenAt(const unsigned char* p, const unsigned char* end) {
   static_assert(std::endian::native == std::endian::little);
   constexpr std::uint64_t kOnes = 0x0101010101010101;
   constexpr std::uint64_t kHighs = 0x8080808080808080;
-  // The bytes up to a space flagged, the lowest flag being the first such byte.
-  const auto at_most_space = [](std::uint64_t word) {
-    return (word - kOnes * (' ' + 1)) & ~word & kHighs;
-  };
-  TokenBytes token;
   const auto room = static_cast<std::size_t>(end - p);
-  if (room >= kMemoTokenBytes) {
-    std::memcpy(&token.low, p, 8);
-    std::memcpy(&token.high, p + 8, 8);
-  } else {
-    // The zeros after the line's last byte end its last token.
-    unsigned char padded[kMemoTokenBytes] = {};
-    std::memcpy(padded, p, room);
-    std::memcpy(&token.low, padded, 8);
-    std::memcpy(&token.high, padded + 8, 8);
-  }
-  // Keeps the bytes of `word` below the first flagged one, and tells how many they are.
-  const auto keep_below = [](std::uint64_t& word, std::uint64_t flags) {
-    word &= ((flags & -flags) >> 7) - 1;
-    return static_cast<std::size_t>(std::countr_zero(flags) / 8);
-  };
-  std::size_t size = 0;
-  const std::uint64_t low_ends = at_most_space(token.low);
-  const std::uint64_t high_ends = at_most_space(token.high);
-  if (low_ends != 0) {
-    size = keep_below(token.low, low_ends);
-    token.high = 0;
-  } else if (high_ends != 0) {
-    size = 8 + keep_below(token.high, high_ends);
-  } else {
-    return std::nullopt;
+  std::uint64_t token = 0;
+  std::memcpy(&token, p, room < kMemoTokenBytes ? room : kMemoTokenBytes);
+  // The bytes up to a space flagged, the lowest flag being the first such byte; the zeros past
+  // the line's end are such bytes.
+  const std::uint64_t ends = (token - kOnes * (' ' + 1)) & ~token & kHighs;
+  std::size_t size = kMemoTokenBytes;
+  if (ends != 0) {
+    size = static_cast<std::size_t>(std::countr_zero(ends)) / 8;
+    token &= ((ends & -ends) >> 7) - 1;
   }
   if (size == 0 || (size < room && p[size] != ' ')) return std::nullopt;
   return token;
@@ -72,29 +48,70 @@ struct PlainWord {
   std::uint64_t key = 0;  // the letters' SpellingKeyOf
 };
 
-// A cache line: a lookup reads one.
-struct alignas(64) MemoisedToken {
-  TokenBytes token;
-  PlainWord word;
-  char written[kMemoTokenBytes];  // its letters, the first word.letters of them
-  char folded[kMemoTokenBytes];
+struct MemoisedToken {
+  std::uint64_t token = 0;
+  // Its letters in lower case, zero-padded: for a plain word of 8 letters at most, its
+  // SpellingKeyOf.
+  std::uint64_t folded = 0;
+  // What the checker looked up for `folded`, kept here once `facts_known`.
+  SpellingFacts facts;
+  std::uint8_t size = 0;  // PlainWord's
+  std::uint8_t letter_bytes = 0;
+  std::uint8_t letters = 0;
+  bool marked = false;
+  std::uint8_t capitals = 0;  // bit i: letter i is written in upper case
+  bool facts_known = false;
+
+  PlainWord Word() const { return {size, letter_bytes, letters, marked, folded}; }
 };
+
+// Fills `slot` with `token`, found by the scan to be `word`, whose letters as written are
+// `written` and in lower case the key; false, leaving the slot alone, when a capital of them is
+// no letter's upper case.
+inline bool Remember(MemoisedToken& slot, std::uint64_t token, const PlainWord& word,
+                     const char* written) {
+  std::uint8_t capitals = 0;
+  for (std::size_t i = 0; i < word.letters; ++i) {
+    const auto lower = static_cast<Code>(word.key >> (8 * i));
+    const auto as_written = static_cast<Code>(written[i]);
+    if (as_written == lower) continue;
+    if (Letters().upper[lower] != as_written) return false;
+    capitals |= static_cast<std::uint8_t>(1u << i);
+  }
+  slot = {.token = token,
+          .folded = word.key,
+          .facts = {},
+          .size = word.size,
+          .letter_bytes = word.letter_bytes,
+          .letters = word.letters,
+          .marked = word.marked,
+          .capitals = capitals};
+  return true;
+}
+
+// Writes the letters of the token in `slot` into `written` and `folded`, 8 bytes into each.
+inline void Recall(const MemoisedToken& slot, char* written, char* folded) {
+  std::memcpy(folded, &slot.folded, kMemoTokenBytes);
+  std::memcpy(written, &slot.folded, kMemoTokenBytes);
+  for (unsigned bits = slot.capitals; bits != 0; bits &= bits - 1) {
+    const int i = std::countr_zero(bits);
+    written[i] = static_cast<char>(Letters().upper[static_cast<Code>(folded[i])]);
+  }
+}
 
 // One slot for each hash of a token, a later token taking the slot from an earlier one.
 class TokenMemo {
  public:
-  MemoisedToken& SlotFor(const TokenBytes& token) {
+  MemoisedToken& SlotFor(std::uint64_t token) {
     if (slots_.empty()) slots_.resize(kSlots);
-    const std::uint64_t mixed =
-        (token.low ^ (token.high * 0x9E3779B97F4A7C15)) * 0xFF51AFD7ED558CCD;
-    return slots_[mixed >> (64 - kSlotBits)];
+    return slots_[(token * 0x9E3779B97F4A7C15) >> (64 - kSlotBits)];
   }
 
  private:
-  static constexpr int kSlotBits = 13;
+  static constexpr int kSlotBits = 14;
   static constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
   std::vector<MemoisedToken> slots_;
 };
-static_assert(sizeof(MemoisedToken) == 64);
+static_assert(sizeof(MemoisedToken) == 32);
 
 }  // namespace vantole
