@@ -64,10 +64,8 @@ std::array<CharInfo, kTabulatedChars> BuildTabulatedChars() {
   return table;
 }
 
-bool IsStarter(char32_t c) {
-  // Nearly every character of the text, without asking the tables.
-  if (IsPlainlyComposed(c)) return true;
-  return utf8proc_get_property(static_cast<utf8proc_int32_t>(c))->combining_class == 0;
+int CombiningClassOf(char32_t c) {
+  return utf8proc_get_property(static_cast<utf8proc_int32_t>(c))->combining_class;
 }
 
 Decoded DecodeChars(std::string_view text, std::vector<LineChar>& chars) {

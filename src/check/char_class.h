@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "text/nfc.h"
 #include "text/text.h"
 
 namespace vantole {
@@ -65,9 +66,15 @@ struct LineChar {
   std::size_t byte;  // offset of its first byte in the line as written
 };
 
+// The canonical combining class of `c`, from the Unicode tables.
+int CombiningClassOf(char32_t c);
+
 // Whether `c` has combining class 0: composition never joins it to the characters before it
-// (but for scripts the checker does not read, such as Hangul).
-bool IsStarter(char32_t c);
+// (but for scripts the checker does not read, such as Hangul). Nearly every character of a text
+// is plainly composed, and all of those are starters.
+inline bool IsStarter(char32_t c) {
+  return IsPlainlyComposed(c) || CombiningClassOf(c) == 0;
+}
 
 // What DecodeChars found.
 enum class Decoded {

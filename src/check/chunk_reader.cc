@@ -9,10 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "check/char_class.h"
 #include "check/document/source_lines.h"
-#include "check/utf8_validation.h"
-#include "text/utf8.h"
 
 namespace vantole {
 
@@ -112,21 +109,7 @@ void Advance(ChunkStart& start, std::string_view text) {
   if (tail > 0 || (!text.empty() && IsLineEndByte(text.back()))) {
     start.column = start.byte_column = start.utf16_column = 1;
   }
-  for (std::size_t i = tail; i < text.size();) {
-    // ASCII, most of any text, is one column of each kind a byte.
-    if (const std::size_t ascii = EndOfAscii(text, i) - i; ascii > 0) {
-      start.column += ascii;
-      start.byte_column += ascii;
-      start.utf16_column += ascii;
-      i += ascii;
-      continue;
-    }
-    const Utf8Step step = DecodeUtf8(text, i);
-    if (IsStarter(step.character)) ++start.column;
-    start.utf16_column += static_cast<unsigned char>(text[i]) >= 0xF0 ? 2 : 1;
-    start.byte_column += step.length;
-    i += step.length;
-  }
+  CountColumns(start, text.substr(tail));
 }
 
 // A pipe of the default 64 KiB wakes its writer for every 64 KiB read, and each wake-up may

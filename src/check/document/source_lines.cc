@@ -2,18 +2,12 @@
 
 #include <algorithm>
 
-#include "check/char_class.h"
 #include "check/text_lines.h"
 #include "text/utf8.h"
 
 namespace vantole {
 
 namespace {
-
-// UTF-16 code units of the character whose lead byte is `c`: two for the four-byte ones.
-std::size_t Utf16Units(char c) {
-  return static_cast<unsigned char>(c) >= 0xF0 ? 2 : 1;
-}
 
 // The offset just before the line end of the line that starts at `start`.
 std::size_t LineEnd(const SourceLines& lines, std::size_t line) {
@@ -48,14 +42,7 @@ namespace {
 
 // `point` moved on to `offset` in its line.
 SourcePoint CountOn(const SourceLines& lines, SourcePoint point, std::size_t offset) {
-  point.byte_column += offset - point.offset;
-  for (std::size_t i = point.offset; i < offset;) {
-    const char lead = lines.document[i];
-    const Utf8Step step = DecodeUtf8(lines.document, i);
-    if (IsStarter(step.character)) ++point.column;
-    point.utf16_column += Utf16Units(lead);
-    i += step.length;
-  }
+  CountColumns(point, lines.document.substr(point.offset, offset - point.offset));
   point.offset = offset;
   return point;
 }

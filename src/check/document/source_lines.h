@@ -5,6 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "check/char_class.h"
+#include "text/utf8.h"
+
 namespace vantole {
 
 // A place in a document. Columns count from 1 in the line, without a byte order mark: in
@@ -24,6 +27,31 @@ struct SourceLines {
   std::string_view document;  // valid UTF-8
   std::vector<std::size_t> starts;
 };
+
+// UTF-16 code units of the character whose lead byte is `c`: two for the four-byte ones.
+inline std::size_t Utf16Units(char c) {
+  return static_cast<unsigned char>(c) >= 0xF0 ? 2 : 1;
+}
+
+// Moves the columns of `point`, a SourcePoint or a ChunkStart, on past `text`, a piece of one
+// line: its characters (a combining mark takes no column of its own), bytes and UTF-16 units.
+template <typename Point>
+void CountColumns(Point& point, std::string_view text) {
+  point.byte_column += text.size();
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (lead < 0x80) {
+      ++point.column;
+      ++point.utf16_column;
+      ++i;
+      continue;
+    }
+    const Utf8Step step = DecodeUtf8(text, i);
+    if (IsStarter(step.character)) ++point.column;
+    point.utf16_column += Utf16Units(text[i]);
+    i += step.length;
+  }
+}
 
 // The length of a UTF-8 byte order mark at the start of `document`: 3 or 0.
 std::size_t ByteOrderMarkSize(std::string_view document);
