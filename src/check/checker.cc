@@ -116,8 +116,9 @@ void TextChecker::Append(const ScannedSyllable& syllable, std::size_t line_offse
 
 std::optional<std::size_t> TextChecker::Check(std::string_view piece, std::size_t offset,
                                               const ReportFinding& report) {
+  const LineEnds line_ends(piece);
   for (std::size_t start = 0; start < piece.size();) {
-    const std::size_t end = FindLineEnd(piece, start);
+    const std::size_t end = line_ends.From(start);
     const std::string_view line = piece.substr(start, end - start);
     const bool continued_line = start == 0 && mid_line_;
     MakeLetterRoom(line.size());

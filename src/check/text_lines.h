@@ -1,6 +1,7 @@
 // Walking a text line by line.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -17,7 +18,7 @@ inline std::size_t LineEndAt(std::string_view text, std::size_t at) {
 }
 
 // The offset of the first CR or LF at or after `from`, or the size of `text`. Eight bytes at a
-// time up to the word that holds one, as lines are short for memchr's start-up.
+// time up to the word that holds one, as memchr finds one byte only.
 inline std::size_t FindLineEnd(std::string_view text, std::size_t from) {
   constexpr std::uint64_t kOnes = 0x0101010101010101;
   constexpr std::uint64_t kHighs = 0x8080808080808080;
@@ -33,13 +34,30 @@ inline std::size_t FindLineEnd(std::string_view text, std::size_t from) {
   return from;
 }
 
+// FindLineEnd for one text, asked again and again: a text without a CR, as most are, has its
+// lines end at each LF, which memchr finds fastest.
+class LineEnds {
+ public:
+  explicit LineEnds(std::string_view text)
+      : text_(text), has_cr_(text.find('\r') != std::string_view::npos) {}
+
+  std::size_t From(std::size_t from) const {
+    return has_cr_ ? FindLineEnd(text_, from) : std::min(text_.find('\n', from), text_.size());
+  }
+
+ private:
+  std::string_view text_;
+  bool has_cr_;
+};
+
 // Calls `visit(line, number)` for each line of `text`, without its line end, numbered from 1;
 // a last line without a line end counts, an empty text has no line.
 template <typename Visit>
 void ForEachLine(std::string_view text, Visit&& visit) {
   std::size_t number = 0;
+  const LineEnds ends(text);
   for (std::size_t start = 0; start < text.size();) {
-    const std::size_t end = FindLineEnd(text, start);
+    const std::size_t end = ends.From(start);
     visit(text.substr(start, end - start), ++number);
     start = end == text.size() ? end : end + LineEndAt(text, end);
   }

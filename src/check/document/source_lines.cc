@@ -30,8 +30,9 @@ SourceLines IndexLines(std::string_view document) {
 
 SourceLines IndexLines(std::string_view document, std::size_t first_start) {
   SourceLines lines{document, {first_start}};
-  for (std::size_t at = FindLineEnd(document, lines.starts[0]); at < document.size();
-       at = FindLineEnd(document, at)) {
+  const LineEnds line_ends(document);
+  for (std::size_t at = line_ends.From(lines.starts[0]); at < document.size();
+       at = line_ends.From(at)) {
     at += LineEndAt(document, at);
     lines.starts.push_back(at);
   }
