@@ -92,6 +92,7 @@ PlainWord ScanPlainWord(const unsigned char* const p, const unsigned char* const
           .letter_bytes = static_cast<std::uint8_t>(word.stop - p),
           .letters = static_cast<std::uint8_t>(word.letters),
           .marked = word.marked,
+          .may_place_tone = MayPlaceTone(TextView(folded, word.letters)),
           .key = word.key};
 }
 
@@ -187,7 +188,8 @@ class SyllableSplitter {
   std::size_t TakeWord(const PlainWord& word, std::size_t from, MemoisedToken* memo) {
     if (word.size == 0) return from;
     out_.blank = false;
-    Emit(word.letters, word.marked, column_ + 1, from, from + word.letter_bytes, word.key, memo);
+    Emit(word.letters, word.marked, column_ + 1, from, from + word.letter_bytes, word.key,
+         word.may_place_tone, memo);
     joined_ = word.letter_bytes == word.size;  // no punctuation after the letters
     column_ += word.letters + (word.size - word.letter_bytes);
     return from + word.size;
@@ -261,18 +263,21 @@ class SyllableSplitter {
       joined_ = false;
       return;
     }
-    Emit(run_size_, marked_, run_column_, run_begin_, end,
-         SpellingKeyOf(TextView(folded_ + stored_, run_size_)), nullptr);
+    const TextView folded(folded_ + stored_, run_size_);
+    Emit(run_size_, marked_, run_column_, run_begin_, end, SpellingKeyOf(folded),
+         MayPlaceTone(folded), nullptr);
     joined_ = true;
   }
 
-  // Adds the syllable whose `size` letters are the next in the letter stores, `folded_key` being
-  // their lower case's SpellingKeyOf and `memo` their token's slot in the memo, if any.
+  // Adds the syllable whose `size` letters are the next in the letter stores, `folded_key` and
+  // `may_place_tone` being their lower case's SpellingKeyOf and MayPlaceTone, and `memo` their
+  // token's slot in the memo, if any. Told, not asked of the letters just stored: reading them
+  // back waited for the stores.
   void Emit(std::size_t size, bool marked, std::size_t column, std::size_t begin, std::size_t end,
-            std::uint64_t folded_key, MemoisedToken* memo) {
+            std::uint64_t folded_key, bool may_place_tone, MemoisedToken* memo) {
     const TextView folded(folded_ + stored_, size);
     TextView key = folded;
-    if (MayPlaceTone(folded)) {
+    if (may_place_tone) {
       char* const placed = key_ + stored_;
       std::copy(folded.begin(), folded.end(), placed);
       PlaceKeyIn(std::span(placed, size));

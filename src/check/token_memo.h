@@ -44,8 +44,9 @@ struct PlainWord {
   std::uint8_t size = 0;  // the token's bytes; 0: not a plain word
   std::uint8_t letter_bytes = 0;
   std::uint8_t letters = 0;
-  bool marked = false;    // a letter carries hỏi or ngã
-  std::uint64_t key = 0;  // the letters' SpellingKeyOf
+  bool marked = false;          // a letter carries hỏi or ngã
+  bool may_place_tone = false;  // the letters' MayPlaceTone
+  std::uint64_t key = 0;        // the letters' SpellingKeyOf
 };
 
 struct MemoisedToken {
@@ -61,8 +62,9 @@ struct MemoisedToken {
   bool marked = false;
   std::uint8_t capitals = 0;  // bit i: letter i is written in upper case
   bool facts_known = false;
+  bool may_place_tone = false;
 
-  PlainWord Word() const { return {size, letter_bytes, letters, marked, folded}; }
+  PlainWord Word() const { return {size, letter_bytes, letters, marked, may_place_tone, folded}; }
 };
 
 // Fills `slot` with `token`, found by the scan to be `word`, whose letters as written are
@@ -85,7 +87,8 @@ inline bool Remember(MemoisedToken& slot, std::uint64_t token, const PlainWord& 
           .letter_bytes = word.letter_bytes,
           .letters = word.letters,
           .marked = word.marked,
-          .capitals = capitals};
+          .capitals = capitals,
+          .may_place_tone = word.may_place_tone};
   return true;
 }
 
