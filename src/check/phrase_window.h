@@ -10,6 +10,15 @@
 namespace vantole {
 
 struct WindowSyllable {
+  // In place, as the window's emplace_back makes it.
+  WindowSyllable(const ScannedSyllable& scanned, std::size_t offset, SyllableCode dictionary_code,
+                 SyllableCode text_code_of, SyllableCodes twin_codes)
+      : syllable(scanned),
+        line_offset(offset),
+        code(dictionary_code),
+        text_code(text_code_of),
+        twin(twin_codes) {}
+
   ScannedSyllable syllable;
   std::size_t line_offset;  // of the line's first byte in the checked text
   SyllableCode code;        // in the dictionary, 0 when it lacks the syllable
