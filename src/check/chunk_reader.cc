@@ -116,13 +116,15 @@ void Advance(ChunkStart& start, std::string_view text) {
 // wait for a core the checking threads hold; a larger one lets the writer run ahead. Where the
 // system refuses, the pipe stays as it was.
 void WidenPipe(int descriptor) {
-  struct stat status {};
-  if (::fstat(descriptor, &status) == 0 && S_ISFIFO(status.st_mode)) {
-    ::fcntl(descriptor, F_SETPIPE_SZ, 1 << 20);
-  }
+  if (IsPipe(descriptor)) ::fcntl(descriptor, F_SETPIPE_SZ, 1 << 20);
 }
 
 }  // namespace
+
+bool IsPipe(int descriptor) {
+  struct stat status {};
+  return ::fstat(descriptor, &status) == 0 && S_ISFIFO(status.st_mode);
+}
 
 ChunkReader::ChunkReader(int descriptor, BufferPool& pool)
     : descriptor_(descriptor), pool_(pool), buffer_(pool.Take()) {

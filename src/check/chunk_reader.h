@@ -44,6 +44,9 @@ struct ChunkRead {
   std::string error;           // why the input cannot be read further
 };
 
+// Whether `descriptor` reads a pipe.
+bool IsPipe(int descriptor);
+
 // Cuts at the last blank line of a full buffer, so that no phrase joins two chunks; failing
 // one, at the last line end, then after the last blank (the chunk is then kContinued), and
 // failing all, the buffer is a kSkipped part of one token. Input from a pipe is cut as soon as

@@ -1,5 +1,6 @@
 #include "check/stream_check.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -352,6 +353,12 @@ class Pipeline {
 };
 
 }  // namespace
+
+std::size_t DefaultThreads(int descriptor) {
+  const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
+  if (cores <= 8) return cores;
+  return cores - (IsPipe(descriptor) ? 2 : 1);
+}
 
 StreamOutcome CheckStream(int descriptor, const StreamSettings& settings,
                           const EvidenceIndex& index, const OwnWords& own_words,

@@ -29,6 +29,12 @@ struct StreamOutcome {
   std::string error;  // empty when all of the text was read and checked
 };
 
+// The threads to check the text of `descriptor` on when none are asked for: one a core, but on a
+// machine of more than 8 cores one core is left to the thread that reads for all the others, and
+// from a pipe another to the program that writes it, which the checking threads would keep
+// waiting.
+std::size_t DefaultThreads(int descriptor);
+
 // Checks the text read from `descriptor` until its end, writing the findings to `out`. A byte
 // that is no UTF-8, a NUL byte (the input is data, not text), a failed read or a lack of memory
 // ends the check with `error` set; the findings before the line that holds the byte have been

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <exception>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "check/document_check.h"
@@ -146,8 +145,7 @@ class FileChecker {
       return;
     }
     StreamSettings settings;
-    settings.threads =
-        options_.jobs > 0 ? options_.jobs : std::max(1U, std::thread::hardware_concurrency());
+    settings.threads = options_.jobs > 0 ? options_.jobs : DefaultThreads(input.descriptor());
     settings.placement = options_.tone_placement;
     const StreamOutcome outcome = CheckStream(
         input.descriptor(), settings, index_, own_words_,

@@ -69,7 +69,8 @@ void AddCheckOptions(CLI::App& app, CheckOptions& options) {
       [&options](TonePlacement rule) { options.tone_placement = rule; });
   app.add_flag("--json", options.json, "One JSON object a line per finding");
   app.add_option("-j,--jobs", options.jobs,
-                 "Check a text on N threads at once, up to 1024 (the default: one a core);\n"
+                 "Check a text on N threads at once, up to 1024 (the default: one a core,\n"
+                 "past 8 cores one fewer, from a pipe two fewer);\n"
                  "the findings come in text order all the same")
       ->type_name("N")
       ->check(CLI::Range(1, 1024));

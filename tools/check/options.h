@@ -24,7 +24,7 @@ struct CheckOptions {
   ColumnUnit columns = ColumnUnit::kChars;
   CheckMode mode = CheckMode::kReport;
   std::optional<TonePlacement> tone_placement;  // report the other placement as a finding
-  std::size_t jobs = 0;                         // threads that check; 0: one a core
+  std::size_t jobs = 0;                         // threads that check; 0: DefaultThreads
   std::vector<std::string> files;               // none: standard input; "-" is standard input too
 };
 
