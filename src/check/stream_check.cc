@@ -99,7 +99,6 @@ class Pipeline {
         most_in_order_(4 * BuffersFor(settings.threads)) {}
 
   StreamOutcome Run(int descriptor) {
-    std::jthread printer([&] { PrintInOrder(); });
     std::exception_ptr failure;
     try {
       ReadAll(descriptor);
@@ -117,9 +116,11 @@ class Pipeline {
       read_all_ = true;
     }
     work_.notify_all();
-    done_.notify_all();
-    printer.join();
     for (std::jthread& thread : threads_) thread.join();
+    {
+      std::unique_lock lock(mutex_);
+      PrintReady(lock);
+    }
     if (failure && outcome_.error.empty()) outcome_.error = Why(failure);
     return outcome_;
   }
@@ -161,7 +162,7 @@ class Pipeline {
       room_.wait(lock, [&] { return in_order_.size() < most_in_order_; });
       in_order_.push_back(job);
       if (job->done) {
-        done_.notify_one();
+        PrintReady(lock);
         return;
       }
       if (job->previous && !job->previous->done) {
@@ -212,7 +213,7 @@ class Pipeline {
         pool_.GiveBack(std::move(job->chunk.bytes));
         lock.lock();
         job->done = true;
-        done_.notify_one();
+        PrintReady(lock);
         std::shared_ptr<Job> next = std::move(job->next);
         goes_on = next != nullptr;
         carried = goes_on ? std::move(job->carried) : std::nullopt;
@@ -303,11 +304,13 @@ class Pipeline {
     job.carried = std::move(next);
   }
 
-  void PrintInOrder() {
-    std::unique_lock lock(mutex_);
-    for (;;) {
-      done_.wait(lock, [&] { return in_order_.empty() ? read_all_ : in_order_.front()->done; });
-      if (in_order_.empty()) return;
+  // Prints the chunks at the head of the order that are checked, unless another thread is at
+  // it, which then prints these too: the thread that finishes a chunk prints what it lets
+  // through, so that no thread waits to be woken for the printing. `lock` holds mutex_.
+  void PrintReady(std::unique_lock<std::mutex>& lock) {
+    if (printing_) return;
+    printing_ = true;
+    while (!in_order_.empty() && in_order_.front()->done) {
       const std::shared_ptr<Job> job = std::move(in_order_.front());
       in_order_.pop_front();
       room_.notify_one();
@@ -317,6 +320,7 @@ class Pipeline {
       lock.lock();
       if (!outcome_.error.empty()) stopped_ = true;
     }
+    printing_ = false;
   }
 
   void Print(Job& job) {
@@ -341,14 +345,14 @@ class Pipeline {
   std::size_t most_in_order_;
   std::mutex mutex_;
   std::condition_variable work_;               // a chunk to check, or the end of the input
-  std::condition_variable done_;               // for the printer: a chunk checked, or the end
   std::condition_variable room_;               // a chunk printed
   std::deque<std::shared_ptr<Job>> in_order_;  // read and not printed yet
   std::deque<std::shared_ptr<Job>> to_check_;
   std::vector<std::jthread> threads_;
   std::size_t idle_ = 0;
   bool read_all_ = false;
-  bool stopped_ = false;  // an error: what follows is neither checked nor printed
+  bool printing_ = false;  // a thread is in PrintReady
+  bool stopped_ = false;   // an error: what follows is neither checked nor printed
   StreamOutcome outcome_;
 };
 
