@@ -26,7 +26,12 @@ inline std::optional<std::uint64_t> MemoTokenAt(const unsigned char* p, const un
   constexpr std::uint64_t kHighs = 0x8080808080808080;
   const auto room = static_cast<std::size_t>(end - p);
   std::uint64_t token = 0;
-  std::memcpy(&token, p, room < kMemoTokenBytes ? room : kMemoTokenBytes);
+  // One load but at a line's end.
+  if (room >= kMemoTokenBytes) {
+    std::memcpy(&token, p, kMemoTokenBytes);
+  } else {
+    std::memcpy(&token, p, room);
+  }
   // The bytes up to a space flagged, the lowest flag being the first such byte; the zeros past
   // the line's end are such bytes.
   const std::uint64_t ends = (token - kOnes * (' ' + 1)) & ~token & kHighs;
