@@ -1,5 +1,6 @@
 // Checking a text as it is read, chunk by chunk on several threads, its findings written in text
-// order as soon as the chunks before them are done; memory stays that of two chunks a thread.
+// order as soon as the chunks before them are done; memory stays that of two chunks and a token
+// memo a thread.
 #pragma once
 
 #include <cstddef>
