@@ -160,9 +160,8 @@ class SyllableSplitter {
     MemoisedToken& memo = out_.memo.SlotFor(*token);
     if (memo.token == *token) {
       Recall(memo, written, folded);
-    } else if (const PlainWord word = ScanPlainWord(p, end, written, folded);
-               !Remember(memo, *token, word, written)) {
-      return TakeWord(word, from, nullptr);
+    } else {
+      memo = Remembered(*token, ScanPlainWord(p, end, written, folded), written);
     }
     return TakeWord(memo.Word(), from, &memo);
   }

@@ -72,20 +72,16 @@ struct MemoisedToken {
   PlainWord Word() const { return {size, letter_bytes, letters, marked, may_place_tone, folded}; }
 };
 
-// Fills `slot` with `token`, found by the scan to be `word`, whose letters as written are
-// `written` and in lower case the key; false, leaving the slot alone, when a capital of them is
-// no letter's upper case.
-inline bool Remember(MemoisedToken& slot, std::uint64_t token, const PlainWord& word,
-                     const char* written) {
+// What the memo keeps of `token`, found by the scan to be `word`, whose letters as written are
+// `written` and in lower case the key.
+inline MemoisedToken Remembered(std::uint64_t token, const PlainWord& word, const char* written) {
   std::uint8_t capitals = 0;
   for (std::size_t i = 0; i < word.letters; ++i) {
-    const auto lower = static_cast<Code>(word.key >> (8 * i));
-    const auto as_written = static_cast<Code>(written[i]);
-    if (as_written == lower) continue;
-    if (Letters().upper[lower] != as_written) return false;
-    capitals |= static_cast<std::uint8_t>(1u << i);
+    if (static_cast<Code>(written[i]) != static_cast<Code>(word.key >> (8 * i))) {
+      capitals |= static_cast<std::uint8_t>(1u << i);
+    }
   }
-  slot = {.token = token,
+  return {.token = token,
           .folded = word.key,
           .facts = {},
           .size = word.size,
@@ -94,10 +90,10 @@ inline bool Remember(MemoisedToken& slot, std::uint64_t token, const PlainWord& 
           .marked = word.marked,
           .capitals = capitals,
           .may_place_tone = word.may_place_tone};
-  return true;
 }
 
-// Writes the letters of the token in `slot` into `written` and `folded`, 8 bytes into each.
+// Writes the letters of the token in `slot` into `written` and `folded`, 8 bytes into each; a
+// capital is its lower case's upper case, as the letter tables pair the two cases one to one.
 inline void Recall(const MemoisedToken& slot, char* written, char* folded) {
   std::memcpy(folded, &slot.folded, kMemoTokenBytes);
   std::memcpy(written, &slot.folded, kMemoTokenBytes);
