@@ -6,7 +6,7 @@
 #include <string>
 
 #include "bench/bench_data.h"
-#include "build/sources.h"
+#include "builder/sources.h"
 #include "check/checker.h"
 #include "check/dictionary_index.h"
 #include "support/temp_dir.h"

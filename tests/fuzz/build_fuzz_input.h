@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "build/builder.h"
-#include "build/source_error.h"
+#include "builder/builder.h"
+#include "builder/source_error.h"
 #include "dict/data_file_format.h"
 
 namespace vantole {

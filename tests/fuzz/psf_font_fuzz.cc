@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "build/font_section.h"
-#include "build/psf_font.h"
-#include "build/source_error.h"
+#include "builder/font_section.h"
+#include "builder/psf_font.h"
+#include "builder/source_error.h"
 #include "dict/data_file_format.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "build/sources.h"
+#include "builder/sources.h"
 #include "build_fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

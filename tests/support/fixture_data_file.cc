@@ -1,6 +1,6 @@
 #include "support/fixture_data_file.h"
 
-#include "build/builder.h"
+#include "builder/builder.h"
 #include "dict/data_file_format.h"
 
 namespace vantole {

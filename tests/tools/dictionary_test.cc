@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "build/builder.h"
-#include "build/corrections.h"
-#include "build/frequency_build.h"
-#include "build/psf_font.h"
+#include "builder/builder.h"
+#include "builder/corrections.h"
+#include "builder/frequency_build.h"
+#include "builder/psf_font.h"
 #include "dict/data_file_format.h"
 #include "dict/data_file_reader.h"
 #include "support/run_program.h"

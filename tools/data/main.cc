@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "build/atomic_write.h"
-#include "build/builder.h"
-#include "build/frequency_build.h"
-#include "build/running_text.h"
-#include "build/source_file.h"
-#include "build/sources.h"
+#include "builder/atomic_write.h"
+#include "builder/builder.h"
+#include "builder/frequency_build.h"
+#include "builder/running_text.h"
+#include "builder/source_file.h"
+#include "builder/sources.h"
 #include "cli/command_line.h"
 #include "cli/data_file_option.h"
 #include "cli/exit_status.h"

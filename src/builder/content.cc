@@ -1,9 +1,9 @@
-#include "build/content.h"
+#include "builder/content.h"
 
 #include <algorithm>
 #include <set>
 
-#include "build/collation.h"
+#include "builder/collation.h"
 #include "dict/entry.h"
 #include "text/tone_swap.h"
 

@@ -1,4 +1,4 @@
-#include "build/syllables.h"
+#include "builder/syllables.h"
 
 #include "text/letters.h"
 #include "text/nfc.h"

@@ -1,9 +1,9 @@
-#include "build/coded_content.h"
+#include "builder/coded_content.h"
 
 #include <map>
 #include <set>
 
-#include "build/source_error.h"
+#include "builder/source_error.h"
 #include "dict/syllable.h"
 
 namespace vantole {

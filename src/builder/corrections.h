@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "build/sources.h"
+#include "builder/sources.h"
 
 namespace vantole {
 

@@ -1,4 +1,4 @@
-#include "build/source_file.h"
+#include "builder/source_file.h"
 
 #include <zlib.h>
 
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <memory>
 
-#include "build/source_error.h"
+#include "builder/source_error.h"
 
 namespace vantole {
 

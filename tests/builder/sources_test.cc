@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "build/font_section.h"
-#include "build/psf_font.h"
-#include "build/source_error.h"
-#include "build/sources.h"
+#include "builder/font_section.h"
+#include "builder/psf_font.h"
+#include "builder/source_error.h"
+#include "builder/sources.h"
 #include "dict/data_file_format.h"
 #include "support/psf_bytes.h"
 #include "support/temp_dir.h"

@@ -1,12 +1,12 @@
-#include "build/running_text.h"
+#include "builder/running_text.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <unordered_set>
 
-#include "build/source_error.h"
-#include "build/source_file.h"
-#include "build/sources.h"
+#include "builder/source_error.h"
+#include "builder/source_file.h"
+#include "builder/sources.h"
 #include "text/l10n_strings.h"
 #include "text/trim_blanks.h"
 

@@ -1,7 +1,7 @@
-#include "build/psf_font.h"
+#include "builder/psf_font.h"
 
-#include "build/source_error.h"
-#include "build/source_file.h"
+#include "builder/source_error.h"
+#include "builder/source_file.h"
 #include "text/utf8.h"
 
 namespace vantole {

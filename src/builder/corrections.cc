@@ -1,9 +1,9 @@
-#include "build/corrections.h"
+#include "builder/corrections.h"
 
 #include <algorithm>
 
-#include "build/source_error.h"
-#include "build/source_file.h"
+#include "builder/source_error.h"
+#include "builder/source_file.h"
 #include "text/trim_blanks.h"
 
 namespace vantole {

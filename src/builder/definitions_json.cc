@@ -5,9 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "build/source_error.h"
-#include "build/source_file.h"
-#include "build/sources.h"
+#include "builder/source_error.h"
+#include "builder/source_file.h"
+#include "builder/sources.h"
 
 namespace vantole {
 

@@ -1,10 +1,10 @@
 // Tests of reading and applying the reviewed corrections to the sources' words.
-#include "build/corrections.h"
+#include "builder/corrections.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "build/source_error.h"
+#include "builder/source_error.h"
 
 namespace vantole {
 namespace {

@@ -6,10 +6,10 @@
 #include <csignal>
 #include <filesystem>
 
-#include "build/atomic_write.h"
-#include "build/builder.h"
-#include "build/packing.h"
-#include "build/source_error.h"
+#include "builder/atomic_write.h"
+#include "builder/builder.h"
+#include "builder/packing.h"
+#include "builder/source_error.h"
 #include "dict/data_file_format.h"
 #include "dict/data_file_reader.h"
 #include "dict/data_file_text.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "build/sources.h"
+#include "builder/sources.h"
 
 namespace vantole {
 

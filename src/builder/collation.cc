@@ -1,4 +1,4 @@
-#include "build/collation.h"
+#include "builder/collation.h"
 
 #include <array>
 #include <string_view>

@@ -1,9 +1,9 @@
-#include "build/font_section.h"
+#include "builder/font_section.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "build/source_error.h"
+#include "builder/source_error.h"
 #include "dict/data_file_format.h"
 #include "text/letter_table.h"
 #include "text/utf8.h"

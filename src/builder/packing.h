@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "build/coded_content.h"
+#include "builder/coded_content.h"
 
 namespace vantole {
 

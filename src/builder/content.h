@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "build/sources.h"
-#include "build/syllables.h"
+#include "builder/sources.h"
+#include "builder/syllables.h"
 
 namespace vantole {
 

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "build/collation.h"
-#include "build/content.h"
-#include "build/syllables.h"
+#include "builder/collation.h"
+#include "builder/content.h"
+#include "builder/syllables.h"
 #include "text/unicode.h"
 
 namespace vantole {

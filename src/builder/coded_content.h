@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "build/content.h"
+#include "builder/content.h"
 #include "dict/data_file_writer.h"
 
 namespace vantole {

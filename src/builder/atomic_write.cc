@@ -1,4 +1,4 @@
-#include "build/atomic_write.h"
+#include "builder/atomic_write.h"
 
 #include <sys/stat.h>
 
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <memory>
 
-#include "build/source_error.h"
+#include "builder/source_error.h"
 #include "file/safe_replace.h"
 
 namespace vantole {

@@ -1,12 +1,12 @@
 // Tests of gathering the running text that the companion frequency file is counted from.
-#include "build/running_text.h"
+#include "builder/running_text.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "build/source_error.h"
+#include "builder/source_error.h"
 #include "support/temp_dir.h"
 
 namespace vantole {

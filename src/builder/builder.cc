@@ -1,12 +1,12 @@
-#include "build/builder.h"
+#include "builder/builder.h"
 
 #include <algorithm>
 
-#include "build/content.h"
-#include "build/corrections.h"
-#include "build/font_section.h"
-#include "build/packing.h"
-#include "build/source_error.h"
+#include "builder/content.h"
+#include "builder/corrections.h"
+#include "builder/font_section.h"
+#include "builder/packing.h"
+#include "builder/source_error.h"
 #include "dict/data_file_writer.h"
 
 namespace vantole {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "build/psf_font.h"
+#include "builder/psf_font.h"
 
 namespace vantole {
 

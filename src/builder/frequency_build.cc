@@ -1,8 +1,8 @@
-#include "build/frequency_build.h"
+#include "builder/frequency_build.h"
 
-#include "build/source_error.h"
-#include "build/source_file.h"
-#include "build/sources.h"
+#include "builder/source_error.h"
+#include "builder/source_file.h"
+#include "builder/sources.h"
 #include "check/text_counts.h"
 #include "check/utf8_validation.h"
 

@@ -1,9 +1,9 @@
-#include "build/packing.h"
+#include "builder/packing.h"
 
 #include <algorithm>
 #include <map>
 
-#include "build/source_error.h"
+#include "builder/source_error.h"
 
 namespace vantole {
 
