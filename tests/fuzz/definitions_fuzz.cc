@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "builder/sources.h"
 #include "build_fuzz_input.h"
+#include "builder/sources.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace vantole;
