@@ -4,7 +4,7 @@ _vantole_complete() {
   local word=${COMP_WORDS[COMP_CWORD]} previous=${COMP_WORDS[COMP_CWORD - 1]}
   case $previous in
     --data | --words | --definitions | --font14 | --font16 | --output | --corrections | --text | \
-      --frequencies | --text-sources | --l10n)
+      --frequencies | --text-sources | --l10n | --catalogs | --line-sources)
       mapfile -t COMPREPLY < <(compgen -f -- "$word")
       return
       ;;
@@ -36,7 +36,7 @@ _vantole_complete() {
         options="--words --definitions --corrections --font14 --font16 --output --text"
         options+=" --frequencies --text-sources --help"
       elif [ "${COMP_WORDS[1]}" = text ]; then
-        options="--definitions --l10n --output --help"
+        options="--definitions --l10n --catalogs --output --line-sources --help"
       else
         options="--help"
       fi

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <unordered_set>
 
+#include "builder/catalog_string.h"
+#include "builder/message_catalog.h"
 #include "builder/source_error.h"
 #include "builder/source_file.h"
 #include "builder/sources.h"
@@ -14,6 +16,8 @@ namespace vantole {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 void AddPieces(std::vector<std::string>& out, std::string_view text, char separator) {
   while (!text.empty()) {
     const std::size_t end = text.find(separator);
@@ -21,6 +25,28 @@ void AddPieces(std::vector<std::string>& out, std::string_view text, char separa
     if (end == std::string_view::npos) break;
     text.remove_prefix(end + 1);
   }
+}
+
+// The text of each regular file under `directory` that `read` takes (it returns false for a file
+// of another kind), in path order, each named by its path from the folder's parent.
+template <typename Read>
+std::vector<SourceText> FolderText(const std::string& directory, Read read) {
+  fs::path root = fs::path(directory).lexically_normal();
+  if (!root.has_filename()) root = root.parent_path();
+  std::vector<fs::path> files;
+  std::error_code error;
+  for (fs::recursive_directory_iterator it(root, error), end; !error && it != end;
+       it.increment(error)) {
+    if (it->is_regular_file()) files.push_back(it->path());
+  }
+  if (error) throw SourceError(directory + ": cannot read: " + error.message());
+  std::sort(files.begin(), files.end());
+  std::vector<SourceText> sources;
+  for (const fs::path& file : files) {
+    SourceText source{(root.filename() / file.lexically_relative(root)).generic_string(), {}};
+    if (read(file, source.lines)) sources.push_back(std::move(source));
+  }
+  return sources;
 }
 
 }  // namespace
@@ -33,41 +59,42 @@ std::vector<std::string> DefinitionsText(std::string_view json, const std::strin
   return lines;
 }
 
-std::vector<std::string> LanguagePackText(const std::string& directory) {
-  namespace fs = std::filesystem;
-  std::vector<fs::path> files;
-  std::error_code error;
-  for (fs::recursive_directory_iterator it(directory, error), end; !error && it != end;
-       it.increment(error)) {
+std::vector<SourceText> LanguagePackText(const std::string& directory) {
+  return FolderText(directory, [](const fs::path& file, std::vector<std::string>& lines) {
     L10nFormat format;
-    if (it->is_regular_file() && L10nFormatOf(it->path().filename().string(), format)) {
-      files.push_back(it->path());
-    }
-  }
-  if (error) throw SourceError(directory + ": cannot read: " + error.message());
-  std::sort(files.begin(), files.end());
-  std::vector<std::string> lines;
-  for (const fs::path& file : files) {
-    L10nFormat format;
-    L10nFormatOf(file.filename().string(), format);
-    for (std::string& line :
-         ExtractL10nStrings(ReadSourceFile(file.string(), kMaxTextSourceBytes), format)) {
-      lines.push_back(std::move(line));
-    }
-  }
-  return lines;
+    if (!L10nFormatOf(file.filename().string(), format)) return false;
+    lines = ExtractL10nStrings(ReadSourceFile(file.string(), kMaxTextSourceBytes), format);
+    return true;
+  });
 }
 
-std::string JoinDistinctLines(const std::vector<std::string>& lines) {
-  std::unordered_set<std::string_view> seen;
-  std::string out;
-  for (const std::string& raw : lines) {
-    const std::string_view line = TrimBlanks(raw);
-    if (line.empty() || line.find('\n') != std::string_view::npos || !seen.insert(line).second) {
-      continue;
+std::vector<SourceText> CatalogText(const std::string& directory) {
+  return FolderText(directory, [](const fs::path& file, std::vector<std::string>& lines) {
+    if (file.extension() != ".mo") return false;
+    const std::string path = file.string();
+    for (const std::string& translation :
+         ReadCatalogTranslations(ReadSourceFile(path, kMaxTextSourceBytes), path)) {
+      AddPieces(lines, CleanCatalogString(translation), '\n');
     }
-    out += line;
-    out += '\n';
+    return true;
+  });
+}
+
+RunningText JoinDistinctLines(const std::vector<SourceText>& sources) {
+  std::unordered_set<std::string_view> seen;
+  RunningText out;
+  for (const SourceText& source : sources) {
+    std::size_t count = 0;
+    for (const std::string& raw : source.lines) {
+      const std::string_view line = TrimBlanks(raw);
+      if (line.empty() || line.find('\n') != std::string_view::npos || !seen.insert(line).second) {
+        continue;
+      }
+      out.text += line;
+      out.text += '\n';
+      ++count;
+    }
+    out.line_sources += std::to_string(count) + ' ' + source.name + '\n';
   }
   return out;
 }

@@ -26,18 +26,46 @@ TEST(RunningText, TakesDefinitionsAndExamplesInFileOrderAndSplitsThem) {
               ThrowsMessage<SourceError>(HasSubstr("d.json: line 1, column ")));
 }
 
-TEST(RunningText, ReadsTheLanguagePacksStringFilesInPathOrder) {
+TEST(RunningText, ReadsTheLanguagePacksStringFilesInPathOrderEachASource) {
   const TempDir dir;
-  std::filesystem::create_directories(std::filesystem::path(dir.path()) / "b");
-  dir.Write("b/z.ftl", "a = Lưu tệp\n");
-  dir.Write("a.properties", "k=Mở tệp\n");
-  dir.Write("notes.txt", "not a string file\n");
-  EXPECT_EQ(JoinDistinctLines(LanguagePackText(dir.path())), "Mở tệp\nLưu tệp\n");
+  std::filesystem::create_directories(std::filesystem::path(dir.path()) / "l10n/b");
+  dir.Write("l10n/b/z.ftl", "a = Lưu tệp\n");
+  dir.Write("l10n/a.properties", "k=Mở tệp\n");
+  dir.Write("l10n/notes.txt", "not a string file\n");
+  const std::vector<SourceText> sources = LanguagePackText(dir.File("l10n/"));
+  ASSERT_EQ(sources.size(), 2u);
+  EXPECT_EQ(sources[0].name, "l10n/a.properties");
+  EXPECT_THAT(sources[0].lines, ElementsAre("Mở tệp"));
+  EXPECT_EQ(sources[1].name, "l10n/b/z.ftl");
   EXPECT_THROW(LanguagePackText(dir.path() + "/missing"), SourceError);
 }
 
-TEST(RunningText, KeepsEachLineOnceWithoutBlanksAtItsEnds) {
-  EXPECT_EQ(JoinDistinctLines({" mồ mả ", "", "mồ mả", "hai\ndòng", "mã số\t"}), "mồ mả\nmã số\n");
+TEST(RunningText, ReadsEveryMessageCatalogLineByLineAndRefusesADamagedOne) {
+  const TempDir dir;
+  std::filesystem::create_directories(std::filesystem::path(dir.path()) / "catalogs/tar");
+  // A catalog of one translation, "_Lưu %s\nxong", as msgfmt writes it.
+  const std::string catalog(
+      "\xde\x12\x04\x95\0\0\0\0\1\0\0\0\x1c\0\0\0\x24\0\0\0\0\0\0\0\0\0\0\0"
+      "\4\0\0\0\x2c\0\0\0\x0d\0\0\0\x31\0\0\0"
+      "Save\0_L\xc6\xb0u %s\nxong\0",
+      63);
+  dir.Write("catalogs/tar/tar.mo", catalog);
+  dir.Write("catalogs/tar/README", "not a catalog");
+  const std::vector<SourceText> sources = CatalogText(dir.File("catalogs"));
+  ASSERT_EQ(sources.size(), 1u);
+  EXPECT_EQ(sources[0].name, "catalogs/tar/tar.mo");
+  EXPECT_THAT(sources[0].lines, ElementsAre("Lưu  ", "xong"));
+  dir.Write("catalogs/tar/z.mo", catalog.substr(0, 40));
+  EXPECT_THAT([&dir] { CatalogText(dir.File("catalogs")); },
+              ThrowsMessage<SourceError>(HasSubstr("catalogs/tar/z.mo: ")));
+}
+
+TEST(RunningText, KeepsEachLineOnceUnderItsFirstSourceWithoutBlanksAtItsEnds) {
+  const RunningText joined = JoinDistinctLines({{"d.json", {" mồ mả ", "", "mồ mả", "hai\ndòng"}},
+                                                {"l10n/a.ftl", {"mã số\t", "mồ mả"}},
+                                                {"catalogs/x.mo", {"mồ mả"}}});
+  EXPECT_EQ(joined.text, "mồ mả\nmã số\n");
+  EXPECT_EQ(joined.line_sources, "1 d.json\n1 l10n/a.ftl\n0 catalogs/x.mo\n");
 }
 
 }  // namespace

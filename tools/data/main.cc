@@ -1,5 +1,6 @@
 // vantole-data: builds the data file and its companion frequency file from their sources, gathers
 // the running text they are counted from, prints a data file as text, or checks one.
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -38,19 +39,23 @@ void WriteFrequencies(const std::string& path, const std::vector<std::string>& t
             << note;
 }
 
-// The running text of the definitions files and language-pack folders, one string a line.
-std::string RunningText(const std::vector<std::string>& definitions,
-                        const std::vector<std::string>& l10n_folders) {
-  std::vector<std::string> lines;
-  const auto add = [&lines](std::vector<std::string> more) {
-    lines.insert(lines.end(), std::make_move_iterator(more.begin()),
-                 std::make_move_iterator(more.end()));
+// The running text of the definitions files, language-pack folders and folders of message
+// catalogs, one string a line, and the note of which source gave which lines.
+RunningText GatherRunningText(const std::vector<std::string>& definitions,
+                              const std::vector<std::string>& l10n_folders,
+                              const std::vector<std::string>& catalog_folders) {
+  std::vector<SourceText> sources;
+  const auto add = [&sources](std::vector<SourceText> more) {
+    sources.insert(sources.end(), std::make_move_iterator(more.begin()),
+                   std::make_move_iterator(more.end()));
   };
   for (const std::string& path : definitions) {
-    add(DefinitionsText(ReadSourceFile(path, kMaxTextSourceBytes), path));
+    sources.push_back({std::filesystem::path(path).filename().string(),
+                       DefinitionsText(ReadSourceFile(path, kMaxTextSourceBytes), path)});
   }
   for (const std::string& folder : l10n_folders) add(LanguagePackText(folder));
-  return JoinDistinctLines(lines);
+  for (const std::string& folder : catalog_folders) add(CatalogText(folder));
+  return JoinDistinctLines(sources);
 }
 
 int Inspect(bool dump, const std::optional<std::string>& named) {
@@ -124,16 +129,27 @@ int Run(int argc, char** argv) {
 
   std::vector<std::string> text_definitions;
   std::vector<std::string> l10n_folders;
+  std::vector<std::string> catalog_folders;
   std::string text_output;
+  std::string line_sources;
   CLI::App& text = *app.add_subcommand(
-      "text", "Writes the running text of definitions and language packs, one string a line.");
+      "text",
+      "Writes the running text of definitions, language packs and message catalogs, one\n"
+      "string a line.");
   text.add_option("--definitions", text_definitions, "JSON definitions; may be repeated")
       ->type_name("FILE")
       ->allow_extra_args(false);
   text.add_option("--l10n", l10n_folders, "A folder of language-pack files; may be repeated")
       ->type_name("DIR")
       ->allow_extra_args(false);
+  text.add_option("--catalogs", catalog_folders,
+                  "A folder of message catalogs (.mo); may be repeated")
+      ->type_name("DIR")
+      ->allow_extra_args(false);
   text.add_option("--output", text_output, "The file to write (default: standard output)")
+      ->type_name("FILE");
+  text.add_option("--line-sources", line_sources,
+                  "A file to write the sources to, each with its number of lines, in order")
       ->type_name("FILE");
 
   std::optional<std::string> dumped;
@@ -154,12 +170,13 @@ int Run(int argc, char** argv) {
     return exit_status::kDone;
   }
   if (text.parsed()) {
-    const std::string written = RunningText(text_definitions, l10n_folders);
+    const RunningText written = GatherRunningText(text_definitions, l10n_folders, catalog_folders);
     if (text_output.empty()) {
-      std::cout << written;
+      std::cout << written.text;
     } else {
-      WriteFileAtomically(text_output, written);
+      WriteFileAtomically(text_output, written.text);
     }
+    if (!line_sources.empty()) WriteFileAtomically(line_sources, written.line_sources);
     return exit_status::kDone;
   }
   return dump.parsed() ? Inspect(true, dumped) : Inspect(false, verified);
