@@ -15,7 +15,7 @@ class BufferPool {
   // Buffers are made for overwriting: nothing fills them with zeros.
   BufferPool(std::size_t count, std::size_t size) : size_(size) {
     for (std::size_t i = 0; i < count; ++i)
-      free_.push_back(std::make_unique_for_overwrite<char[]>(size));
+      free_.push_back(std::unique_ptr<char[]>(new char[size]));
   }
 
   std::size_t buffer_size() const { return size_; }

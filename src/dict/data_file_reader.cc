@@ -40,7 +40,8 @@ class BytesFile final : public DosFile {
 Damage ReadDataFile(const std::string& path, LoadedDataFile& loaded) {
   const std::unique_ptr<DosFile> file = OpenFileForReading(path);
   if (!file) return "cannot open the file";
-  auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(kMostBytesRead);
+  // Left uninitialised: the read overwrites what it uses.
+  std::unique_ptr<std::uint8_t[]> bytes(new std::uint8_t[kMostBytesRead]);
   const std::optional<std::size_t> size =
       ReadAvailable(*file, std::span(bytes.get(), kMostBytesRead));
   if (size && file->Close()) {

@@ -18,7 +18,7 @@ std::string FontLine(std::span<const std::uint8_t> font, int lines) {
   for (std::size_t glyph = 0; glyph < kGlyphCount; ++glyph) {
     const auto rows =
         font.subspan(glyph * static_cast<std::size_t>(lines), static_cast<std::size_t>(lines));
-    if (std::ranges::any_of(rows, [](std::uint8_t row) { return row != 0; })) ++drawn;
+    if (std::any_of(rows.begin(), rows.end(), [](std::uint8_t row) { return row != 0; })) ++drawn;
   }
   return "font: " + std::to_string(lines) + " lines, " + std::to_string(drawn) + " of " +
          std::to_string(kGlyphCount) + " glyphs drawn\n";

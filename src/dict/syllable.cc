@@ -34,9 +34,9 @@ SplitSyllable SplitInitial(TextView syllable) {
 }
 
 std::strong_ordering CompareBytes(TextView a, TextView b) {
-  return std::lexicographical_compare_three_way(
-      a.begin(), a.end(), b.begin(), b.end(),
-      [](char x, char y) { return static_cast<Code>(x) <=> static_cast<Code>(y); });
+  const auto [x, y] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+  if (x != a.end() && y != b.end()) return static_cast<Code>(*x) <=> static_cast<Code>(*y);
+  return a.size() <=> b.size();
 }
 
 int FindRhyme(const RhymeTable& rhymes, TextView rhyme) {

@@ -44,7 +44,8 @@ inline bool HasHoiOrNga(Code code) {
 }
 // Whether the word carries hỏi or ngã: holds one of those vowels, and so has a twin.
 inline bool CarriesHoiOrNga(TextView word) {
-  return std::ranges::any_of(word, [](char c) { return HasHoiOrNga(static_cast<Code>(c)); });
+  return std::any_of(word.begin(), word.end(),
+                     [](char c) { return HasHoiOrNga(static_cast<Code>(c)); });
 }
 
 }  // namespace vantole
