@@ -17,9 +17,10 @@ fail() {
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for file in bin/vantole bin/vantole-data bin/vantole-lookup bin/vantole-check \
-  share/vantole/vantole.dat share/vantole/vantole.frq share/doc/vantole/README.md share/doc/vantole/LICENSE \
-  share/man/man1/vantole.1.gz share/man/man1/vantole-data.1.gz \
-  share/man/man1/vantole-lookup.1.gz share/man/man1/vantole-check.1.gz share/bash-completion/completions/vantole-check; do
+  share/vantole/vantole.dat share/vantole/vantole.frq \
+  share/doc/vantole/README.md share/doc/vantole/copyright share/doc/vantole/changelog.gz \
+  share/man/man1/vantole.1.gz share/man/man1/vantole-data.1.gz share/man/man1/vantole-lookup.1.gz \
+  share/man/man1/vantole-check.1.gz share/bash-completion/completions/vantole-check; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
 
