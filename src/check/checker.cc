@@ -53,11 +53,6 @@ void TextChecker::EndPhrase(const ReportFinding& report) {
   window_.unjudged = 0;
 }
 
-SpellingFacts TextChecker::FactsOf(const ScannedSyllable& syllable) {
-  return PayloadFor<SpellingFacts>(syllable.memo, syllable.spelling_key,
-                                   [&] { return FactsOfKey(index_, syllable.spelling_key); });
-}
-
 void TextChecker::Append(const ScannedSyllable& syllable, std::size_t line_offset,
                          const SpellingFacts& facts) {
   window_.syllables.emplace_back(syllable, line_offset, facts.codes.dictionary, facts.codes.text,
@@ -79,8 +74,10 @@ std::optional<std::size_t> TextChecker::Check(std::string_view piece, std::size_
     // The line's facts first, in a loop of lookups alone, so that their cache misses overlap.
     if (line_facts_.size() < scanned_.syllables.size())
       line_facts_.resize(scanned_.syllables.size());
+    // Looked up once for each token that the scan's memo holds.
+    const auto facts_of_key = [this](std::uint64_t key) { return FactsOfKey(index_, key); };
     for (std::size_t k = 0; k < scanned_.syllables.size(); ++k) {
-      line_facts_[k] = FactsOf(scanned_.syllables[k]);
+      line_facts_[k] = PayloadOf<SpellingFacts>(scanned_.syllables[k], facts_of_key);
     }
     for (std::size_t k = 0; k < scanned_.syllables.size(); ++k) {
       ScannedSyllable& syllable = scanned_.syllables[k];

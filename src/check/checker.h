@@ -49,8 +49,6 @@ class TextChecker {
   void JudgeUpTo(std::size_t end, const ReportFinding& report);
   void JudgeReady(const ReportFinding& report);
   void EndPhrase(const ReportFinding& report);
-  // The syllable's facts, looked up once for each token that the scan's memo holds.
-  SpellingFacts FactsOf(const ScannedSyllable& syllable);
   void Append(const ScannedSyllable& syllable, std::size_t line_offset, const SpellingFacts& facts);
 
   const EvidenceIndex& index_;

@@ -33,8 +33,7 @@ LetterStores::Block LetterStores::NewBlock(std::size_t letters) {
   return Block(std::max(kBlockLetters, 2 * letters));
 }
 
-LetterStores::Room LetterStores::RoomFor(std::size_t letters) {
-  const char* const keep_from = std::exchange(keep_from_, nullptr);
+LetterStores::Room LetterStores::RoomInOtherBlocks(const char* keep_from, std::size_t letters) {
   // The blocks before the one that holds the first kept letter are free for reuse; with nothing
   // kept, all but the last, which is written over from its start.
   std::size_t first_kept = 0;
@@ -54,9 +53,7 @@ LetterStores::Room LetterStores::RoomFor(std::size_t letters) {
     if (!blocks_.empty() && blocks_.back().stored == 0) blocks_.pop_back();
     blocks_.push_back(NewBlock(letters));
   }
-  Block& block = blocks_.back();
-  return {block.written.data() + block.stored, block.folded.data() + block.stored,
-          block.key.data() + block.stored};
+  return blocks_.back().Free();
 }
 
 }  // namespace vantole

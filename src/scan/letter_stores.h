@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "text/text.h"
@@ -26,8 +27,17 @@ class LetterStores {
   // letter.
   void KeepFrom(TextView folded) { keep_from_ = folded.data(); }
 
-  // Room for `letters` letters past those kept, for the next scan.
-  Room RoomFor(std::size_t letters);
+  // Room for `letters` letters past those kept, for the next scan. Inline for the common case,
+  // asked at every line: one block, with the room.
+  Room RoomFor(std::size_t letters) {
+    const char* const keep_from = std::exchange(keep_from_, nullptr);
+    if (blocks_.size() == 1) {
+      Block& block = blocks_.front();
+      if (keep_from == nullptr) block.stored = 0;
+      if (block.stored + letters <= block.folded.size()) return block.Free();
+    }
+    return RoomInOtherBlocks(keep_from, letters);
+  }
 
   // The scan wrote `letters` letters into the room.
   void Took(std::size_t letters) { blocks_.back().stored += letters; }
@@ -36,6 +46,7 @@ class LetterStores {
   struct Block {
     explicit Block(std::size_t size) : written(size), folded(size), key(size) {}
     bool Holds(const char* folded_letter) const;
+    Room Free() { return {written.data() + stored, folded.data() + stored, key.data() + stored}; }
 
     // Vectors, whose moves never move their letters.
     std::vector<char> written;
@@ -44,6 +55,9 @@ class LetterStores {
     std::size_t stored = 0;  // letters written
   };
 
+  // RoomFor when there are other blocks than one, or the one lacks the room: the blocks that hold
+  // nothing kept are let go, and a new one taken if need be.
+  Room RoomInOtherBlocks(const char* keep_from, std::size_t letters);
   Block NewBlock(std::size_t letters);
 
   std::vector<Block> blocks_;  // in the order written, the last one being written into

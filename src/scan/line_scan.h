@@ -1,6 +1,7 @@
 // Splitting one line of text into the syllables that the checker judges.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -51,6 +52,20 @@ struct ScannedSyllable {
   // ones may take the slot, which its `folded` then tells.
   MemoisedToken* memo;
 };
+
+// The payload of the syllable's spelling (its spelling_key), kept in its token's memo slot once
+// `learn(spelling_key)` has given it. Without a slot, or when the slot holds another spelling (a
+// later token took it, or the key is not the token's own letters), `learn` gives it every time.
+template <MemoPayload Payload, typename Learn>
+Payload PayloadOf(const ScannedSyllable& syllable, const Learn& learn) {
+  MemoisedToken* const slot = syllable.memo;
+  if (slot == nullptr || slot->folded != syllable.spelling_key) return learn(syllable.spelling_key);
+  if (!slot->payload_known) {
+    slot->payload = std::bit_cast<std::uint64_t>(Payload(learn(syllable.spelling_key)));
+    slot->payload_known = true;
+  }
+  return std::bit_cast<Payload>(slot->payload);
+}
 
 struct ScannedLine {
   std::vector<ScannedSyllable> syllables;

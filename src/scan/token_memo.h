@@ -66,7 +66,7 @@ struct MemoisedToken {
   // SpellingKeyOf.
   std::uint64_t folded = 0;
   // What the memo's user learned of `folded`, opaque to the scan, once `payload_known`
-  // (PayloadFor).
+  // (PayloadOf).
   std::uint64_t payload = 0;
   std::uint8_t size = 0;  // PlainWord's
   std::uint8_t letter_bytes = 0;
@@ -108,19 +108,6 @@ inline void Recall(const MemoisedToken& slot, char* written, char* folded) {
     const int i = std::countr_zero(bits);
     written[i] = static_cast<char>(Letters().upper[static_cast<Code>(folded[i])]);
   }
-}
-
-// The payload of the spelling `key` (SpellingKeyOf), kept in the memo's `slot` once `learn()`
-// has given it. Without a slot, or when the slot holds another spelling (a later token took it,
-// or the key is not the token's own letters), `learn()` gives it every time.
-template <MemoPayload Payload, typename Learn>
-Payload PayloadFor(MemoisedToken* slot, std::uint64_t key, Learn&& learn) {
-  if (slot == nullptr || slot->folded != key) return learn();
-  if (!slot->payload_known) {
-    slot->payload = std::bit_cast<std::uint64_t>(Payload(learn()));
-    slot->payload_known = true;
-  }
-  return std::bit_cast<Payload>(slot->payload);
 }
 
 // One slot for each hash of a token, a later token taking the slot from an earlier one.
