@@ -67,6 +67,7 @@ Payload PayloadOf(const ScannedSyllable& syllable, const Learn& learn) {
   return std::bit_cast<Payload>(slot->payload);
 }
 
+// A line's syllables, and the scan's memory, which the scans of the lines after it reuse.
 struct ScannedLine {
   std::vector<ScannedSyllable> syllables;
   bool blank = true;       // nothing but blanks
@@ -75,9 +76,8 @@ struct ScannedLine {
   // The offset of the line's first byte that starts no UTF-8 character; the line then gives no
   // syllable.
   std::optional<std::size_t> not_utf8;
-  // What the scans of the lines to come reuse.
   // The letters of the syllables as written, in lower case and as keys (for the few whose key
-  // differs); a caller that keeps syllables of earlier lines keeps their letters here.
+  // differs); a caller that keeps syllables of earlier lines says so (KeepFrom) before a scan.
   LetterStores letters;
   // Working space, kept to spare allocations, for a line that needs composing: its characters,
   // one piece of it and that piece composed to NFC.
