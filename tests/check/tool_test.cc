@@ -8,9 +8,10 @@
 #include <fstream>
 #include <string>
 
-#include "check/text_counts.h"
+#include "builder/text_frequencies.h"
 #include "dict/data_file_format.h"
 #include "dict/frequency_file.h"
+#include "scan/text_counts.h"
 #include "support/fixture_data_file.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
