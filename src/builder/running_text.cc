@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <unordered_set>
 
+#include "builder/l10n_strings.h"
 #include "builder/source_error.h"
 #include "builder/source_file.h"
 #include "builder/sources.h"
-#include "text/l10n_strings.h"
 #include "text/trim_blanks.h"
 
 namespace vantole {
