@@ -1,10 +1,10 @@
 #include "dict/result_lines.h"
 
-#include "text/control_codes.h"
+#include <algorithm>
 
 namespace vantole {
 
-void ResultLines::Write(Code code) {
+void ResultLines::WriteCode(Code code) {
   switch (code) {
     case kBell:
       ++bells_;
@@ -29,13 +29,20 @@ void ResultLines::Write(Code code) {
     characters_.resize(at, ' ');
     characters_ += static_cast<char>(code);
   }
-  if (++column_ == kLineWidth) {
+  if (++column_ == kWidth) {
     column_ = 0;
     LineFeed();
   }
 }
 
 void ResultLines::Write(TextView text) {
+  const bool glyphs = std::all_of(text.begin(), text.end(),
+                                  [](char c) { return static_cast<Code>(c) > kCarriageReturn; });
+  if (glyphs && column_ + text.size() < kWidth && AtLineEnd()) {
+    characters_ += text;
+    column_ += text.size();
+    return;
+  }
   for (std::size_t i = 0; i < text.size(); ++i) Write(CodeAt(text, i));
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "text/control_codes.h"
 #include "text/text.h"
 
 namespace vantole {
@@ -19,7 +20,15 @@ inline constexpr int kLineWidth = 80;
 // code, and are written as the screen would write them.
 class ResultLines {
  public:
-  void Write(Code code);
+  void Write(Code code) {
+    // Most codes are glyphs added at the line's end, short of its 80th character.
+    if (code > kCarriageReturn && column_ + 1 < kWidth && AtLineEnd()) {
+      characters_ += static_cast<char>(code);
+      ++column_;
+      return;
+    }
+    WriteCode(code);
+  }
   void Write(TextView text);
   void EndLine();  // a carriage return, then a line feed
 
@@ -32,7 +41,11 @@ class ResultLines {
   int bells() const { return bells_; }
 
  private:
+  static constexpr std::size_t kWidth = kLineWidth;
+
+  void WriteCode(Code code);  // Write, for every code and column
   void LineFeed();
+  bool AtLineEnd() const { return LineStart() + column_ == characters_.size(); }
   std::size_t LineStart() const { return ends_.empty() ? 0 : ends_.back(); }
 
   Text characters_;                  // the lines one after another, the cursor's last
