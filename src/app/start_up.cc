@@ -32,7 +32,7 @@ constexpr int kCyan = 3;
 // error; a damaged one, once closed, is refused with its damage line, plain ASCII and so the same
 // bytes on the screen and in the report.
 void LoadDictionary(DosFile& file, Dictionary& dictionary) {
-  const LoadResult result = ReadDictionary(file, dictionary);
+  const LoadResult result = ReadDictionary(AvailableBytes(file), dictionary);
   if (result.status == LoadStatus::kUnreadable) RunTimeError(error_number::kRead);
   CloseFile(file);
   if (result.status == LoadStatus::kDamaged) {

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "text/l10n_strings.h"
+#include "builder/l10n_strings.h"
 
 namespace vantole {
 

@@ -3,8 +3,9 @@
 #include "builder/source_error.h"
 #include "builder/source_file.h"
 #include "builder/sources.h"
-#include "check/text_counts.h"
-#include "check/utf8_validation.h"
+#include "builder/text_frequencies.h"
+#include "scan/text_counts.h"
+#include "scan/utf8_validation.h"
 
 namespace vantole {
 

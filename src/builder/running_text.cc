@@ -5,11 +5,11 @@
 #include <unordered_set>
 
 #include "builder/catalog_string.h"
+#include "builder/l10n_strings.h"
 #include "builder/message_catalog.h"
 #include "builder/source_error.h"
 #include "builder/source_file.h"
 #include "builder/sources.h"
-#include "text/l10n_strings.h"
 #include "text/trim_blanks.h"
 
 namespace vantole {

@@ -1,10 +1,7 @@
 #include "check/checker.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "check/judge.h"
-#include "check/text_lines.h"
+#include "scan/text_lines.h"
 #include "text/tone_placement.h"
 
 namespace vantole {
@@ -56,58 +53,6 @@ void TextChecker::EndPhrase(const ReportFinding& report) {
   window_.unjudged = 0;
 }
 
-// Keeps the window's letters and makes room after them for the scan of `bytes` bytes: moves them
-// to the stores' start when the stores are full, and grows the stores when that is not enough,
-// pointing the window's syllables at their letters' new places.
-void TextChecker::MakeLetterRoom(std::size_t bytes) {
-  ScannedLine& line = scanned_;
-  std::vector<WindowSyllable>& syllables = window_.syllables;
-  if (syllables.empty()) {
-    line.kept = 0;
-    return;
-  }
-  const char* const old_base = line.folded_letters.data();
-  const std::size_t first =
-      static_cast<std::size_t>(syllables.front().syllable.folded.data() - old_base);
-  line.kept = line.stored;
-  const std::size_t room = LetterRoomFor(bytes);
-  if (line.kept + room <= line.folded_letters.size()) return;
-  std::vector<std::size_t> offsets;
-  offsets.reserve(syllables.size());
-  for (const WindowSyllable& syllable : syllables) {
-    offsets.push_back(static_cast<std::size_t>(syllable.syllable.folded.data() - old_base) - first);
-  }
-  const std::size_t kept = line.kept - first;
-  // Twice what is needed, so that the letters move seldom.
-  const std::size_t size = std::max(line.folded_letters.size(), 2 * (kept + room));
-  for (std::vector<char>* store : line.LetterStores()) {
-    std::memmove(store->data(), store->data() + first, kept);
-    store->resize(size);
-  }
-  for (std::size_t k = 0; k < syllables.size(); ++k) {
-    ScannedSyllable& syllable = syllables[k].syllable;
-    const std::size_t letters = syllable.folded.size();
-    const bool own_key = syllable.key.data() != syllable.folded.data();
-    syllable.written = TextView(line.written_letters.data() + offsets[k], letters);
-    syllable.folded = TextView(line.folded_letters.data() + offsets[k], letters);
-    syllable.key =
-        own_key ? TextView(line.key_letters.data() + offsets[k], letters) : syllable.folded;
-  }
-  line.kept = line.stored = kept;
-}
-
-SpellingFacts TextChecker::FactsOf(const ScannedSyllable& syllable) {
-  MemoisedToken* const memo = syllable.memo;
-  if (memo == nullptr || memo->folded != syllable.spelling_key) {
-    return FactsOfKey(index_, syllable.spelling_key);
-  }
-  if (!memo->facts_known) {
-    memo->facts = FactsOfKey(index_, syllable.spelling_key);
-    memo->facts_known = true;
-  }
-  return memo->facts;
-}
-
 void TextChecker::Append(const ScannedSyllable& syllable, std::size_t line_offset,
                          const SpellingFacts& facts) {
   window_.syllables.emplace_back(syllable, line_offset, facts.codes.dictionary, facts.codes.text,
@@ -121,14 +66,18 @@ std::optional<std::size_t> TextChecker::Check(std::string_view piece, std::size_
     const std::size_t end = line_ends.From(start);
     const std::string_view line = piece.substr(start, end - start);
     const bool continued_line = start == 0 && mid_line_;
-    MakeLetterRoom(line.size());
+    // The window's letters stay where they are while it holds their syllables.
+    if (!window_.syllables.empty())
+      scanned_.letters.KeepFrom(window_.syllables.front().syllable.folded);
     ScanLine(line, scanned_, continued_line ? resume_ : LineResume{});
     if (scanned_.not_utf8) return start + *scanned_.not_utf8;
     // The line's facts first, in a loop of lookups alone, so that their cache misses overlap.
     if (line_facts_.size() < scanned_.syllables.size())
       line_facts_.resize(scanned_.syllables.size());
+    // Looked up once for each token that the scan's memo holds.
+    const auto facts_of_key = [this](std::uint64_t key) { return FactsOfKey(index_, key); };
     for (std::size_t k = 0; k < scanned_.syllables.size(); ++k) {
-      line_facts_[k] = FactsOf(scanned_.syllables[k]);
+      line_facts_[k] = PayloadOf<SpellingFacts>(scanned_.syllables[k], facts_of_key);
     }
     for (std::size_t k = 0; k < scanned_.syllables.size(); ++k) {
       ScannedSyllable& syllable = scanned_.syllables[k];

@@ -7,9 +7,9 @@
 
 #include "check/evidence_index.h"
 #include "check/finding.h"
-#include "check/line_scan.h"
 #include "check/phrase_window.h"
 #include "check/word_list.h"
+#include "scan/line_scan.h"
 #include "text/tone_placement.h"
 
 namespace vantole {
@@ -24,7 +24,7 @@ class TextChecker {
   TextChecker(const EvidenceIndex& index, const OwnWords& own_words,
               std::optional<TonePlacement> placement = std::nullopt)
       : index_(index), own_words_(own_words), placement_(placement) {}
-  // The window's syllables point into the checker's own letter stores.
+  // The window's syllables point into the letter stores of its scan.
   TextChecker(const TextChecker&) = delete;
   TextChecker& operator=(const TextChecker&) = delete;
 
@@ -49,10 +49,7 @@ class TextChecker {
   void JudgeUpTo(std::size_t end, const ReportFinding& report);
   void JudgeReady(const ReportFinding& report);
   void EndPhrase(const ReportFinding& report);
-  // The syllable's facts, looked up once for each token that the scan's memo holds.
-  SpellingFacts FactsOf(const ScannedSyllable& syllable);
   void Append(const ScannedSyllable& syllable, std::size_t line_offset, const SpellingFacts& facts);
-  void MakeLetterRoom(std::size_t bytes);
 
   const EvidenceIndex& index_;
   const OwnWords& own_words_;

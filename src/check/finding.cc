@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "check/utf8_validation.h"
+#include "scan/utf8_validation.h"
 #include "text/escaped.h"
 #include "text/unicode.h"
 #include "text/utf8.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "check/letter_codes.h"
-#include "check/text_counts.h"
 #include "check/text_weighing.h"
+#include "scan/letter_codes.h"
+#include "scan/text_counts.h"
 #include "text/tone_swap.h"
 
 namespace vantole {

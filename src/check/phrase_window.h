@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "check/evidence_index.h"
-#include "check/line_scan.h"
+#include "scan/line_scan.h"
 
 namespace vantole {
 

@@ -3,20 +3,16 @@
 #pragma once
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "dict/dictionary.h"
+#include "scan/spelling_key.h"
 #include "text/text.h"
 
 namespace vantole {
-
-// No Vietnamese syllable has more letters (nghiêng has 7), so a spelling fits in one word.
-inline constexpr std::size_t kMaxSpellingLetters = 8;
 
 // Key and value side by side: a lookup that finds its spelling reads one cache line.
 template <typename Value>
@@ -36,31 +32,6 @@ using SpellingSlot = SpellingSlotOf<SyllableCode>;
 using SpellingTable = SpellingMap<SyllableCode>;
 
 namespace spelling_table_detail {
-
-// KeyOf's loads put the first byte lowest, as SpellingOfKey's copy back reads it.
-static_assert(std::endian::native == std::endian::little);
-
-inline std::uint32_t Load32(const char* bytes) {
-  std::uint32_t word = 0;
-  std::memcpy(&word, bytes, 4);
-  return word;
-}
-
-// The spelling's bytes, zero-padded to eight (little-endian), of 1 to kMaxSpellingLetters
-// letters. Two overlapping loads of fixed size in place of a copy of variable size, which costs a
-// call for every syllable of the text.
-inline std::uint64_t KeyOf(TextView spelling) {
-  const char* bytes = spelling.data();
-  const std::size_t size = spelling.size();
-  if (size >= 4) {
-    return Load32(bytes) | std::uint64_t{Load32(bytes + size - 4)} << (8 * (size - 4));
-  }
-  // One to three bytes: the first, the middle and the last, which overlap for fewer than three.
-  const auto byte = [&](std::size_t i) {
-    return std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
-  };
-  return byte(0) | byte(size / 2) | byte(size - 1);
-}
 
 template <typename Value>
 std::size_t SlotOf(const SpellingMap<Value>& table, std::uint64_t key) {
@@ -102,15 +73,10 @@ void ReserveSpellings(SpellingMap<Value>& table, std::size_t count) {
 // Adds or replaces a spelling of 1 to kMaxSpellingLetters letters; longer ones are left out.
 template <typename Value>
 void AddSpelling(SpellingMap<Value>& table, TextView spelling, std::type_identity_t<Value> value) {
-  if (spelling.empty() || spelling.size() > kMaxSpellingLetters) return;
+  const std::uint64_t key = SpellingKeyOf(spelling);
+  if (key == 0) return;
   ReserveSpellings(table, 1);
-  spelling_table_detail::Insert(table, spelling_table_detail::KeyOf(spelling), value);
-}
-
-// The key that the tables keep `spelling` by, 0 for one they cannot hold (empty or too long).
-inline std::uint64_t SpellingKeyOf(TextView spelling) {
-  if (spelling.empty() || spelling.size() > kMaxSpellingLetters) return 0;
-  return spelling_table_detail::KeyOf(spelling);
+  spelling_table_detail::Insert(table, key, value);
 }
 
 // What the table holds for the spelling of `key` (SpellingKeyOf), or Value{}.
@@ -126,8 +92,5 @@ template <typename Value>
 Value FindSpelling(const SpellingMap<Value>& table, TextView spelling) {
   return FindSpellingKey(table, SpellingKeyOf(spelling));
 }
-
-// The spelling that a key of the table stands for.
-Text SpellingOfKey(std::uint64_t key);
 
 }  // namespace vantole

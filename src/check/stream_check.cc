@@ -15,7 +15,7 @@
 #include "check/checker.h"
 #include "check/chunk_reader.h"
 #include "check/document/source_lines.h"
-#include "check/utf8_validation.h"
+#include "scan/utf8_validation.h"
 
 namespace vantole {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "check/line_scan.h"
-#include "check/text_lines.h"
+#include "scan/line_scan.h"
+#include "scan/text_lines.h"
 
 namespace vantole {
 

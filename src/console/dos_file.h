@@ -22,6 +22,10 @@ class DosFile {
 // Delivers what the file holds, up to into.size(): how many bytes, or nullopt for a reported
 // error. For readers that report a failure instead of ending the program.
 std::optional<std::size_t> ReadAvailable(DosFile& file, std::span<std::uint8_t> into);
+// The reads of ReadAvailable as a function, for the dictionary's loader.
+inline auto AvailableBytes(DosFile& file) {
+  return [&file](std::span<std::uint8_t> into) { return ReadAvailable(file, into); };
+}
 // Delivers every byte or ends the program with run-time error 100.
 void ReadExact(DosFile& file, std::span<std::uint8_t> into);
 // May deliver fewer bytes (returns how many); a reported error ends the program with error 100.

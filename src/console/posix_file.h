@@ -1,4 +1,4 @@
-// A file of the real disk as a DosFile, for the terminal host and the tools.
+// A regular file of the real disk as a DosFile, for the terminal host.
 #pragma once
 
 #include <memory>

@@ -4,8 +4,7 @@
 #include <cstring>
 #include <memory>
 
-#include "console/dos_file.h"
-#include "console/posix_file.h"
+#include "file/regular_file.h"
 
 namespace vantole {
 
@@ -16,41 +15,36 @@ namespace {
 constexpr std::size_t kMostBytesRead = kFontSectionsBytes + 4 + kMaxRhymeTextBytes + 1 +
                                        kBlockSlots * (3 + static_cast<std::size_t>(kMaxBlockSize));
 
-// The file's bytes, read from the disk in one read, served to the loader's many small reads.
-class BytesFile final : public DosFile {
+// The reads of bytes held in memory, from the first on.
+class BytesReader {
  public:
-  BytesFile(std::unique_ptr<std::uint8_t[]> bytes, std::size_t size)
-      : bytes_(std::move(bytes)), size_(size) {}
-  std::optional<std::size_t> Read(std::span<std::uint8_t> into) override {
-    const std::size_t count = std::min(into.size(), size_ - position_);
-    std::memcpy(into.data(), bytes_.get() + position_, count);
+  explicit BytesReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+  std::size_t operator()(std::span<std::uint8_t> into) {
+    const std::size_t count = std::min(into.size(), bytes_.size() - position_);
+    std::memcpy(into.data(), bytes_.data() + position_, count);
     position_ += count;
     return count;
   }
-  bool Close() override { return true; }
 
  private:
-  std::unique_ptr<std::uint8_t[]> bytes_;
-  std::size_t size_;
+  std::span<const std::uint8_t> bytes_;
   std::size_t position_ = 0;
 };
 
 }  // namespace
 
 Damage ReadDataFile(const std::string& path, LoadedDataFile& loaded) {
-  const std::unique_ptr<DosFile> file = OpenFileForReading(path);
-  if (!file) return "cannot open the file";
+  RegularFile file(path);
+  if (!file.IsOpen()) return "cannot open the file";
   // Left uninitialised: the read overwrites what it uses.
   std::unique_ptr<std::uint8_t[]> bytes(new std::uint8_t[kMostBytesRead]);
-  const std::optional<std::size_t> size =
-      ReadAvailable(*file, std::span(bytes.get(), kMostBytesRead));
-  if (size && file->Close()) {
-    BytesFile in_memory(std::move(bytes), *size);
+  const std::optional<std::size_t> size = file.ReadUpTo(std::span(bytes.get(), kMostBytesRead));
+  if (size && file.Close()) {
+    // The loader's many small reads are served from the one read of the disk.
+    BytesReader in_memory(std::span(bytes.get(), *size));
     loaded.fonts.assign(kFontSectionsBytes, 0);
-    if (ReadAvailable(in_memory, loaded.fonts) != kFontSectionsBytes) {
-      return "the file ends inside the fonts";
-    }
-    const LoadResult result = ReadDictionary(in_memory, loaded.dictionary);
+    if (in_memory(loaded.fonts) != kFontSectionsBytes) return "the file ends inside the fonts";
+    const LoadResult result = ReadDictionary(std::ref(in_memory), loaded.dictionary);
     switch (result.status) {
       case LoadStatus::kLoaded:
         return std::nullopt;

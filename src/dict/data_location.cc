@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 namespace vantole {
 
@@ -40,11 +41,20 @@ bool Exists(const std::string& path) {
   return ::stat(path.c_str(), &status) == 0;
 }
 
+// An install moved to another prefix (cmake --install --prefix) keeps its data where the
+// program's own folder leads; empty when the program cannot be found.
+std::string DataFolderBesideProgram() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return "";
+  return (program.parent_path() / VANTOLE_DATA_DIR_FROM_PROGRAM).lexically_normal().string();
+}
+
 }  // namespace
 
 DataSearchPlaces CurrentDataSearchPlaces() {
   return {Variable("VANTOLE_DATA"), Variable("XDG_DATA_HOME"), Variable("XDG_DATA_DIRS"),
-          Variable("HOME"), VANTOLE_INSTALLED_DATA_DIR};
+          Variable("HOME"),         DataFolderBesideProgram(), VANTOLE_INSTALLED_DATA_DIR};
 }
 
 std::vector<std::string> DataFileCandidates(const DataSearchPlaces& places) {
@@ -60,6 +70,7 @@ std::vector<std::string> DataFileCandidates(const DataSearchPlaces& places) {
     if (!folder.empty()) AddFolder(candidates, Join(folder, "vantole"));
     start = end + 1;
   }
+  AddFolder(candidates, places.beside_program);
   AddFolder(candidates, places.installed);
   return candidates;
 }

@@ -1,5 +1,6 @@
 // Where the programs find the data file: the one named, else the first that exists of the
-// current folder's, the user's and the system's data folders and the folder it was installed in.
+// current folder's, the user's and the system's data folders, the one installed beside the
+// program, and the one of the prefix the build was configured for.
 #pragma once
 
 #include <optional>
@@ -16,7 +17,8 @@ struct DataSearchPlaces {
   std::optional<std::string> xdg_data_home;  // $XDG_DATA_HOME
   std::optional<std::string> xdg_data_dirs;  // $XDG_DATA_DIRS
   std::optional<std::string> home;           // $HOME
-  std::string installed;                     // the installed share/vantole
+  std::string beside_program;                // share/vantole reached from the program's folder
+  std::string installed;                     // share/vantole of the configured prefix
 };
 
 // The places of the running process.
@@ -33,7 +35,8 @@ DataFileChoice ChooseDataFile(const std::optional<std::string>& named,
                               const DataSearchPlaces& places);
 
 // ./vantole.dat, then vantole/vantole.dat under $XDG_DATA_HOME (~/.local/share) and each of
-// $XDG_DATA_DIRS (/usr/local/share:/usr/share), then in the installed folder; each once.
+// $XDG_DATA_DIRS (/usr/local/share:/usr/share), then in the folder beside the program and in the
+// configured one; each once.
 std::vector<std::string> DataFileCandidates(const DataSearchPlaces& places);
 
 }  // namespace vantole

@@ -1,40 +1,37 @@
 #include "dict/list_line.h"
 
-#include "console/console.h"
 #include "text/control_codes.h"
 
 namespace vantole {
 
-namespace {
-
-constexpr int kLineWidth = 80;
-
-}  // namespace
-
-Text CompoundItem(TextView first, TextView second) {
-  Text item;
-  item.reserve(first.size() + second.size() + 3);
-  item.append(first).append(" ").append(second).append(", ");
-  return item;
+int CompoundLength(TextView first, TextView second) {
+  return static_cast<int>(first.size() + second.size()) + 3;
 }
 
-void PlaceItem(TextView item, int& column) {
-  const int length = static_cast<int>(item.size());
+void WriteCompound(ResultLines& lines, TextView first, TextView second) {
+  lines.Write(first);
+  lines.Write(' ');
+  lines.Write(second);
+  lines.Write(", ");
+}
+
+void PlaceCompound(ResultLines& lines, TextView first, TextView second, int& column) {
+  const int length = CompoundLength(first, second);
   if (column + length < kLineWidth) {
     column += length;
   } else {
-    WriteLine();
-    WriteText("   ");
+    lines.EndLine();
+    lines.Write("   ");
     column = length + kListIndent;
   }
-  WriteText(item);
+  WriteCompound(lines, first, second);
 }
 
-void EndList() {
-  WriteChar(kBackspace);
-  WriteChar(kBackspace);
-  WriteChar(' ');
-  WriteLine();
+void EndList(ResultLines& lines) {
+  lines.Write(kBackspace);
+  lines.Write(kBackspace);
+  lines.Write(' ');
+  lines.EndLine();
 }
 
 }  // namespace vantole

@@ -2,20 +2,24 @@
 // the 80th column, and a list ended without its last comma.
 #pragma once
 
+#include "dict/result_lines.h"
 #include "text/text.h"
 
 namespace vantole {
 
 inline constexpr int kListIndent = 3;  // the width of " - " and of a continuation's "   "
 
-// "first second, ": one compound of a list.
-Text CompoundItem(TextView first, TextView second);
+// The length of "first second, ", one compound of a list.
+int CompoundLength(TextView first, TextView second);
 
-// Writes the item on the line while it ends by column 79, otherwise on a new line after three
+// Writes "first second, ".
+void WriteCompound(ResultLines& lines, TextView first, TextView second);
+
+// Writes the compound on the line while it ends by column 79, otherwise on a new line after three
 // blanks; `column` counts the characters on the line.
-void PlaceItem(TextView item, int& column);
+void PlaceCompound(ResultLines& lines, TextView first, TextView second, int& column);
 
 // Blanks the last item's ", " (two backspaces and a blank) and ends the line.
-void EndList();
+void EndList(ResultLines& lines);
 
 }  // namespace vantole

@@ -1,6 +1,5 @@
 #include "dict/listing.h"
 
-#include "console/console.h"
 #include "dict/entry.h"
 #include "dict/list_line.h"
 #include "dict/syllable.h"
@@ -14,6 +13,7 @@ namespace {
 struct ListingState {
   TextView word;
   const RhymeTable& rhymes;
+  ResultLines& lines;
   bool gloss_line_open = false;
   bool head_last_open = false;
   int column = kListIndent;
@@ -22,27 +22,27 @@ struct ListingState {
 // Each listed syllable followed by a blank.
 void WriteSyllables(const ListingState& state, const Entry& entry) {
   for (int i = 0; i < entry.Count(); ++i) {
-    WriteText(DecodeSyllable(state.rhymes, entry.Listed(i)));
-    WriteChar(' ');
+    state.lines.Write(DecodeSyllable(state.rhymes, entry.Listed(i)));
+    state.lines.Write(' ');
   }
 }
 
 void PrintPhrase(ListingState& state, const Entry& entry) {
-  WriteText(" - ");
+  state.lines.Write(" - ");
   WriteSyllables(state, entry);
-  WriteText(state.word);
-  WriteLine();
+  state.lines.Write(state.word);
+  state.lines.EndLine();
 }
 
 void PrintGloss(ListingState& state, const Entry& entry) {
-  WriteText(state.gloss_line_open ? ", " : " - ");
-  WriteText(state.word);
+  state.lines.Write(state.gloss_line_open ? ", " : " - ");
+  state.lines.Write(state.word);
   // A gloss without syllables shows the word alone: its backspace would put the ")" over "(".
   if (entry.Count() > 0) {
-    WriteText(" (");
+    state.lines.Write(" (");
     WriteSyllables(state, entry);
-    WriteChar(kBackspace);
-    WriteChar(')');
+    state.lines.Write(kBackspace);
+    state.lines.Write(')');
   }
   state.gloss_line_open = true;
 }
@@ -51,24 +51,26 @@ void PrintGloss(ListingState& state, const Entry& entry) {
 // order of the entry's kind. A list without compounds shows the word alone and ends its line, so
 // that no list is left open with nothing on it. True when compounds were placed.
 bool PrintCompounds(ListingState& state, const Entry& entry) {
-  WriteText(" - ");
+  state.lines.Write(" - ");
   state.column = kListIndent;
   if (entry.Count() == 0) {
-    WriteText(state.word);
-    WriteLine();
+    state.lines.Write(state.word);
+    state.lines.EndLine();
     return false;
   }
   for (int i = 0; i < entry.Count(); ++i) {
     const Text syllable = DecodeSyllable(state.rhymes, entry.Listed(i));
-    PlaceItem(entry.kind == EntryKind::kHeadFirst ? CompoundItem(state.word, syllable)
-                                                  : CompoundItem(syllable, state.word),
-              state.column);
+    if (entry.kind == EntryKind::kHeadFirst) {
+      PlaceCompound(state.lines, state.word, syllable, state.column);
+    } else {
+      PlaceCompound(state.lines, syllable, state.word, state.column);
+    }
   }
   return true;
 }
 
 void PrintHeadFirst(ListingState& state, const Entry& entry) {
-  if (PrintCompounds(state, entry)) EndList();
+  if (PrintCompounds(state, entry)) EndList(state.lines);
 }
 
 // The list is left open for the compounds found under other syllables.
@@ -78,13 +80,13 @@ void PrintHeadLast(ListingState& state, const Entry& entry) {
 
 void PrintEntry(ListingState& state, const Entry& entry) {
   if (state.gloss_line_open && entry.kind != EntryKind::kGloss) {
-    WriteLine();
+    state.lines.EndLine();
     state.gloss_line_open = false;
   }
   // Another entry of the word follows its open list of compounds ending in it: that list is
   // ended here, as a finished list, so that the next entry starts a line of its own.
   if (state.head_last_open) {
-    EndList();
+    EndList(state.lines);
     state.head_last_open = false;
   }
   switch (entry.kind) {
@@ -105,12 +107,13 @@ void PrintEntry(ListingState& state, const Entry& entry) {
 
 }  // namespace
 
-bool ListEntries(Dictionary& dictionary, TextView word, SyllableCode code, int& column) {
+bool ListEntries(Dictionary& dictionary, TextView word, SyllableCode code, int& column,
+                 ResultLines& lines) {
   const Code first_letter = CodeAt(word, 0);
   const std::span<EntryBlock> blocks = Blocks(dictionary.blocks);
   // The last block is searched for every word.
   if (!blocks.empty()) blocks.back().key_letter = first_letter;
-  ListingState state{word, dictionary.rhymes};
+  ListingState state{word, dictionary.rhymes, lines};
   bool found = false;
   ForEachPlace(dictionary.index.headed, code, [&](EntryPlace place) {
     const EntryBlock& block = blocks[place.block];
@@ -118,7 +121,7 @@ bool ListEntries(Dictionary& dictionary, TextView word, SyllableCode code, int& 
     found = true;
     PrintEntry(state, EntryAt(block, place));
   });
-  if (state.gloss_line_open) WriteLine();
+  if (state.gloss_line_open) lines.EndLine();
   if (state.head_last_open) column = state.column;
   return found;
 }

@@ -12,22 +12,22 @@ namespace {
 struct Unreadable {};
 
 // The exact reads of counts and sizes: a file that ends inside one cannot be read.
-std::uint16_t ReadLittleEndian16(DosFile& file) {
+std::uint16_t ReadLittleEndian16(const ByteReads& read) {
   std::array<std::uint8_t, 2> bytes;
-  if (ReadAvailable(file, bytes) != bytes.size()) throw Unreadable{};
+  if (read(bytes) != bytes.size()) throw Unreadable{};
   return LittleEndian16(bytes[0], bytes[1]);
 }
 
-std::uint8_t ReadByte(DosFile& file) {
+std::uint8_t ReadByte(const ByteReads& read) {
   std::array<std::uint8_t, 1> byte;
-  if (ReadAvailable(file, byte) != byte.size()) throw Unreadable{};
+  if (read(byte) != byte.size()) throw Unreadable{};
   return byte[0];
 }
 
 // The reads of text and block bytes: a file that ends inside them is damaged, as it says how
 // much it holds.
-std::size_t ReadUpTo(DosFile& file, std::vector<std::uint8_t>& bytes) {
-  const std::optional<std::size_t> delivered = ReadAvailable(file, bytes);
+std::size_t ReadUpTo(const ByteReads& read, std::vector<std::uint8_t>& bytes) {
+  const std::optional<std::size_t> delivered = read(bytes);
   if (!delivered) throw Unreadable{};
   return *delivered;
 }
@@ -55,14 +55,14 @@ Damage IndexRhymes(RhymeTable& rhymes) {
   return std::nullopt;
 }
 
-Damage LoadRhymeTable(DosFile& file, RhymeTable& rhymes) {
-  rhymes.count = static_cast<std::int16_t>(ReadLittleEndian16(file));
+Damage LoadRhymeTable(const ByteReads& read, RhymeTable& rhymes) {
+  rhymes.count = static_cast<std::int16_t>(ReadLittleEndian16(read));
   if (rhymes.count < 0 || rhymes.count > kMaxRhymeCount) {
     return "rhyme section: rhyme count " + std::to_string(rhymes.count) + " is outside 0 to " +
            std::to_string(kMaxRhymeCount);
   }
-  rhymes.text.assign(ReadLittleEndian16(file), 0);
-  const std::size_t delivered = ReadUpTo(file, rhymes.text);
+  rhymes.text.assign(ReadLittleEndian16(read), 0);
+  const std::size_t delivered = ReadUpTo(read, rhymes.text);
   if (delivered != rhymes.text.size()) {
     return "rhyme section: rhyme text " + CutShort(delivered, rhymes.text.size());
   }
@@ -70,22 +70,22 @@ Damage LoadRhymeTable(DosFile& file, RhymeTable& rhymes) {
   return IndexRhymes(rhymes);
 }
 
-Damage LoadBlocks(DosFile& file, BlockTable& blocks) {
-  blocks.count = ReadByte(file);
+Damage LoadBlocks(const ByteReads& read, BlockTable& blocks) {
+  blocks.count = ReadByte(read);
   if (blocks.count > kBlockSlots) {
     return "block section: block count " + std::to_string(blocks.count) + " is above " +
            std::to_string(kBlockSlots);
   }
   for (EntryBlock& block : Blocks(blocks)) {
     const std::string place = "block " + std::to_string(&block - blocks.slots.data() + 1);
-    block.key_letter = ReadByte(file);
-    block.size = ReadLittleEndian16(file);
+    block.key_letter = ReadByte(read);
+    block.size = ReadLittleEndian16(read);
     if (block.size > kMaxBlockSize) {
       return place + ": size " + std::to_string(block.size) + " is above " +
              std::to_string(kMaxBlockSize);
     }
     block.bytes.assign(block.size, 0);
-    const std::size_t delivered = ReadUpTo(file, block.bytes);
+    const std::size_t delivered = ReadUpTo(read, block.bytes);
     if (delivered != block.size) return place + ": " + CutShort(delivered, block.size);
   }
   return std::nullopt;
@@ -173,10 +173,10 @@ Damage FindDamageAndIndex(Dictionary& dictionary) {
 
 }  // namespace
 
-LoadResult ReadDictionary(DosFile& file, Dictionary& dictionary) {
+LoadResult ReadDictionary(const ByteReads& read, Dictionary& dictionary) {
   try {
-    Damage damage = LoadRhymeTable(file, dictionary.rhymes);
-    if (!damage) damage = LoadBlocks(file, dictionary.blocks);
+    Damage damage = LoadRhymeTable(read, dictionary.rhymes);
+    if (!damage) damage = LoadBlocks(read, dictionary.blocks);
     if (!damage) damage = FindDamageAndIndex(dictionary);
     if (damage) return LoadResult::Damaged(std::move(*damage));
     return {};

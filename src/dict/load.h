@@ -3,10 +3,13 @@
 // decides what a damaged or unreadable file means.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
-#include "console/dos_file.h"
 #include "dict/dictionary.h"
 
 namespace vantole {
@@ -31,8 +34,12 @@ struct LoadResult {
   friend bool operator==(const LoadResult&, const LoadResult&) = default;
 };
 
+// Reads the file's next bytes into `into`: how many (fewer only at the end of the file), or
+// nullopt for an error that the system reports.
+using ByteReads = std::function<std::optional<std::size_t>(std::span<std::uint8_t> into)>;
+
 // Both sections from the file standing after the fonts, then the checks of their contents. The
-// file is left open, at the byte after the last block (or where the reading stopped).
-LoadResult ReadDictionary(DosFile& file, Dictionary& dictionary);
+// file is left to its owner, at the byte after the last block (or where the reading stopped).
+LoadResult ReadDictionary(const ByteReads& read, Dictionary& dictionary);
 
 }  // namespace vantole

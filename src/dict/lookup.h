@@ -1,20 +1,36 @@
-// What the dictionary holds of one form of a word: its own entries, and the compounds that end in
-// it from other syllables' entries.
+// What the dictionary holds of a word: for each form, its own entries and the compounds that end
+// in it from other syllables' entries; the lookup of a word and its twin as lines.
 #pragma once
 
+#include <vector>
+
 #include "dict/dictionary.h"
+#include "dict/result_lines.h"
 #include "text/text.h"
 
 namespace vantole {
 
-// Prints the compounds whose second syllable is `code`, as other syllables' lists of compounds
+// Writes the compounds whose second syllable is `code`, as other syllables' lists of compounds
 // starting with them hold them, from every block in table order. They continue the list left open
-// at `column` (3 when none is), and the list is ended. True when a compound was printed.
+// at `column` (3 when none is), and the list is ended. True when a compound was written.
 bool ListReverseCompounds(const Dictionary& dictionary, TextView word, SyllableCode code,
-                          int column);
+                          int column, ResultLines& lines);
 
-// Prints the form's entries, then the compounds that end in it; false when there was nothing to
-// print.
-bool ListWord(Dictionary& dictionary, TextView form);
+// Writes the form's entries, then the compounds that end in it; false when there was nothing to
+// write.
+bool ListWord(Dictionary& dictionary, TextView form, ResultLines& lines);
+
+// The spellings whose entries the lookup of `form` lists: the form itself and, with
+// `both_placements`, the other placement of its tone where the two rules place it apart (hỏa,
+// hoả).
+std::vector<Text> LookedUpSpellings(TextView form, bool both_placements);
+
+// The form's part of a lookup: a line end, then the entries and compounds of its spellings, or
+// the message that it has none, ended on a fresh line.
+void ListForm(Dictionary& dictionary, TextView form, bool both_placements, ResultLines& lines);
+
+// The lookup of Enter: the parts of the word and then of its twin, or for a word without a hỏi
+// or ngã vowel the message that says so, on a line of its own.
+ResultLines LookUpWord(Dictionary& dictionary, TextView word, bool both_placements);
 
 }  // namespace vantole

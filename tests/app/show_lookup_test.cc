@@ -136,5 +136,44 @@ TEST(ShowLookup, CompoundsFromElsewhereWrapBeforeTheEightiethColumn) {
   }
 }
 
+std::string Repeated(std::string_view piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+// The listing does not wrap a phrase or a gloss line: the window does, right after the 80th
+// column, so a full line's own line end leaves an empty row, and a backspace at the first column
+// cannot reach the blank that a gloss leaves in the 80th.
+TEST(ShowLookup, LinesThatFillTheWindowWrapAsTheConsoleWraps) {
+  using enum EntryKind;
+  const auto code = [](std::string_view syllable) { return Of(kPhrase, syllable).head; };
+  const struct {
+    const char* name;
+    FixtureBlock block;
+    const char* word;
+    std::vector<std::string> window;
+  } cases[] = {
+      {"a phrase of 80 characters",
+       {"l", {{kPhrase, code("lả"), std::vector(25, code("la"))}}},
+       "lả",
+       {" -" + Repeated(" la", 25) + " lả", "", "", " ***** Không có chữ \"lã\" *****"}},
+      {"a gloss whose last blank is the 80th character",
+       {"a", {{kGloss, code("ả"), std::vector(37, code("a"))}}},
+       "ả",
+       {" - ả (" + Repeated("a ", 37), ")", "", " ***** Không có chữ \"ã\" *****"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Dictionary dictionary = WithBlocks({c.block});
+    TestMachine test;
+    ShowLookUp(test, dictionary, c.word);
+    std::vector<std::string> window = {std::string("Tìm chữ: ") + c.word, ""};
+    window.insert(window.end(), c.window.begin(), c.window.end());
+    EXPECT_EQ(test.UntrimmedRows(), Window(window));
+    EXPECT_EQ(test.CursorRow(), static_cast<int>(window.size()) + 3);
+  }
+}
+
 }  // namespace
 }  // namespace vantole

@@ -2,13 +2,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
-#include "check/text_counts.h"
+#include "builder/text_frequencies.h"
 #include "dict/data_file_format.h"
 #include "dict/frequency_file.h"
+#include "scan/text_counts.h"
 #include "support/fixture_data_file.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
@@ -163,20 +166,34 @@ TEST_F(CheckTool, DiffsAndFixesTheStrongFindingsAndListsTheRest) {
   EXPECT_EQ(piped.err, "<stdin>:1:8: bãn: not a known syllable\n");
 }
 
+// A folder under `base` whose whole path is `length` bytes long, in names of at most 221.
+std::filesystem::path FolderOfLength(const std::filesystem::path& base, std::size_t length) {
+  std::filesystem::path folder = std::filesystem::canonical(base);
+  const std::size_t missing = length - folder.native().size();
+  const std::size_t names = missing / 200 + 1;  // each with its slash
+  for (std::size_t i = 0; i < names; ++i) {
+    const std::size_t letters =
+        (missing - names) / names + (i == 0 ? (missing - names) % names : 0);
+    folder /= std::string(letters, 'd');
+  }
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+// A file whose path is as long as the system takes leaves no room for the temporary file's
+// longer name beside it, for root as for anyone.
 TEST_F(CheckTool, AFileThatCannotBeFixedIsLeftAsItWasAndTheOthersAreFixed) {
-  std::filesystem::create_directory(dir_ / "locked");
-  Write("locked/a.txt", "mồ mã\n");
+  const std::filesystem::path locked = FolderOfLength(dir_, PATH_MAX - 10);
+  const std::string name = (locked / "a.txt").lexically_relative(std::filesystem::canonical(dir_));
+  std::ofstream(locked / "a.txt") << "mồ mã\n";
   Write("b.txt", "mồ mã\n");
-  std::filesystem::permissions(dir_ / "locked", std::filesystem::perms(0555));
-  const Outcome outcome = Run("--fix locked/a.txt b.txt");
-  std::filesystem::permissions(dir_ / "locked", std::filesystem::perms(0755));
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
+  const Outcome outcome = Run("--fix " + name + " b.txt");
   EXPECT_EQ(outcome.exit_code, 2);
-  EXPECT_THAT(outcome.err, HasSubstr("locked/a.txt: not fixed: cannot make a temporary file"));
-  EXPECT_EQ(outcome.out, "locked/a.txt:1:4: mã -> mả (mồ mả)\n");
-  EXPECT_EQ(Read("locked/a.txt"), "mồ mã\n");
+  EXPECT_THAT(outcome.err, HasSubstr("a.txt: not fixed: cannot make a temporary file"));
+  EXPECT_EQ(outcome.out, name + ":1:4: mã -> mả (mồ mả)\n");
+  EXPECT_EQ(ReadBytes(locked / "a.txt"), "mồ mã\n");
   EXPECT_EQ(Read("b.txt"), "mồ mả\n");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_ / "locked"), {}), 1);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(locked), {}), 1);
 }
 
 // What a client sends as a framed message.

@@ -10,21 +10,21 @@
 namespace vantole {
 namespace {
 
-TEST(DataFileCandidates, FollowTheXdgFoldersThenTheInstalledOne) {
+TEST(DataFileCandidates, FollowTheXdgFoldersThenTheProgramsThenTheConfiguredOne) {
   const struct {
     DataSearchPlaces places;
     std::vector<std::string> candidates;
   } cases[] = {
-      {{{}, {}, {}, "/home/u", "/opt/v/share/vantole"},
+      {{{}, {}, {}, "/home/u", "/home/u/opt/share/vantole", "/opt/v/share/vantole"},
        {"./vantole.dat", "/home/u/.local/share/vantole/vantole.dat",
         "/usr/local/share/vantole/vantole.dat", "/usr/share/vantole/vantole.dat",
-        "/opt/v/share/vantole/vantole.dat"}},
+        "/home/u/opt/share/vantole/vantole.dat", "/opt/v/share/vantole/vantole.dat"}},
       // Set ones replace the defaults; empty ones count as unset; relative and repeated folders
-      // are left out.
-      {{{}, "/x/data/", "/a:rel/dir::/b/:/a", "/home/u", "/b/vantole"},
+      // are left out, and so is a program that was not found.
+      {{{}, "/x/data/", "/a:rel/dir::/b/:/a", "/home/u", "", "/b/vantole"},
        {"./vantole.dat", "/x/data/vantole/vantole.dat", "/a/vantole/vantole.dat",
         "/b/vantole/vantole.dat"}},
-      {{{}, "", "", "", "/usr/share/vantole"},
+      {{{}, "", "", "", "/usr/share/vantole", "/usr/share/vantole"},
        {"./vantole.dat", "/usr/local/share/vantole/vantole.dat", "/usr/share/vantole/vantole.dat"}},
   };
   for (const auto& c : cases) EXPECT_EQ(DataFileCandidates(c.places), c.candidates);
@@ -38,8 +38,8 @@ class ChooseDataFileTest : public ::testing::Test {
   }
 
   TempDir dir_;
-  DataSearchPlaces places_{
-      {}, dir_.File("home"), dir_.File("one") + ":" + dir_.File("two"), {}, dir_.File("installed")};
+  DataSearchPlaces places_{{}, dir_.File("home"),   dir_.File("one") + ":" + dir_.File("two"),
+                           {}, dir_.File("beside"), dir_.File("installed")};
 };
 
 TEST_F(ChooseDataFileTest, TakesTheFirstThatExists) {
@@ -48,6 +48,8 @@ TEST_F(ChooseDataFileTest, TakesTheFirstThatExists) {
   EXPECT_EQ(none.looked, DataFileCandidates(places_));
   const std::string installed = Put("installed");
   EXPECT_EQ(ChooseDataFile(std::nullopt, places_).path, installed);
+  const std::string beside = Put("beside");
+  EXPECT_EQ(ChooseDataFile(std::nullopt, places_).path, beside);
   const std::string two = Put("two/vantole");
   EXPECT_EQ(ChooseDataFile(std::nullopt, places_).path, two);
   const std::string home = Put("home/vantole");

@@ -1,16 +1,12 @@
-// The entry listing on the test machine: what it writes, where lines end, and which blocks it
-// searches.
+// The entry listing as lines: what it writes, where lines end, and which blocks it searches.
 #include "dict/listing.h"
 
 #include <gtest/gtest.h>
 
-#include "console/console.h"
 #include "dict/list_line.h"
 #include "dict/syllable.h"
-#include "support/expected_screen.h"
 #include "support/fixture_file.h"
 #include "support/small_words.h"
-#include "support/test_machine.h"
 #include "text/unicode.h"
 
 namespace vantole {
@@ -19,42 +15,51 @@ namespace {
 struct Listed {
   bool found;
   int column;
+  std::vector<std::string> lines;  // in UTF-8, the cursor's line last
 };
 
-// Lists `word` from the top left of an empty screen.
-Listed List(TestMachine& test, Dictionary& dictionary, std::string_view word, int column = 3) {
+// Lists `word` and ends the cursor's line, so that an open list shows as it was left.
+Listed List(Dictionary& dictionary, std::string_view word, int column = 3) {
   const Text text = FromUtf8(word).value();
-  const SyllableCode code = EncodeSyllable(dictionary.rhymes, text);
-  bool found = false;
-  test.Run([&] { found = ListEntries(dictionary, text, code, column); });
-  return {found, column};
+  ResultLines lines;
+  const bool found =
+      ListEntries(dictionary, text, EncodeSyllable(dictionary.rhymes, text), column, lines);
+  lines.EndLine();
+  Listed listed{found, column, {}};
+  for (std::size_t i = 0; i < lines.size(); ++i) listed.lines.push_back(ToUtf8(lines[i]));
+  return listed;
 }
 
-TEST(ListEntries, PrintsTheWorkedExampleOfLa) {
+// The lines without their trailing blanks, each ended by "\n", the empty ones at the end left out.
+std::string Trimmed(const Listed& listed) {
+  std::string text;
+  for (const std::string& line : listed.lines) {
+    text += line.substr(0, line.find_last_not_of(' ') + 1) + "\n";
+  }
+  while (text.ends_with("\n\n")) text.pop_back();
+  return text;
+}
+
+TEST(ListEntries, WritesTheWorkedExampleOfLa) {
   Dictionary dictionary = LoadFixture(WorkedExampleFile());
-  TestMachine test;
-  const Listed listed = List(test, dictionary, "lả");
+  const Listed listed = List(dictionary, "lả");
   EXPECT_TRUE(listed.found);
   EXPECT_EQ(listed.column, 18);
-  EXPECT_EQ(test.UntrimmedRows(), ExpectedScreen({
-                                      " - mềm mại lả",
-                                      " - lả (yếu), lả (ngả nghiêng)",
-                                      " - lả lơi, lả lướt",
-                                      " - ẻo lả, mệt lả,",
-                                  }));
   // The list of compounds ending in lả is left open after its last ", ".
-  EXPECT_EQ(test.CursorColumn(), 19);
-  EXPECT_EQ(test.CursorRow(), 4);
+  EXPECT_EQ(listed.lines, (std::vector<std::string>{
+                              " - mềm mại lả",
+                              " - lả (yếu), lả (ngả nghiêng)",
+                              " - lả lơi, lả lướt  ",
+                              " - ẻo lả, mệt lả, ",
+                          }));
 }
 
-TEST(ListEntries, ACodeWithoutEntriesPrintsNothing) {
+TEST(ListEntries, ACodeWithoutEntriesWritesNothing) {
   Dictionary dictionary = LoadFixture(WorkedExampleFile());
-  TestMachine test;
-  const Listed listed = List(test, dictionary, "lã", 3);
+  const Listed listed = List(dictionary, "lã", 3);
   EXPECT_FALSE(listed.found);
   EXPECT_EQ(listed.column, 3);
-  EXPECT_EQ(test.ScreenText(), "");
-  EXPECT_EQ(test.CursorColumn(), 1);
+  EXPECT_EQ(listed.lines, std::vector<std::string>{""});
 }
 
 TEST(ListEntries, SearchesTheBlocksOfTheFirstLetterAndTheLastInTableOrder) {
@@ -63,7 +68,7 @@ TEST(ListEntries, SearchesTheBlocksOfTheFirstLetterAndTheLastInTableOrder) {
     const char* name;
     std::vector<FixtureBlock> blocks;
     const char* word;
-    const char* screen;
+    const char* text;
   } cases[] = {
       {"blocks with the same key letter, and the last block",
        {{"l", {Of(kPhrase, "lả", {"la"})}},
@@ -92,19 +97,19 @@ TEST(ListEntries, SearchesTheBlocksOfTheFirstLetterAndTheLastInTableOrder) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Dictionary dictionary = WithBlocks(c.blocks);
-    TestMachine test;
-    EXPECT_TRUE(List(test, dictionary, c.word).found);
-    EXPECT_EQ(test.ScreenText(), c.screen);
-    EXPECT_EQ(test.CursorColumn(), 1);
+    const Listed listed = List(dictionary, c.word);
+    EXPECT_TRUE(listed.found);
+    EXPECT_EQ(Trimmed(listed), c.text);
+    // Every line was ended: the cursor's line is empty.
+    EXPECT_EQ(listed.lines.back(), "");
   }
 }
 
 TEST(ListEntries, KeysTheLastBlockByTheWordListed) {
   Dictionary dictionary = WithBlocks({{"l", {}}, {"x", {}}});
-  TestMachine test;
-  List(test, dictionary, "lả");
+  List(dictionary, "lả");
   EXPECT_EQ(dictionary.blocks.slots[1].key_letter, 'l');
-  List(test, dictionary, "bả");
+  List(dictionary, "bả");
   EXPECT_EQ(dictionary.blocks.slots[1].key_letter, 'b');
   EXPECT_EQ(dictionary.blocks.slots[0].key_letter, 'l');
 }
@@ -114,31 +119,28 @@ TEST(ListEntries, WrapsAListBeforeTheEightiethColumn) {
   const DataEntry item = Of(EntryKind::kHeadFirst, "lả", {"la"});
   Dictionary dictionary =
       WithBlocks({{"l", {{EntryKind::kHeadFirst, item.head, std::vector(12, item.listed[0])}}}});
-  TestMachine test;
-  List(test, dictionary, "lả");
   std::string first = " -";
   for (int i = 0; i < 10; ++i) first += " lả la,";
-  EXPECT_EQ(test.UntrimmedRows(), ExpectedScreen({first, "   lả la, lả la"}));
-  EXPECT_EQ(test.CursorRow(), 3);
+  EXPECT_EQ(List(dictionary, "lả").lines,
+            (std::vector<std::string>{first + " ", "   lả la, lả la  ", ""}));
 }
 
-TEST(PlaceItem, KeepsAnItemOnTheLineWhileItEndsByColumn79) {
+TEST(PlaceCompound, KeepsAnItemOnTheLineWhileItEndsByColumn79) {
   const struct {
-    int item_length;
-    int row;
+    int second_length;  // of an item that many characters and 4 long: "x " and ", "
+    std::vector<std::size_t> line_lengths;
     int column_after;
-  } cases[] = {{7, 1, 79}, {8, 2, 11}, {1, 1, 73}};
+  } cases[] = {{3, {}, 79}, {4, {72}, 11}, {0, {}, 76}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.item_length);
-    TestMachine test;
+    SCOPED_TRACE(c.second_length);
+    ResultLines lines;
+    lines.Write(Text(72, '-'));
     int column = 72;
-    test.Run([&] {
-      WriteText(Text(72, '-'));
-      PlaceItem(Text(static_cast<std::size_t>(c.item_length), 'x'), column);
-    });
+    PlaceCompound(lines, "x", Text(static_cast<std::size_t>(c.second_length), 'y'), column);
     EXPECT_EQ(column, c.column_after);
-    EXPECT_EQ(test.CursorRow(), c.row);
-    EXPECT_EQ(test.CursorColumn(), c.column_after + 1);
+    std::vector<std::size_t> line_lengths;
+    for (std::size_t i = 0; i < lines.size(); ++i) line_lengths.push_back(lines[i].size());
+    EXPECT_EQ(line_lengths, c.line_lengths);
   }
 }
 
@@ -147,15 +149,15 @@ TEST(ListEntries, EndsAListOfCompoundsThatAnotherEntryOfTheWordFollows) {
   Dictionary dictionary = WithBlocks({{"l",
                                        {Of(kHeadLast, "lả", {"la"}), Of(kPhrase, "lả", {"lo"}),
                                         Of(kHeadLast, "lả"), Of(kHeadLast, "lả", {"bo", "bỏ"})}}});
-  TestMachine test;
-  EXPECT_EQ(List(test, dictionary, "lả").column, 17);
-  EXPECT_EQ(test.UntrimmedRows(),
-            ExpectedScreen({" - la lả", " - lo lả", " - lả", " - bo lả, bỏ lả,"}));
+  const Listed open = List(dictionary, "lả");
+  EXPECT_EQ(open.column, 17);
+  EXPECT_EQ(open.lines,
+            (std::vector<std::string>{" - la lả  ", " - lo lả", " - lả", " - bo lả, bỏ lả, "}));
 
   Dictionary closed = WithBlocks({{"l", {Of(kHeadLast, "lả", {"la"}), Of(kGloss, "lả", {"lo"})}}});
-  TestMachine closed_test;
-  EXPECT_EQ(List(closed_test, closed, "lả").column, 3);
-  EXPECT_EQ(closed_test.ScreenText(), " - la lả\n - lả (lo)\n");
+  const Listed ended = List(closed, "lả");
+  EXPECT_EQ(ended.column, 3);
+  EXPECT_EQ(Trimmed(ended), " - la lả\n - lả (lo)\n");
 }
 
 }  // namespace

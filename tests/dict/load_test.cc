@@ -29,7 +29,7 @@ FixtureFile SmallFile() {
 
 LoadResult Read(const std::string& sections, Dictionary& dictionary) {
   MemoryFile file(sections);
-  return ReadDictionary(file, dictionary);
+  return ReadDictionary(AvailableBytes(file), dictionary);
 }
 
 const LoadResult kLoaded{};
@@ -39,7 +39,7 @@ TEST(LoadDictionary, LoadsEverySectionAndLeavesTheFileToItsOwner) {
   FixtureFile file = SmallFile();
   MemoryFile dos_file(SectionBytes(file));
   Dictionary dictionary;
-  EXPECT_EQ(ReadDictionary(dos_file, dictionary), kLoaded);
+  EXPECT_EQ(ReadDictionary(AvailableBytes(dos_file), dictionary), kLoaded);
   EXPECT_EQ(dos_file.Closes(), 0);
 
   EXPECT_EQ(dictionary.rhymes.count, 3);
@@ -62,7 +62,7 @@ TEST(LoadDictionary, NeverReadsBytesAfterTheLastBlock) {
   file.trailing = std::string(5000, '\xFF');
   MemoryFile dos_file(SectionBytes(file));
   Dictionary dictionary;
-  EXPECT_EQ(ReadDictionary(dos_file, dictionary), kLoaded);
+  EXPECT_EQ(ReadDictionary(AvailableBytes(dos_file), dictionary), kLoaded);
   EXPECT_EQ(dos_file.Position(), SectionBytes(SmallFile()).size());
 }
 
@@ -152,7 +152,7 @@ TEST(LoadDictionary, NamesTheDamageOfEachBrokenInvariant) {
     c.damage(file);
     MemoryFile dos_file(SectionBytes(file).substr(0, c.cut_to));
     Dictionary dictionary;
-    EXPECT_EQ(ReadDictionary(dos_file, dictionary), LoadResult::Damaged(c.line));
+    EXPECT_EQ(ReadDictionary(AvailableBytes(dos_file), dictionary), LoadResult::Damaged(c.line));
   }
 }
 
@@ -161,7 +161,8 @@ TEST(LoadDictionary, AReadErrorCannotBeRead) {
   test.AddFile("vantole.dat", SectionBytes(SmallFile()), {.read_error_at = 10});
   Dictionary dictionary;
   LoadResult result;
-  test.Run([&] { result = ReadDictionary(*test.OpenFile("vantole.dat"), dictionary); });
+  test.Run(
+      [&] { result = ReadDictionary(AvailableBytes(*test.OpenFile("vantole.dat")), dictionary); });
   EXPECT_EQ(result, kUnreadable);
 }
 

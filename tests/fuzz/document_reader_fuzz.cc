@@ -6,7 +6,7 @@
 
 #include "check/document/document_format.h"
 #include "check/document_check.h"
-#include "check/utf8_validation.h"
+#include "scan/utf8_validation.h"
 #include "support/fixture_index.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include "check/document_check.h"
 #include "check/stream_check.h"
-#include "check/utf8_validation.h"
+#include "scan/utf8_validation.h"
 #include "support/fixture_index.h"
 
 namespace {

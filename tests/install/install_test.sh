@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs the build into a temporary prefix, then runs each installed program from another
-# folder, as a user would: the data found in the prefix, the manual pages and their examples,
-# the completion. Usage: install_test.sh BUILD_DIR MAN_SOURCE_DIR
+# Installs the build into a temporary prefix, given only at install time, then runs each
+# installed program from another folder with the XDG variables unset, as a user would: the data
+# and its frequencies found beside the programs, the manual pages and their examples, the
+# completion. Usage: install_test.sh BUILD_DIR MAN_SOURCE_DIR
 set -euo pipefail
 build=$(realpath "$1")
 man_sources=$(realpath "$2")
-work=$(mktemp -d)
+work=$(realpath "$(mktemp -d)") # the programs see their own folder resolved
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
 failures=0
@@ -16,18 +17,28 @@ fail() {
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for file in bin/vantole bin/vantole-data bin/vantole-lookup bin/vantole-check \
-  share/vantole/vantole.dat share/doc/vantole/README.md share/doc/vantole/LICENSE \
-  share/man/man1/vantole.1.gz share/man/man1/vantole-data.1.gz \
-  share/man/man1/vantole-lookup.1.gz share/man/man1/vantole-check.1.gz share/bash-completion/completions/vantole-check; do
+  share/vantole/vantole.dat share/vantole/vantole.frq \
+  share/doc/vantole/README.md share/doc/vantole/copyright share/doc/vantole/changelog.gz \
+  share/man/man1/vantole.1.gz share/man/man1/vantole-data.1.gz share/man/man1/vantole-lookup.1.gz \
+  share/man/man1/vantole-check.1.gz share/bash-completion/completions/vantole-check; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
 
-# Elsewhere, with nothing of the build in sight: the prefix is found as one of the system's
-# data folders.
-mkdir -p "$work/elsewhere" "$work/home"
+# Elsewhere, with nothing of the build in sight and the XDG variables unset: the data is found
+# from the programs' own folder, the build's configured prefix being another. A vantole of the
+# system's own would be found first, in one of the default XDG_DATA_DIRS; on such a machine that
+# variable names an empty folder instead.
+mkdir -p "$work/elsewhere" "$work/home" "$work/nothing"
 cd "$work/elsewhere"
+system_folders=()
+for folder in /usr/local/share /usr/share; do
+  if [ -e "$folder/vantole/vantole.dat" ]; then
+    echo "install: $folder/vantole/vantole.dat would come first; XDG_DATA_DIRS leaves it out"
+    system_folders=(XDG_DATA_DIRS="$work/nothing")
+  fi
+done
 run() {
-  env -i PATH="$prefix/bin:/usr/bin:/bin" HOME="$work/home" XDG_DATA_DIRS="$prefix/share" \
+  env -i PATH="$prefix/bin:/usr/bin:/bin" HOME="$work/home" "${system_folders[@]}" \
     MANPATH="$prefix/share/man" LC_ALL=C.UTF-8 "$@"
 }
 
@@ -42,6 +53,10 @@ run vantole-data verify | grep -q "^$prefix/share/vantole/vantole.dat: .* rhymes
 run vantole-lookup 'ma?' | grep -q "mồ mả" || fail "vantole-lookup ma?"
 [ "$(echo 'thăm mồ mã' | run vantole-check)" = "<stdin>:1:9: mã -> mả (mồ mả)" ] ||
   fail "vantole-check"
+# A finding that only the frequencies make.
+found=$(echo 'tôi đả đi chợ' | run vantole-check || true)
+[[ $found == "<stdin>:1:5: đả -> đã (tôi đã "*" times in the reference text, tôi đả "* ]] ||
+  fail "vantole-check without the installed frequencies: '$found'"
 # The screen program needs a terminal; without one it says so after finding its data.
 run vantole </dev/null >/dev/null 2>"$work/err" && fail "vantole ran without a terminal"
 grep -q "Cannot find data" "$work/err" && fail "vantole did not find the installed data"

@@ -115,7 +115,8 @@ std::string SectionBytes(const FixtureFile& file) {
 Dictionary LoadFixture(const FixtureFile& file) {
   MemoryFile dos_file(SectionBytes(file));
   Dictionary dictionary;
-  if (const LoadResult result = ReadDictionary(dos_file, dictionary); result != LoadResult{}) {
+  if (const LoadResult result = ReadDictionary(AvailableBytes(dos_file), dictionary);
+      result != LoadResult{}) {
     throw std::invalid_argument("damaged fixture: " + result.damage);
   }
   return dictionary;

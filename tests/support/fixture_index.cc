@@ -4,7 +4,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "check/text_counts.h"
+#include "builder/text_frequencies.h"
+#include "scan/text_counts.h"
 #include "text/unicode.h"
 
 namespace vantole {

@@ -10,13 +10,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/show_lookup.h"
 #include "app/word_entry.h"
 #include "cli/command_line.h"
 #include "cli/data_file_option.h"
 #include "cli/exit_status.h"
 #include "cli/program_main.h"
 #include "dict/data_file_reader.h"
+#include "dict/lookup.h"
+#include "lines_text.h"
 #include "spelling_entries.h"
 #include "text/tone_swap.h"
 #include "text/unicode.h"
@@ -58,9 +59,7 @@ nlohmann::ordered_json LookupJson(const Dictionary& dictionary, TextView word, c
 
 class Lookups {
  public:
-  Lookups(Dictionary& dictionary, bool json) : dictionary_(dictionary), json_(json) {
-    if (!json_) window_.emplace(dictionary_, /*both_placements=*/true);
-  }
+  Lookups(Dictionary& dictionary, bool json) : dictionary_(dictionary), json_(json) {}
 
   void LookUp(const std::string& typed) {
     // A text repeats its words: what was typed before is answered without entering it again.
@@ -91,7 +90,7 @@ class Lookups {
     // and the dictionary alone.
     const auto [at, first_time] = done_.try_emplace(*word);
     if (first_time) {
-      at->second = {window_->LookUp(*word), CarriesHoiOrNga(*word)};
+      at->second = {LookUpText(*word), CarriesHoiOrNga(*word)};
     }
     by_typing_.emplace(typed, &at->second);
     Print(at->second);
@@ -132,6 +131,28 @@ class Lookups {
     bool marked;
   };
 
+  // The lookup's lines; empty ones at the start and the end are left out.
+  std::string LookUpText(TextView word) {
+    if (!CarriesHoiOrNga(word)) {
+      std::string text;
+      AppendLinesText(LookUpWord(dictionary_, word, /*both_placements=*/true), text);
+      return WithoutEmptyEnds(text);
+    }
+    return WithoutEmptyEnds(FormText(word) + FormText(SwapTone(word)));
+  }
+
+  // A form's part of a lookup, kept for the form's next time: a form met again, as the twin of a
+  // word looked up before is, is not listed again.
+  const std::string& FormText(TextView form) {
+    const auto [at, first_time] = forms_.try_emplace(Text(form));
+    if (first_time) {
+      ResultLines lines;
+      ListForm(dictionary_, form, /*both_placements=*/true, lines);
+      AppendLinesText(lines, at->second);
+    }
+    return at->second;
+  }
+
   void Print(const LookedUp& looked_up) {
     NoteMarked(looked_up.marked);
     if (looked_up_any_) output_ += '\n';
@@ -151,7 +172,7 @@ class Lookups {
 
   Dictionary& dictionary_;
   bool json_;
-  std::optional<LookupWindow> window_;  // for the text, not for JSON
+  std::unordered_map<Text, std::string> forms_;
   std::unordered_map<Text, LookedUp> done_;
   // Each spelling typed, to its word's entry in done_ (whose entries stay where they are).
   std::unordered_map<std::string, const LookedUp*> by_typing_;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "check/text_lines.h"
+#include "scan/text_lines.h"
 #include "text/utf8.h"
 
 namespace vantole {

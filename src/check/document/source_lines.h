@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "check/char_class.h"
+#include "scan/char_class.h"
 #include "text/utf8.h"
 
 namespace vantole {

@@ -6,7 +6,7 @@
 
 #include "check/document/source_lines.h"
 #include "check/document_check.h"
-#include "check/utf8_validation.h"
+#include "scan/utf8_validation.h"
 #include "text/unicode.h"
 
 namespace vantole {

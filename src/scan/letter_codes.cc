@@ -1,4 +1,4 @@
-#include "check/letter_codes.h"
+#include "scan/letter_codes.h"
 
 #include "text/letter_table.h"
 #include "text/letters.h"

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "dict/frequency_file.h"
 #include "text/text.h"
 
 namespace vantole {
@@ -27,8 +27,5 @@ void CountText(std::string_view utf8, TextCounts& counts);
 
 // Records the words (UTF-8) that are two syllables of one phrase.
 void AddCompounds(const std::vector<std::string>& words, TextCounts& counts);
-
-// The counts in the companion file's form, with `sources` saying where they come from.
-TextFrequencies ToFrequencies(const TextCounts& counts, std::string sources);
 
 }  // namespace vantole

@@ -1,9 +1,9 @@
-#include "check/text_counts.h"
+#include "scan/text_counts.h"
 
-#include "check/letter_codes.h"
-#include "check/line_scan.h"
-#include "check/spelling_table.h"
-#include "check/text_lines.h"
+#include "scan/letter_codes.h"
+#include "scan/line_scan.h"
+#include "scan/spelling_key.h"
+#include "scan/text_lines.h"
 #include "text/tone_placement.h"
 #include "text/tone_swap.h"
 
@@ -44,24 +44,6 @@ void AddCompounds(const std::vector<std::string>& words, TextCounts& counts) {
     counts.syllables.try_emplace(second, 0);
     counts.compounds.insert({first, second});
   }
-}
-
-TextFrequencies ToFrequencies(const TextCounts& counts, std::string sources) {
-  TextFrequencies out;
-  out.sources = std::move(sources);
-  std::map<TextView, std::uint32_t> index_of;
-  for (const auto& [syllable, count] : counts.syllables) {
-    index_of[syllable] = static_cast<std::uint32_t>(out.syllables.size());
-    out.syllables.push_back(syllable);
-    out.counts.push_back(count);
-  }
-  for (const auto& [pair, count] : counts.pairs) {
-    out.pairs.push_back({index_of.at(pair.first), index_of.at(pair.second), count});
-  }
-  for (const auto& [first, second] : counts.compounds) {
-    out.compounds.emplace_back(index_of.at(first), index_of.at(second));
-  }
-  return out;
 }
 
 }  // namespace vantole

@@ -1,4 +1,4 @@
-#include "check/utf8_validation.h"
+#include "scan/utf8_validation.h"
 
 #include <cstdint>
 #include <cstring>

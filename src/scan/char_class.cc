@@ -1,10 +1,10 @@
-#include "check/char_class.h"
+#include "scan/char_class.h"
 
 #include <utf8proc.h>
 
 #include <array>
 
-#include "check/letter_codes.h"
+#include "scan/letter_codes.h"
 #include "text/nfc.h"
 #include "text/tone_swap.h"
 #include "text/utf8.h"

@@ -1,4 +1,4 @@
-#include "check/spelling_table.h"
+#include "scan/spelling_key.h"
 
 namespace vantole {
 

@@ -1,7 +1,7 @@
 // Splitting one line of text into the syllables that the checker judges.
 #pragma once
 
-#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -9,14 +9,15 @@
 #include <string_view>
 #include <vector>
 
-#include "check/char_class.h"
-#include "check/token_memo.h"
+#include "scan/char_class.h"
+#include "scan/letter_stores.h"
+#include "scan/token_memo.h"
 #include "text/text.h"
 
 namespace vantole {
 
-// A syllable of a scanned line. Its letters stay in the ScannedLine until a later scan writes
-// over them (the checker keeps them while the syllable is in its phrase window).
+// A syllable of a scanned line. Its letters stay in the ScannedLine's stores until a later scan
+// that does not keep them (LetterStores::KeepFrom) writes over them.
 struct ScannedSyllable {
   // Of scalars, which the scan's emplace_back stores straight into their places.
   ScannedSyllable(const char* written_at, const char* folded_at, const char* key_at,
@@ -52,12 +53,21 @@ struct ScannedSyllable {
   MemoisedToken* memo;
 };
 
-// The room a scan of a line of `line_bytes` bytes needs in the letter stores past their kept
-// letters: a line has no more letters than bytes, and a memoised token is copied whole.
-inline std::size_t LetterRoomFor(std::size_t line_bytes) {
-  return line_bytes + kMemoTokenBytes;
+// The payload of the syllable's spelling (its spelling_key), kept in its token's memo slot once
+// `learn(spelling_key)` has given it. Without a slot, or when the slot holds another spelling (a
+// later token took it, or the key is not the token's own letters), `learn` gives it every time.
+template <MemoPayload Payload, typename Learn>
+Payload PayloadOf(const ScannedSyllable& syllable, const Learn& learn) {
+  MemoisedToken* const slot = syllable.memo;
+  if (slot == nullptr || slot->folded != syllable.spelling_key) return learn(syllable.spelling_key);
+  if (!slot->payload_known) {
+    slot->payload = std::bit_cast<std::uint64_t>(Payload(learn(syllable.spelling_key)));
+    slot->payload_known = true;
+  }
+  return std::bit_cast<Payload>(slot->payload);
 }
 
+// A line's syllables, and the scan's memory, which the scans of the lines after it reuse.
 struct ScannedLine {
   std::vector<ScannedSyllable> syllables;
   bool blank = true;       // nothing but blanks
@@ -67,26 +77,15 @@ struct ScannedLine {
   // syllable.
   std::optional<std::size_t> not_utf8;
   // The letters of the syllables as written, in lower case and as keys (for the few whose key
-  // differs), a syllable's at the same offset in the three. A scan writes from `kept` on, after
-  // growing the stores if they lack the room (LetterRoomFor), and leaves the letters before `kept`
-  // as they are, so that a caller may keep syllables of earlier lines; `stored` is where it ended.
-  // Vectors, whose moves never move their letters.
-  std::vector<char> written_letters;
-  std::vector<char> folded_letters;
-  std::vector<char> key_letters;
-  std::size_t kept = 0;
-  std::size_t stored = 0;
+  // differs); a caller that keeps syllables of earlier lines says so (KeepFrom) before a scan.
+  LetterStores letters;
   // Working space, kept to spare allocations, for a line that needs composing: its characters,
   // one piece of it and that piece composed to NFC.
   std::vector<LineChar> chars;
   std::vector<LineChar> piece;
   std::string composed;
-  // The tokens of the lines scanned so far, for the lines to come.
+  // The tokens of the lines scanned so far.
   TokenMemo memo;
-
-  std::array<std::vector<char>*, 3> LetterStores() {
-    return {&written_letters, &folded_letters, &key_letters};
-  }
 };
 
 // Scans `line` (no line end; see not_utf8), composed to NFC, into `out`; columns count the

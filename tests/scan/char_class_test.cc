@@ -1,4 +1,4 @@
-#include "check/char_class.h"
+#include "scan/char_class.h"
 
 #include <gtest/gtest.h>
 #include <utf8proc.h>

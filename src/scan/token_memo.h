@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
-#include "check/letter_codes.h"
-#include "check/spelling_facts.h"
+#include "scan/letter_codes.h"
 
 namespace vantole {
 
@@ -44,6 +44,12 @@ inline std::optional<std::uint64_t> MemoTokenAt(const unsigned char* p, const un
   return token;
 }
 
+// What a user of the memo may keep with a token: a value of 8 bytes that the scan keeps for it
+// without knowing what it is, such as what the checker looks up for the token's letters.
+template <typename Payload>
+concept MemoPayload = std::is_trivially_copyable_v<Payload> &&
+                      sizeof(Payload) == sizeof(std::uint64_t);
+
 // What the scan of a token found, a plain word's sizes being counted from its first byte.
 struct PlainWord {
   std::uint8_t size = 0;  // the token's bytes; 0: not a plain word
@@ -59,14 +65,15 @@ struct MemoisedToken {
   // Its letters in lower case, zero-padded: for a plain word of 8 letters at most, its
   // SpellingKeyOf.
   std::uint64_t folded = 0;
-  // What the checker looked up for `folded`, kept here once `facts_known`.
-  SpellingFacts facts;
+  // What the memo's user learned of `folded`, opaque to the scan, once `payload_known`
+  // (PayloadOf).
+  std::uint64_t payload = 0;
   std::uint8_t size = 0;  // PlainWord's
   std::uint8_t letter_bytes = 0;
   std::uint8_t letters = 0;
   bool marked = false;
   std::uint8_t capitals = 0;  // bit i: letter i is written in upper case
-  bool facts_known = false;
+  bool payload_known = false;
   bool may_place_tone = false;
 
   PlainWord Word() const { return {size, letter_bytes, letters, marked, may_place_tone, folded}; }
@@ -83,7 +90,7 @@ inline MemoisedToken Remembered(std::uint64_t token, const PlainWord& word, cons
   }
   return {.token = token,
           .folded = word.key,
-          .facts = {},
+          .payload = 0,
           .size = word.size,
           .letter_bytes = word.letter_bytes,
           .letters = word.letters,

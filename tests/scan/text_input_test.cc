@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "check/utf8_validation.h"
+#include "scan/utf8_validation.h"
 #include "text/nfc.h"
 #include "text/utf8.h"
 

@@ -1,4 +1,4 @@
-#include "text/l10n_strings.h"
+#include "builder/l10n_strings.h"
 
 #include <cctype>
 

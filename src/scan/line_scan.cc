@@ -1,12 +1,12 @@
-#include "check/line_scan.h"
+#include "scan/line_scan.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <optional>
 
-#include "check/spelling_table.h"
-#include "check/token_memo.h"
+#include "scan/spelling_key.h"
+#include "scan/token_memo.h"
 #include "text/nfc.h"
 #include "text/tone_placement.h"
 #include "text/utf8.h"
@@ -14,6 +14,12 @@
 namespace vantole {
 
 namespace {
+
+// The room a scan of a line of `line_bytes` bytes needs in the letter stores: a line has no more
+// letters than bytes, and a memoised token is copied whole.
+std::size_t LetterRoomFor(std::size_t line_bytes) {
+  return line_bytes + kMemoTokenBytes;
+}
 
 bool IsWordChar(CharClass kind) {
   return IsLetterKind(kind) || kind == CharClass::kDigit;
@@ -104,13 +110,12 @@ PlainWord ScanPlainWord(const unsigned char* const p, const unsigned char* const
 // when the token turns out to be such.
 class SyllableSplitter {
  public:
-  SyllableSplitter(ScannedLine& out, LineResume resume)
+  SyllableSplitter(ScannedLine& out, LetterStores::Room room, LineResume resume)
       : out_(out),
         joined_(resume.joined),
-        written_(out.written_letters.data()),
-        folded_(out.folded_letters.data()),
-        key_(out.key_letters.data()),
-        stored_(out.kept) {
+        written_(room.written),
+        folded_(room.folded),
+        key_(room.key) {
     out_.syllables.clear();
     out_.blank = resume.blank;
   }
@@ -176,7 +181,7 @@ class SyllableSplitter {
 
   void EndLine(std::size_t line_bytes) {
     if (in_token_) EndToken(line_bytes);
-    out_.stored = stored_;
+    out_.letters.Took(stored_);
     out_.joined_end = joined_;
     out_.open_end = !out_.blank && joined_;
   }
@@ -328,11 +333,12 @@ class SyllableSplitter {
   bool marked_ = false;
   std::size_t run_begin_ = 0;
   std::size_t run_column_ = 0;
-  // The line's letter stores, and how many letters of them the syllables so far hold.
+  // The room in the letter stores for the line, and how many letters of it the syllables so far
+  // hold.
   char* written_;
   char* folded_;
   char* key_;
-  std::size_t stored_;
+  std::size_t stored_ = 0;
   std::size_t run_size_ = 0;  // letters of the run being read
 };
 
@@ -364,7 +370,8 @@ void NotUtf8(ScannedLine& out, std::size_t offset) {
 }
 
 // The scan of a line that is not all plainly composed: decoded whole, then composed.
-void ScanDecomposed(std::string_view line, ScannedLine& out, LineResume resume) {
+void ScanDecomposed(std::string_view line, ScannedLine& out, LetterStores::Room room,
+                    LineResume resume) {
   switch (DecodeChars(line, out.chars)) {
     case Decoded::kComposed:
       break;
@@ -375,7 +382,7 @@ void ScanDecomposed(std::string_view line, ScannedLine& out, LineResume resume) 
       NotUtf8(out, out.chars.back().byte);
       return;
   }
-  SyllableSplitter splitter(out, resume);
+  SyllableSplitter splitter(out, room, resume);
   for (const LineChar& c : out.chars) splitter.Add(InfoOf(c.character), c.byte);
   splitter.EndLine(line.size());
 }
@@ -384,15 +391,11 @@ void ScanDecomposed(std::string_view line, ScannedLine& out, LineResume resume) 
 
 void ScanLine(std::string_view line, ScannedLine& out, LineResume resume) {
   out.not_utf8.reset();
-  out.stored = out.kept;
-  if (const std::size_t room = out.kept + LetterRoomFor(line.size());
-      out.folded_letters.size() < room) {
-    for (std::vector<char>* store : out.LetterStores()) store->resize(room);
-  }
+  const LetterStores::Room room = out.letters.RoomFor(LetterRoomFor(line.size()));
   // One pass over the bytes, each character classed as it is decoded; a character that NFC
   // might change sends the line to the slower scan that composes it.
   const std::array<CharInfo, kTabulatedChars>& tabulated = TabulatedChars();
-  SyllableSplitter splitter(out, resume);
+  SyllableSplitter splitter(out, room, resume);
   for (std::size_t i = 0; i < line.size();) {
     const auto byte = static_cast<unsigned char>(line[i]);
     if (byte == ' ') {
@@ -413,7 +416,7 @@ void ScanLine(std::string_view line, ScannedLine& out, LineResume resume) {
     }
     const Utf8Step step = DecodeUtf8(line, i);
     if (step.character == kInvalidUtf8) return NotUtf8(out, i);
-    if (!IsPlainlyComposed(step.character)) return ScanDecomposed(line, out, resume);
+    if (!IsPlainlyComposed(step.character)) return ScanDecomposed(line, out, room, resume);
     splitter.Add(InfoOf(step.character), i);
     i += step.length;
   }

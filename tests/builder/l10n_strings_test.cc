@@ -1,5 +1,5 @@
 // Tests of taking the running text out of a language pack's string files.
-#include "text/l10n_strings.h"
+#include "builder/l10n_strings.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Tests for splitting a line into syllables and for the tokens left alone.
-#include "check/line_scan.h"
+#include "scan/line_scan.h"
 
 #include <gtest/gtest.h>
 
