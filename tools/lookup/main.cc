@@ -8,19 +8,15 @@
 #include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "app/word_entry.h"
 #include "cli/command_line.h"
 #include "cli/data_file_option.h"
 #include "cli/exit_status.h"
 #include "cli/program_main.h"
 #include "dict/data_file_reader.h"
-#include "dict/lookup.h"
-#include "lines_text.h"
-#include "spelling_entries.h"
+#include "dict/lines_text.h"
+#include "dict/lookup_json.h"
 #include "text/tone_swap.h"
-#include "text/unicode.h"
 
 namespace vantole {
 
@@ -36,30 +32,10 @@ struct LookupOptions {
   std::vector<std::string> words;  // none, or "-": the words of standard input
 };
 
-nlohmann::ordered_json EntriesJson(const Dictionary& dictionary, TextView spelling) {
-  const SpellingEntries entries = CollectEntries(dictionary, spelling);
-  return {
-      {"compounds", entries.compounds}, {"phrases", entries.phrases}, {"glosses", entries.glosses}};
-}
-
-// One word's answer: {"word", "twin" (null without hỏi or ngã), "spellings": {spelling: lists}}.
-nlohmann::ordered_json LookupJson(const Dictionary& dictionary, TextView word, const Text* twin) {
-  nlohmann::ordered_json spellings = nlohmann::ordered_json::object();
-  if (twin) {
-    for (const TextView form : {word, TextView(*twin)}) {
-      for (const Text& spelling : LookedUpSpellings(form, /*both_placements=*/true)) {
-        spellings[ToUtf8(spelling)] = EntriesJson(dictionary, spelling);
-      }
-    }
-  }
-  return {{"word", ToUtf8(word)},
-          {"twin", twin ? nlohmann::ordered_json(ToUtf8(*twin)) : nlohmann::ordered_json(nullptr)},
-          {"spellings", spellings}};
-}
-
 class Lookups {
  public:
-  Lookups(Dictionary& dictionary, bool json) : dictionary_(dictionary), json_(json) {}
+  Lookups(Dictionary& dictionary, bool json)
+      : dictionary_(dictionary), json_(json), text_(dictionary) {}
 
   void LookUp(const std::string& typed) {
     // A text repeats its words: what was typed before is answered without entering it again.
@@ -80,17 +56,15 @@ class Lookups {
       return;
     }
     if (json_) {
-      const bool marked = CarriesHoiOrNga(*word);
-      const Text twin = SwapTone(*word);
-      NoteMarked(marked);
-      std::cout << LookupJson(dictionary_, *word, marked ? &twin : nullptr).dump() << "\n";
+      NoteMarked(CarriesHoiOrNga(*word));
+      std::cout << LookupJson(dictionary_, *word) << "\n";
       return;
     }
     // A word met again is printed as its first lookup printed it: the lookup depends on the word
     // and the dictionary alone.
     const auto [at, first_time] = done_.try_emplace(*word);
     if (first_time) {
-      at->second = {LookUpText(*word), CarriesHoiOrNga(*word)};
+      at->second = {text_.Of(*word), CarriesHoiOrNga(*word)};
     }
     by_typing_.emplace(typed, &at->second);
     Print(at->second);
@@ -131,28 +105,6 @@ class Lookups {
     bool marked;
   };
 
-  // The lookup's lines; empty ones at the start and the end are left out.
-  std::string LookUpText(TextView word) {
-    if (!CarriesHoiOrNga(word)) {
-      std::string text;
-      AppendLinesText(LookUpWord(dictionary_, word, /*both_placements=*/true), text);
-      return WithoutEmptyEnds(text);
-    }
-    return WithoutEmptyEnds(FormText(word) + FormText(SwapTone(word)));
-  }
-
-  // A form's part of a lookup, kept for the form's next time: a form met again, as the twin of a
-  // word looked up before is, is not listed again.
-  const std::string& FormText(TextView form) {
-    const auto [at, first_time] = forms_.try_emplace(Text(form));
-    if (first_time) {
-      ResultLines lines;
-      ListForm(dictionary_, form, /*both_placements=*/true, lines);
-      AppendLinesText(lines, at->second);
-    }
-    return at->second;
-  }
-
   void Print(const LookedUp& looked_up) {
     NoteMarked(looked_up.marked);
     if (looked_up_any_) output_ += '\n';
@@ -172,7 +124,7 @@ class Lookups {
 
   Dictionary& dictionary_;
   bool json_;
-  std::unordered_map<Text, std::string> forms_;
+  LookupText text_;
   std::unordered_map<Text, LookedUp> done_;
   // Each spelling typed, to its word's entry in done_ (whose entries stay where they are).
   std::unordered_map<std::string, const LookedUp*> by_typing_;

@@ -1,9 +1,11 @@
-#include "lines_text.h"
+#include "dict/lines_text.h"
 
 #include <array>
 #include <cstdint>
 #include <cstring>
 
+#include "dict/lookup.h"
+#include "text/tone_swap.h"
 #include "text/unicode.h"
 
 namespace vantole {
@@ -53,6 +55,25 @@ std::string WithoutEmptyEnds(std::string_view lines) {
   const std::size_t start = lines.find_first_not_of('\n');
   if (start == std::string_view::npos) return {};
   return std::string(lines.substr(start, lines.find_last_not_of('\n') + 2 - start));
+}
+
+std::string LookupText::Of(TextView word) {
+  if (!CarriesHoiOrNga(word)) {
+    std::string text;
+    AppendLinesText(LookUpWord(dictionary_, word, /*both_placements=*/true), text);
+    return WithoutEmptyEnds(text);
+  }
+  return WithoutEmptyEnds(FormText(word) + FormText(SwapTone(word)));
+}
+
+const std::string& LookupText::FormText(TextView form) {
+  const auto [at, first_time] = forms_.try_emplace(Text(form));
+  if (first_time) {
+    ResultLines lines;
+    ListForm(dictionary_, form, /*both_placements=*/true, lines);
+    AppendLinesText(lines, at->second);
+  }
+  return at->second;
 }
 
 }  // namespace vantole

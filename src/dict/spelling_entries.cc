@@ -1,4 +1,4 @@
-#include "spelling_entries.h"
+#include "dict/spelling_entries.h"
 
 #include "dict/entry.h"
 #include "dict/syllable.h"

@@ -1,0 +1,16 @@
+// A lookup as vantole-lookup --json prints it.
+#pragma once
+
+#include <string>
+
+#include "dict/dictionary.h"
+#include "text/text.h"
+
+namespace vantole {
+
+// One JSON object on one line, without a line end: word, twin (null for a word without hỏi or
+// ngã) and spellings, which holds under each spelling of the word and of its twin, both
+// placements of a tone, the lists compounds, phrases and glosses.
+std::string LookupJson(const Dictionary& dictionary, TextView word);
+
+}  // namespace vantole
