@@ -116,7 +116,7 @@ class Pipeline {
       read_all_ = true;
     }
     work_.notify_all();
-    for (std::jthread& thread : threads_) thread.join();
+    for (std::thread& thread : threads_) thread.join();
     {
       std::unique_lock lock(mutex_);
       PrintReady(lock);
@@ -348,7 +348,7 @@ class Pipeline {
   std::condition_variable room_;               // a chunk printed
   std::deque<std::shared_ptr<Job>> in_order_;  // read and not printed yet
   std::deque<std::shared_ptr<Job>> to_check_;
-  std::vector<std::jthread> threads_;
+  std::vector<std::thread> threads_;
   std::size_t idle_ = 0;
   bool read_all_ = false;
   bool printing_ = false;  // a thread is in PrintReady

@@ -1,9 +1,9 @@
 // Splitting one line of text into the syllables that the checker judges.
 #pragma once
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,11 +60,16 @@ template <MemoPayload Payload, typename Learn>
 Payload PayloadOf(const ScannedSyllable& syllable, const Learn& learn) {
   MemoisedToken* const slot = syllable.memo;
   if (slot == nullptr || slot->folded != syllable.spelling_key) return learn(syllable.spelling_key);
+  // Copied as bytes by memcpy, which the compilers make one load or store: the WebAssembly
+  // build's libc++ has no std::bit_cast.
   if (!slot->payload_known) {
-    slot->payload = std::bit_cast<std::uint64_t>(Payload(learn(syllable.spelling_key)));
+    const Payload learnt = learn(syllable.spelling_key);
+    std::memcpy(&slot->payload, &learnt, sizeof learnt);
     slot->payload_known = true;
   }
-  return std::bit_cast<Payload>(slot->payload);
+  Payload payload;
+  std::memcpy(static_cast<void*>(&payload), &slot->payload, sizeof payload);
+  return payload;
 }
 
 // A line's syllables, and the scan's memory, which the scans of the lines after it reuse.
