@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string_view>
+#include <utility>
 
 #include "text/display_literal.h"
 #include "text/text.h"
@@ -12,6 +14,10 @@
 namespace vantole {
 
 enum class TonePlacement { kOld, kNew };
+
+// Each rule by the name that vantole-check's --tone-placement and the browser's module take.
+inline constexpr std::pair<std::string_view, TonePlacement> kTonePlacementNames[] = {
+    {"old", TonePlacement::kOld}, {"new", TonePlacement::kNew}};
 
 namespace tone_placement_detail {
 

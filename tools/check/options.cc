@@ -13,6 +13,11 @@ namespace {
 template <typename T>
 using Choices = std::vector<std::pair<std::string, T>>;
 
+template <typename T, std::size_t n>
+Choices<T> ChoicesOf(const std::pair<std::string_view, T> (&names)[n]) {
+  return Choices<T>(std::begin(names), std::end(names));
+}
+
 // An option whose value is one of `choices`, named in the help as "a|b|c" and refused otherwise
 // with "takes a, b or c, not X".
 template <typename T>
@@ -52,11 +57,7 @@ void AddCheckOptions(CLI::App& app, CheckOptions& options) {
   AddChoiceOption<DocumentFormat>(app, "--format",
                                   "What the files are; auto (the default) goes by the extension:\n"
                                   ".md .markdown, .html .htm .xhtml, .tex; anything else is text",
-                                  {{"text", DocumentFormat::kText},
-                                   {"markdown", DocumentFormat::kMarkdown},
-                                   {"html", DocumentFormat::kHtml},
-                                   {"tex", DocumentFormat::kTex},
-                                   {"auto", DocumentFormat::kAuto}},
+                                  ChoicesOf(kDocumentFormatNames),
                                   [&options](DocumentFormat format) { options.format = format; });
   AddChoiceOption<ColumnUnit>(app, "--columns", "Columns in characters (the default) or bytes",
                               {{"chars", ColumnUnit::kChars}, {"bytes", ColumnUnit::kBytes}},
@@ -65,7 +66,7 @@ void AddCheckOptions(CLI::App& app, CheckOptions& options) {
       app, "--tone-placement",
       "Report a tone in oa, oe or uy placed by the other rule: old (hòa, thủy) or new\n"
       "(hoà, thuỷ)",
-      {{"old", TonePlacement::kOld}, {"new", TonePlacement::kNew}},
+      ChoicesOf(kTonePlacementNames),
       [&options](TonePlacement rule) { options.tone_placement = rule; });
   app.add_flag("--json", options.json, "One JSON object a line per finding");
   app.add_option("-j,--jobs", options.jobs,

@@ -2,12 +2,21 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include "check/document/checkable_text.h"
 
 namespace vantole {
 
 enum class DocumentFormat { kAuto, kText, kMarkdown, kHtml, kTex };
+
+// Each format by the name that vantole-check's --format and the browser's module take.
+inline constexpr std::pair<std::string_view, DocumentFormat> kDocumentFormatNames[] = {
+    {"text", DocumentFormat::kText},
+    {"markdown", DocumentFormat::kMarkdown},
+    {"html", DocumentFormat::kHtml},
+    {"tex", DocumentFormat::kTex},
+    {"auto", DocumentFormat::kAuto}};
 
 // The format of the file at `path` by its extension (.md .markdown, .html .htm .xhtml, .tex),
 // case aside; anything else is text.
