@@ -1,5 +1,6 @@
 #include "check/judge.h"
 
+#include <iterator>
 #include <utility>
 
 #include "check/judging_context.h"
@@ -43,89 +44,105 @@ Finding FindingAt(const WindowSyllable& syllable, TextView suggestion, Evidence 
 }
 
 // What a rule says of the judged syllable: nothing, leaving it to the next rule, or its
-// decision: a finding, or none where the syllable stands as written.
-struct Verdict {
-  bool decided = false;
-  std::optional<Finding> finding;
-};
-
-Verdict NoOpinion() {
-  return {};
-}
-Verdict Stands() {
-  return {true, std::nullopt};
-}
-Verdict Found(Finding finding) {
-  return {true, std::move(finding)};
-}
+// decision: the syllable stands as written, or it is found wrong. A small value, as most
+// syllables are judged by the first rules to stand.
+enum class Verdict { kNoOpinion, kStands, kFound };
 
 // The twin makes a compound or phrase here: a finding unless the written form makes one too or
 // the text makes the written form far likelier here.
 Verdict TwinMakesAWord(JudgingContext& context) {
-  const NearbyWords& words = context.TwinWords();
-  if (!words.Any()) return NoOpinion();
+  if (!context.TwinWords().Any()) return Verdict::kNoOpinion;
   if (context.Cleared() ||
       (context.TextKnows() && context.Weighing().twin_odds < 1 / kWrittenLikelierBy)) {
-    return Stands();
+    return Verdict::kStands;
   }
+  return Verdict::kFound;
+}
+
+Finding TwinsWord(JudgingContext& context) {
+  const NearbyWords& words = context.TwinWords();
   ShownWords shown{ShownWordsOf(words, context.window, context.at, context.Twin())};
-  return Found(FindingAt(context.judged, context.Twin(),
-                         words.FirstIsCompound() ? Evidence(CompoundEvidence{std::move(shown)})
-                                                 : Evidence(PhraseEvidence{std::move(shown)})));
+  return FindingAt(context.judged, context.Twin(),
+                   words.FirstIsCompound() ? Evidence(CompoundEvidence{std::move(shown)})
+                                           : Evidence(PhraseEvidence{std::move(shown)}));
 }
 
 // Without a compound to say what was meant, a spelling that nothing knows is no more likely a
 // swapped mark than any other slip: its twin is no fix to offer.
 Verdict NothingKnowsIt(JudgingContext& context) {
-  if (context.judged.code != 0 ||
-      TextCount(context.index.text, context.judged.text_code) >= kKnownToTheTextAt) {
-    return NoOpinion();
-  }
-  return Found(FindingAt(context.judged, {}, UnknownEvidence{}));
+  const bool known = context.judged.code != 0 ||
+                     TextCount(context.index.text, context.judged.text_code) >= kKnownToTheTextAt;
+  return known ? Verdict::kNoOpinion : Verdict::kFound;
+}
+
+Finding Unknown(JudgingContext& context) {
+  return FindingAt(context.judged, {}, UnknownEvidence{});
 }
 
 // Where the text knows either form, its counts here decide.
 Verdict TextMakesTheTwinLikelier(JudgingContext& context) {
-  if (!context.TextKnows()) return NoOpinion();
+  if (!context.TextKnows()) return Verdict::kNoOpinion;
   // Most twins the text never holds: their odds are bounded without weighing the pairs.
   if (!TwinOddsMayExceed(context.window, context.at, context.judged.text_code,
-                         context.TwinCodes().text, context.index.text, kTwinLikelierBy)) {
-    return Stands();
+                         context.TwinCodes().text, context.index.text, kTwinLikelierBy) ||
+      context.Weighing().twin_odds <= kTwinLikelierBy || context.Cleared()) {
+    return Verdict::kStands;
   }
+  return Verdict::kFound;
+}
+
+Finding Counted(JudgingContext& context) {
   const TextWeighing& weighed = context.Weighing();
-  if (weighed.twin_odds <= kTwinLikelierBy || context.Cleared()) return Stands();
   const auto counted = [&](TextView form) {
     return CountedForm(weighed, context.window, context.at, form);
   };
-  return Found(
-      FindingAt(context.judged, context.Twin(),
-                FrequencyEvidence{counted(context.Twin()), counted(context.judged.syllable.folded),
-                                  weighed.twin_count, weighed.written_count}));
+  return FindingAt(
+      context.judged, context.Twin(),
+      FrequencyEvidence{counted(context.Twin()), counted(context.judged.syllable.folded),
+                        weighed.twin_count, weighed.written_count});
 }
 
 // Without a reference text, the dictionary's compound counts stand for how common each form is.
 Verdict TwinFormsFarMoreWords(JudgingContext& context) {
   const std::vector<std::uint16_t>& counts = context.index.compound_counts;
   const SyllableCode twin = context.TwinCodes().dictionary;
-  if (twin == 0 || counts[twin] < kCommonerBy * (counts[context.judged.code] + 1) ||
-      context.Cleared()) {
-    return NoOpinion();
-  }
-  return Found(FindingAt(context.judged, context.Twin(), TwinCommonerEvidence{}));
+  const bool commoner =
+      twin != 0 && counts[twin] >= kCommonerBy * (counts[context.judged.code] + 1);
+  return commoner && !context.Cleared() ? Verdict::kFound : Verdict::kNoOpinion;
+}
+
+Finding TwinCommoner(JudgingContext& context) {
+  return FindingAt(context.judged, context.Twin(), TwinCommonerEvidence{});
 }
 
 // The rules in the order they are asked; the first that decides, decides. A new rule is one
 // entry here, and the kind of evidence it gives one type in evidence.h.
 struct Rule {
   const char* name;
-  Verdict (*apply)(JudgingContext&);
+  Verdict (*judge)(JudgingContext&);
+  // The finding, once `judge` has found the syllable wrong: from what the context holds by then.
+  Finding (*finding)(JudgingContext&);
 };
 constexpr Rule kRules[] = {
-    {"the twin makes a word here", TwinMakesAWord},
-    {"nothing knows the written form", NothingKnowsIt},
-    {"the text makes the twin far likelier", TextMakesTheTwinLikelier},
-    {"the twin forms far more words", TwinFormsFarMoreWords},
+    {"the twin makes a word here", TwinMakesAWord, TwinsWord},
+    {"nothing knows the written form", NothingKnowsIt, Unknown},
+    {"the text makes the twin far likelier", TextMakesTheTwinLikelier, Counted},
+    {"the twin forms far more words", TwinFormsFarMoreWords, TwinCommoner},
 };
+
+// The judgement of kRules[k] or, where it has no opinion, of the rules after it. Each rule is a
+// constant here, so that it is called directly.
+template <std::size_t k = 0>
+std::optional<Finding> AskFrom(JudgingContext& context) {
+  if constexpr (k == std::size(kRules)) {
+    return std::nullopt;
+  } else {
+    const Verdict verdict = kRules[k].judge(context);
+    if (verdict == Verdict::kFound) return kRules[k].finding(context);
+    if (verdict == Verdict::kStands) return std::nullopt;
+    return AskFrom<k + 1>(context);
+  }
+}
 
 }  // namespace
 
@@ -133,11 +150,7 @@ std::optional<Finding> Judge(std::span<const WindowSyllable> window, std::size_t
                              const EvidenceIndex& index) {
   if (!window[at].syllable.marked) return std::nullopt;
   JudgingContext context(window, at, index);
-  for (const Rule& rule : kRules) {
-    Verdict verdict = rule.apply(context);
-    if (verdict.decided) return std::move(verdict.finding);
-  }
-  return std::nullopt;
+  return AskFrom(context);
 }
 
 std::optional<Finding> JudgePlacement(const WindowSyllable& syllable, TonePlacement placement) {
