@@ -59,7 +59,7 @@ Verdict TwinMakesAWord(JudgingContext& context) {
   return Verdict::kFound;
 }
 
-Finding TwinsWord(JudgingContext& context) {
+Finding TwinsWordFinding(JudgingContext& context) {
   const NearbyWords& words = context.TwinWords();
   ShownWords shown{ShownWordsOf(words, context.window, context.at, context.Twin())};
   return FindingAt(context.judged, context.Twin(),
@@ -75,7 +75,7 @@ Verdict NothingKnowsIt(JudgingContext& context) {
   return known ? Verdict::kNoOpinion : Verdict::kFound;
 }
 
-Finding Unknown(JudgingContext& context) {
+Finding UnknownFinding(JudgingContext& context) {
   return FindingAt(context.judged, {}, UnknownEvidence{});
 }
 
@@ -91,7 +91,7 @@ Verdict TextMakesTheTwinLikelier(JudgingContext& context) {
   return Verdict::kFound;
 }
 
-Finding Counted(JudgingContext& context) {
+Finding FrequencyFinding(JudgingContext& context) {
   const TextWeighing& weighed = context.Weighing();
   const auto counted = [&](TextView form) {
     return CountedForm(weighed, context.window, context.at, form);
@@ -111,7 +111,7 @@ Verdict TwinFormsFarMoreWords(JudgingContext& context) {
   return commoner && !context.Cleared() ? Verdict::kFound : Verdict::kNoOpinion;
 }
 
-Finding TwinCommoner(JudgingContext& context) {
+Finding TwinCommonerFinding(JudgingContext& context) {
   return FindingAt(context.judged, context.Twin(), TwinCommonerEvidence{});
 }
 
@@ -124,10 +124,10 @@ struct Rule {
   Finding (*finding)(JudgingContext&);
 };
 constexpr Rule kRules[] = {
-    {"the twin makes a word here", TwinMakesAWord, TwinsWord},
-    {"nothing knows the written form", NothingKnowsIt, Unknown},
-    {"the text makes the twin far likelier", TextMakesTheTwinLikelier, Counted},
-    {"the twin forms far more words", TwinFormsFarMoreWords, TwinCommoner},
+    {"the twin makes a word here", TwinMakesAWord, TwinsWordFinding},
+    {"nothing knows the written form", NothingKnowsIt, UnknownFinding},
+    {"the text makes the twin far likelier", TextMakesTheTwinLikelier, FrequencyFinding},
+    {"the twin forms far more words", TwinFormsFarMoreWords, TwinCommonerFinding},
 };
 
 // The judgement of kRules[k] or, where it has no opinion, of the rules after it. Each rule is a
