@@ -38,12 +38,18 @@ class JudgingContext {
   // The twin's codes: those looked up with the written form's when that is known.
   SyllableCodes TwinCodes() const { return twin_codes_; }
   const NearbyWords& TwinWords() {
-    if (!twin_words_) twin_words_.emplace(window, at, TwinCodes().dictionary, true, index);
-    return *twin_words_;
+    if (!twin_words_found_) {
+      FindNearbyWords(window, at, TwinCodes().dictionary, true, index, twin_words_);
+      twin_words_found_ = true;
+    }
+    return twin_words_;
   }
   const NearbyWords& WrittenWords() {
-    if (!written_words_) written_words_.emplace(window, at, judged.code, false, index);
-    return *written_words_;
+    if (!written_words_found_) {
+      FindNearbyWords(window, at, judged.code, false, index, written_words_);
+      written_words_found_ = true;
+    }
+    return written_words_;
   }
   // Whether the written form makes a compound or phrase here, which clears it whatever else
   // speaks against it. Rules ask it last, as few syllables come that far.
@@ -73,8 +79,12 @@ class JudgingContext {
 
   std::optional<Text> twin_;
   SyllableCodes twin_codes_;
-  std::optional<NearbyWords> twin_words_;
-  std::optional<NearbyWords> written_words_;
+  // Found into place when first asked: moved in from a returned value, they cost a few per cent
+  // of the whole check.
+  bool twin_words_found_ = false;
+  bool written_words_found_ = false;
+  NearbyWords twin_words_;
+  NearbyWords written_words_;
   std::optional<bool> text_knows_;
   std::optional<TextWeighing> weighing_;
 };
