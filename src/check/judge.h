@@ -21,8 +21,8 @@ inline constexpr std::size_t kLookAhead = 2;
 // makes the written form far likelier here); failing that, when neither the dictionary nor the text
 // knows it (an unknown syllable, no twin offered); or when the twin is far likelier by the
 // reference text's counts with these neighbours (by the dictionary's compound counts when the
-// text knows neither). The window must hold the syllables up to `at` + kLookAhead that belong to
-// its phrase.
+// text knows neither): the rules of judge.cc's table, in that order. The window must hold the
+// syllables up to `at` + kLookAhead that belong to its phrase.
 std::optional<Finding> Judge(std::span<const WindowSyllable> window, std::size_t at,
                              const EvidenceIndex& index);
 
