@@ -9,6 +9,12 @@ namespace {
 // Added to both syllables' counts, so that one seen once is not taken for infinitely likelier
 // than one never seen.
 constexpr double kUnigramPrior = 1;
+// Taken off each pair's count and given to the neighbours never seen beside the form (absolute
+// discounting, one discount for a pair seen once and one for the others), so that a pair seen
+// once says little against a far commoner syllable: "nút sữa" seen once is no proof against
+// "nút sửa". Chosen on the tuning slice.
+constexpr double kOnceDiscount = 1.0;
+constexpr double kPairDiscount = 0.75;
 
 // Whether window[at] has a neighbour on one side joined to it, which the weighing asks about.
 bool HasNeighbour(std::span<const WindowSyllable> window, std::size_t at, bool before) {
@@ -16,24 +22,27 @@ bool HasNeighbour(std::span<const WindowSyllable> window, std::size_t at, bool b
                 : at + 1 < window.size() && window[at + 1].syllable.joined;
 }
 
-// How many different syllables the syllable of `code`, seen in the text, has beside it on one
-// side; a form never seen with a neighbour on this side still keeps room for one.
-double KindsBeside(const TextFrequencyIndex& text, SyllableCode code, bool before) {
-  return std::max<std::uint32_t>(1, before ? text.kinds_before[code - 1] : KindsAfter(text, code));
+// What the discounts of the syllable of `code`, seen in the text, free for the neighbours on one
+// side that it was never seen with: a form seen with many different neighbours, most of them
+// once, keeps much for a new one; a form never seen with a neighbour on this side still keeps
+// one discount.
+double Freed(const TextFrequencyIndex& text, SyllableCode code, bool before) {
+  const std::uint32_t kinds = before ? text.kinds_before[code - 1] : KindsAfter(text, code);
+  const std::uint32_t once = before ? text.once_before[code - 1] : text.once_after[code - 1];
+  return kinds == 0 ? kPairDiscount : kOnceDiscount * once + kPairDiscount * (kinds - once);
 }
 
 // The chance of the syllable `neighbour` beside the syllable `form` (before it when `before`),
-// from the pair counts, falling back on the neighbour's share of all text as far as the form's
-// company is open (Witten-Bell): a form seen with many different neighbours is likely to meet a
-// new one. Both are TextIndexOf's codes.
+// from the pair counts less their discount, with what the discounts free spread over all
+// neighbours by their share of all text. Both are TextIndexOf's codes.
 double NeighbourChance(const TextFrequencyIndex& text, SyllableCode form, SyllableCode neighbour,
                        bool before, double share, std::uint32_t& pair_count) {
   const double seen = TextCount(text, form);
   pair_count = 0;
   if (seen == 0) return share;
   pair_count = before ? TextPairCount(text, neighbour, form) : TextPairCount(text, form, neighbour);
-  const double kinds = KindsBeside(text, form, before);
-  return (pair_count + kinds * share) / (seen + kinds);
+  const double discount = pair_count == 1 ? kOnceDiscount : kPairDiscount;
+  return (std::max(pair_count - discount, 0.0) + Freed(text, form, before) * share) / seen;
 }
 
 }  // namespace
@@ -76,13 +85,12 @@ bool TwinOddsMayExceed(std::span<const WindowSyllable> window, std::size_t at,
   const std::uint32_t written_count = TextCount(text, written_code);
   if (TextCount(text, twin_code) != 0 || written_count == 0) return true;
   // A twin never seen has the neighbour's share for its chance beside it, and the written form
-  // at least its kinds' part of that share, its pair count being at least 0: each neighbour
-  // multiplies the odds by at most (seen + kinds) / kinds.
+  // at least the part of that share that its discounts free: each neighbour multiplies the odds
+  // by at most seen / freed.
   double bound = kUnigramPrior / (written_count + kUnigramPrior);
   for (const bool before : {true, false}) {
     if (!HasNeighbour(window, at, before)) continue;
-    const double kinds = KindsBeside(text, written_code, before);
-    bound *= (written_count + kinds) / kinds;
+    bound *= written_count / Freed(text, written_code, before);
   }
   // The odds and the bound are each rounded along the way: a margin far above that keeps the
   // answer the one the odds themselves would give.

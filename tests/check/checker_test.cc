@@ -97,14 +97,24 @@ TEST(CheckText, WeighsTheWrittenFormAgainstItsTwinByTheReferenceText) {
 
 TEST(CheckText, WeighsATwinThatTheTextNeverHoldsByTheWrittenFormsCompany) {
   // bả is seen 59 times, always before cơm: beside two neighbours it has never had, its chance
-  // falls far enough that its twin, never seen, comes out 60 times likelier, just over the bar;
-  // beside one, not.
+  // falls far enough that its twin, never seen, comes out far likelier; beside one, not.
   EvidenceIndex index = FixtureIndex({});
   AddFixtureText(index, Repeated("bả cơm", 59));
   EXPECT_THAT(CheckLines("đi bả nước", index),
               ElementsAre("t:1:4: bả -> bã (bã 0 times in the reference text, bả 59)"));
   EXPECT_THAT(CheckLines("bả nước", index), IsEmpty());
   EXPECT_THAT(CheckLines("đi bả cơm", index), IsEmpty());
+}
+
+TEST(CheckText, APairSeenOnceDoesNotOutweighAFarCommonerSyllable) {
+  // sửa is five times commoner than sữa, which is seen once after nút: a pair seen once is no
+  // proof, one seen again and again is.
+  for (const auto& [times, findings] : {std::pair{1, 0u}, std::pair{5, 1u}}) {
+    EvidenceIndex index = FixtureIndex({});
+    AddFixtureText(index, Repeated("nút sữa", times) + Repeated("uống sữa", 20 - times) +
+                              Repeated("sửa lỗi", 100));
+    EXPECT_EQ(CheckLines("bấm nút sửa", index).size(), findings) << times;
+  }
 }
 
 TEST(CheckText, TakesNoCompoundOfTheTwinWithANeighbourThatBelongsToAnotherWord) {

@@ -15,13 +15,18 @@ struct ToneCase {
 
 TEST(WithTone, ChangesTheMarkOfTheVowelThatBearsIt) {
   const ToneCase cases[] = {
-      {"nhiểu"_dc, Tone::kHuyen, "nhiều"_dc}, {"nhiểu"_dc, Tone::kNga, "nhiễu"_dc},
-      {"cũa"_dc, Tone::kHoi, "của"_dc},       {"cũa"_dc, Tone::kLevel, "cua"_dc},
-      {"hoả"_dc, Tone::kNang, "hoạ"_dc},      {"hỏa"_dc, Tone::kSac, "hóa"_dc},
-      {"ỷ"_dc, Tone::kNang, "ỵ"_dc},          {"ưỡn"_dc, Tone::kSac, "ướn"_dc},
+      {"nhiểu"_dc, Tone::kHuyen, "nhiều"_dc},
+      {"nhiểu"_dc, Tone::kNga, "nhiễu"_dc},
+      {"cũa"_dc, Tone::kHoi, "của"_dc},
+      {"cũa"_dc, Tone::kLevel, "cua"_dc},
+      {"hoả"_dc, Tone::kNang, "hoạ"_dc},
+      {"hỏa"_dc, Tone::kSac, "hóa"_dc},
+      {"ỷ"_dc, Tone::kNang, "ỵ"_dc},
+      {"ưỡn"_dc, Tone::kSac, "ướn"_dc},
       {"mả"_dc, Tone::kHoi, "mả"_dc},
       // No vowel bears a tone: there is no mark to change.
-      {"ma"_dc, Tone::kSac, std::nullopt},    {"ươn"_dc, Tone::kHoi, std::nullopt},
+      {"ma"_dc, Tone::kSac, std::nullopt},
+      {"ươn"_dc, Tone::kHoi, std::nullopt},
       {""_dc, Tone::kHoi, std::nullopt},
   };
   for (const ToneCase& c : cases) {
