@@ -1,6 +1,8 @@
 #include "check/finding.h"
 
+#include <concepts>
 #include <nlohmann/json.hpp>
+#include <variant>
 
 #include "check/utf8_validation.h"
 #include "text/escaped.h"
@@ -33,59 +35,63 @@ std::string WithThousands(std::uint32_t n) {
   return out;
 }
 
+using Json = nlohmann::ordered_json;
+
+// Each kind's text and its fields in JSON: a new kind of evidence needs an overload of both, or
+// the visits below do not compile.
+
+std::string Reason(const ShownWords& shown, const Finding&) {
+  std::string out;
+  for (std::size_t i = 0; i < shown.words.size(); ++i) {
+    if (i > 0) out += ", ";
+    out += ToUtf8(shown.words[i]);
+  }
+  return out;
+}
+
+std::string Reason(const FrequencyEvidence& counted, const Finding&) {
+  return ToUtf8(counted.counted_twin) + ' ' + WithThousands(counted.twin_count) +
+         " times in the reference text, " + ToUtf8(counted.counted_written) + ' ' +
+         WithThousands(counted.written_count);
+}
+
+std::string Reason(const TwinCommonerEvidence&, const Finding& finding) {
+  return ToUtf8(finding.suggestion) + " forms far more words";
+}
+
+std::string Reason(const UnknownEvidence&, const Finding&) {
+  return "not a known syllable";
+}
+
+std::string Reason(const TonePlacementEvidence& placed, const Finding&) {
+  return std::string("tone placement: ") +
+         (placed.placement == TonePlacement::kNew ? "new" : "old");
+}
+
+void AddFields(Json& json, const ShownWords& shown) {
+  for (const Text& word : shown.words) json["evidence"].push_back(ToUtf8(word));
+}
+
+void AddFields(Json& json, const FrequencyEvidence& counted) {
+  json["counts"] =
+      Json::array({Json::array({ToUtf8(counted.counted_twin), counted.twin_count}),
+                   Json::array({ToUtf8(counted.counted_written), counted.written_count})});
+}
+
+// The kinds that JSON shows by their name and text alone.
+template <class Kind>
+requires std::same_as<Kind, TwinCommonerEvidence> || std::same_as<Kind, UnknownEvidence> ||
+    std::same_as<Kind, TonePlacementEvidence>
+void AddFields(Json&, const Kind&) {}
+
 }  // namespace
 
-const char* EvidenceKindName(EvidenceKind kind) {
-  switch (kind) {
-    case EvidenceKind::kCompound:
-      return "compound";
-    case EvidenceKind::kPhrase:
-      return "phrase";
-    case EvidenceKind::kTextFrequency:
-      return "frequency";
-    case EvidenceKind::kTwinCommoner:
-      return "twin-commoner";
-    case EvidenceKind::kUnknown:
-      return "unknown";
-    case EvidenceKind::kTonePlacement:
-      return "tone-placement";
-  }
-  return "";
-}
-
-bool IsStrong(const Finding& finding) {
-  return finding.kind == EvidenceKind::kCompound || finding.kind == EvidenceKind::kPhrase;
-}
-
 std::string EvidenceText(const Finding& finding) {
-  switch (finding.kind) {
-    case EvidenceKind::kCompound:
-    case EvidenceKind::kPhrase: {
-      std::string out;
-      for (std::size_t i = 0; i < finding.evidence.size(); ++i) {
-        if (i > 0) out += ", ";
-        out += ToUtf8(finding.evidence[i]);
-      }
-      return out;
-    }
-    case EvidenceKind::kTextFrequency:
-      return ToUtf8(finding.counted_twin) + ' ' + WithThousands(finding.twin_count) +
-             " times in the reference text, " + ToUtf8(finding.counted_written) + ' ' +
-             WithThousands(finding.written_count);
-    case EvidenceKind::kTwinCommoner:
-      return ToUtf8(finding.suggestion) + " forms far more words";
-    case EvidenceKind::kUnknown:
-      return "not a known syllable";
-    case EvidenceKind::kTonePlacement:
-      return std::string("tone placement: ") + (finding.new_placement ? "new" : "old");
-  }
-  return "";
+  return std::visit([&](const auto& kind) { return Reason(kind, finding); }, finding.evidence);
 }
 
 std::string FindingMessage(const Finding& finding) {
-  if (finding.kind == EvidenceKind::kUnknown) {
-    return ToUtf8(finding.written) + ": " + EvidenceText(finding);
-  }
+  if (finding.suggestion.empty()) return ToUtf8(finding.written) + ": " + EvidenceText(finding);
   return ToUtf8(finding.written) + " -> " + ToUtf8(finding.suggestion) + " (" +
          EvidenceText(finding) + ")";
 }
@@ -99,7 +105,7 @@ std::string FormatFinding(std::string_view file, const LocatedFinding& located, 
 
 std::string FormatFindingJson(std::string_view file, const LocatedFinding& located) {
   const Finding& finding = located.finding;
-  nlohmann::ordered_json json;
+  Json json;
   const bool utf8_name = !FindInvalidUtf8(file);
   json["file"] = utf8_name ? std::string(file) : LossyUtf8(file);
   if (!utf8_name) json["file_hex"] = HexBytes(file);
@@ -111,18 +117,11 @@ std::string FormatFindingJson(std::string_view file, const LocatedFinding& locat
   json["byte_column"] = located.begin.byte_column;
   json["end_byte_column"] = located.end.byte_column;
   json["word"] = ToUtf8(finding.written);
-  json["suggestion"] = finding.kind == EvidenceKind::kUnknown
-                           ? nlohmann::ordered_json(nullptr)
-                           : nlohmann::ordered_json(ToUtf8(finding.suggestion));
-  json["evidence_kind"] = EvidenceKindName(finding.kind);
-  json["evidence"] = nlohmann::json::array();
-  for (const Text& item : finding.evidence) json["evidence"].push_back(ToUtf8(item));
-  if (finding.kind == EvidenceKind::kTextFrequency) {
-    using Array = nlohmann::ordered_json;
-    json["counts"] =
-        Array::array({Array::array({ToUtf8(finding.counted_twin), finding.twin_count}),
-                      Array::array({ToUtf8(finding.counted_written), finding.written_count})});
-  }
+  json["suggestion"] =
+      finding.suggestion.empty() ? Json(nullptr) : Json(ToUtf8(finding.suggestion));
+  json["evidence_kind"] = EvidenceKindName(finding.evidence);
+  json["evidence"] = Json::array();  // the words shown, empty for the kinds that show none
+  std::visit([&](const auto& kind) { AddFields(json, kind); }, finding.evidence);
   json["reason"] = EvidenceText(finding);
   return json.dump() + '\n';
 }

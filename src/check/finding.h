@@ -2,51 +2,28 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "check/document/source_lines.h"
+#include "check/evidence.h"
 #include "text/text.h"
 
 namespace vantole {
 
-// What a finding rests on.
-enum class EvidenceKind {
-  kCompound,       // the twin makes a two-syllable word with a neighbour
-  kPhrase,         // the twin ends a longer word with the syllables before it
-  kTextFrequency,  // the twin is far likelier in the reference text, here with its neighbours
-  kTwinCommoner,   // no text knows either: the twin is part of far more words
-  kUnknown,        // neither the dictionary nor the text knows the written form
-  kTonePlacement,  // a style finding: the tone is placed by the other rule than the one asked
-};
-
-// "compound", "phrase", "frequency", "twin-commoner", "unknown", "tone-placement".
-const char* EvidenceKindName(EvidenceKind kind);
-
 struct Finding {
   Text written;     // the syllable as written
-  Text suggestion;  // its twin, in the same case; empty for kUnknown
-  EvidenceKind kind = EvidenceKind::kCompound;
-  // kCompound and kPhrase: the compounds or phrases, lower case, that the twin makes here, the
-  // compounds first.
-  std::vector<Text> evidence;
-  // kTextFrequency: the twin and the written form as counted, lower case, alone or with a
-  // neighbour, and how often each occurs in the reference text.
-  Text counted_twin;
-  Text counted_written;
-  std::uint32_t twin_count = 0;
-  std::uint32_t written_count = 0;
-  bool new_placement = false;  // kTonePlacement: the rule asked for places the tone last
+  Text suggestion;  // in the same case; empty where there is none to offer
+  Evidence evidence;
   // Offsets in the checked text of the syllable's first byte and past its last.
   std::size_t offset = 0;
   std::size_t end_offset = 0;
 };
 
-// Whether the evidence is strong enough to change the text without asking: a word of the
-// dictionary around the syllable, not counts of the spellings or of the reference text.
-bool IsStrong(const Finding& finding);
+// Whether the evidence is strong enough to change the text without asking.
+inline bool IsStrong(const Finding& finding) {
+  return IsStrong(finding.evidence);
+}
 
 // A finding placed in its document.
 struct LocatedFinding {
@@ -76,9 +53,9 @@ std::string FormatFinding(std::string_view file, const LocatedFinding& located, 
 // The same as one JSON object on one line: file (and file_hex, the name's bytes in hexadecimal,
 // when it is not UTF-8), line, column, offset, end_column, end_offset (columns in characters,
 // offsets in bytes from the file's start), byte_column, end_byte_column, word, suggestion (null
-// for an unknown syllable), evidence_kind (EvidenceKindName), evidence (the compounds and
-// phrases), for "frequency" counts: [[twin, count], [written, count]], and reason (the text in
-// the parentheses of the line form).
+// where there is none, as for an unknown syllable), evidence_kind (EvidenceKindName), evidence (the
+// compounds and phrases), for "frequency" counts: [[twin, count], [written, count]], and reason
+// (the text in the parentheses of the line form).
 std::string FormatFindingJson(std::string_view file, const LocatedFinding& located);
 
 }  // namespace vantole

@@ -1,11 +1,9 @@
 #include "check/judge.h"
 
-#include <algorithm>
+#include <utility>
 
+#include "check/judging_context.h"
 #include "check/letter_codes.h"
-#include "check/text_counts.h"
-#include "check/text_weighing.h"
-#include "text/tone_swap.h"
 
 namespace vantole {
 
@@ -21,70 +19,10 @@ constexpr double kWrittenLikelierBy = 7.38905609893065;
 // A syllable that the dictionary lacks is known to the reference text from this many
 // occurrences: one alone is as likely a slip of the text ("bao nhiểu tuổi").
 constexpr std::uint32_t kKnownToTheTextAt = 2;
-
-bool Joined(std::span<const WindowSyllable> window, std::size_t k) {
-  return k < window.size() && window[k].syllable.joined;
-}
-
-// Whether window[k] forms a compound of the dictionary with window[other], its neighbour on the
-// far side from the judged syllable.
-bool FormsWordBeyond(std::span<const WindowSyllable> window, std::size_t k, std::size_t other,
-                     const EvidenceIndex& index) {
-  if (other >= window.size()) return false;
-  const std::size_t first = std::min(k, other);
-  return Joined(window, first + 1) &&
-         (HasCompound(index, window[first].code, window[first + 1].code) ||
-          IsListedCompound(index.text, window[first].syllable.key, window[first + 1].syllable.key));
-}
-
-// The compounds and phrases that a spelling with `code`, standing at window[at], makes with the
-// syllables around it, found by code alone: their text is made only for a finding. For a twin,
-// a compound with a neighbour that forms a word with its other neighbour is no evidence: in
-// "bộ sửa hộp thoại", "hộp" belongs to "hộp thoại", not to "sữa".
-struct Evidence {
-  bool before = false;  // a compound with window[at - 1]
-  bool after = false;   // a compound with window[at + 1]
-  // Of each phrase that ends here, in the dictionary's order, how many syllables come before it.
-  std::vector<std::size_t> phrases;
-
-  bool Any() const { return before || after || !phrases.empty(); }
-};
-
-Evidence EvidenceFor(std::span<const WindowSyllable> window, std::size_t at, SyllableCode code,
-                     bool twin, const EvidenceIndex& index) {
-  Evidence evidence;
-  if (code == 0) return evidence;
-  evidence.before = at > 0 && Joined(window, at) && HasCompound(index, window[at - 1].code, code) &&
-                    !(twin && at > 1 && FormsWordBeyond(window, at - 1, at - 2, index));
-  evidence.after = Joined(window, at + 1) && HasCompound(index, code, window[at + 1].code) &&
-                   !(twin && FormsWordBeyond(window, at + 1, at + 2, index));
-  for (const IndexedPhrase& phrase : PhrasesEndingIn(index, code)) {
-    const std::size_t n = phrase.before.size();
-    if (n == 0 || n > at) continue;
-    bool matches = true;
-    for (std::size_t k = 0; k < n && matches; ++k) {
-      const WindowSyllable& before = window[at - n + k];
-      matches = before.code == phrase.before[k] && window[at - n + k + 1].syllable.joined;
-    }
-    if (matches) evidence.phrases.push_back(n);
-  }
-  return evidence;
-}
-
-// The evidence as shown, lower case, with `form` at window[at]: the compounds first.
-std::vector<Text> Shown(const Evidence& evidence, std::span<const WindowSyllable> window,
-                        std::size_t at, TextView form) {
-  const auto text_of = [&](std::size_t k) { return Text(window[k].syllable.folded); };
-  std::vector<Text> shown;
-  if (evidence.before) shown.push_back(text_of(at - 1) + ' ' + Text(form));
-  if (evidence.after) shown.push_back(Text(form) + ' ' + text_of(at + 1));
-  for (const std::size_t n : evidence.phrases) {
-    Text phrase;
-    for (std::size_t k = at - n; k < at; ++k) phrase += text_of(k) + ' ';
-    shown.push_back(phrase + Text(form));
-  }
-  return shown;
-}
+// With no reference text: a twin part of this many times more two-syllable words than the
+// written form is taken for the common spelling; the written form counts one more, so that a
+// twin with a handful of words does not beat one with none.
+constexpr int kCommonerBy = 20;
 
 // `twin` written in the case of `written`, letter by letter.
 Text InCaseOf(TextView written, TextView twin) {
@@ -98,82 +36,108 @@ Text InCaseOf(TextView written, TextView twin) {
 }
 
 // A finding for `syllable`, with `suggestion` (lower case) in the case it is written in.
-Finding FindingAt(const WindowSyllable& syllable, TextView suggestion) {
-  Finding finding;
-  finding.offset = syllable.line_offset + syllable.syllable.begin;
-  finding.end_offset = syllable.line_offset + syllable.syllable.end;
-  finding.written = syllable.syllable.written;
-  finding.suggestion = InCaseOf(syllable.syllable.written, suggestion);
-  return finding;
+Finding FindingAt(const WindowSyllable& syllable, TextView suggestion, Evidence evidence) {
+  return {Text(syllable.syllable.written), InCaseOf(syllable.syllable.written, suggestion),
+          std::move(evidence), syllable.line_offset + syllable.syllable.begin,
+          syllable.line_offset + syllable.syllable.end};
 }
 
-// With no reference text: a twin part of this many times more two-syllable words than the
-// written form is taken for the common spelling; the written form counts one more, so that a
-// twin with a handful of words does not beat one with none.
-constexpr int kCommonerBy = 20;
+// What a rule says of the judged syllable: nothing, leaving it to the next rule, or its
+// decision: a finding, or none where the syllable stands as written.
+struct Verdict {
+  bool decided = false;
+  std::optional<Finding> finding;
+};
 
-bool FarCommoner(const EvidenceIndex& index, SyllableCode twin, SyllableCode written) {
-  return index.compound_counts[twin] >= kCommonerBy * (index.compound_counts[written] + 1);
+Verdict NoOpinion() {
+  return {};
 }
+Verdict Stands() {
+  return {true, std::nullopt};
+}
+Verdict Found(Finding finding) {
+  return {true, std::move(finding)};
+}
+
+// The twin makes a compound or phrase here: a finding unless the written form makes one too or
+// the text makes the written form far likelier here.
+Verdict TwinMakesAWord(JudgingContext& context) {
+  const NearbyWords& words = context.TwinWords();
+  if (!words.Any()) return NoOpinion();
+  if (context.Cleared() ||
+      (context.TextKnows() && context.Weighing().twin_odds < 1 / kWrittenLikelierBy)) {
+    return Stands();
+  }
+  ShownWords shown{ShownWordsOf(words, context.window, context.at, context.Twin())};
+  return Found(FindingAt(context.judged, context.Twin(),
+                         words.FirstIsCompound() ? Evidence(CompoundEvidence{std::move(shown)})
+                                                 : Evidence(PhraseEvidence{std::move(shown)})));
+}
+
+// Without a compound to say what was meant, a spelling that nothing knows is no more likely a
+// swapped mark than any other slip: its twin is no fix to offer.
+Verdict NothingKnowsIt(JudgingContext& context) {
+  if (context.judged.code != 0 ||
+      TextCount(context.index.text, context.judged.text_code) >= kKnownToTheTextAt) {
+    return NoOpinion();
+  }
+  return Found(FindingAt(context.judged, {}, UnknownEvidence{}));
+}
+
+// Where the text knows either form, its counts here decide.
+Verdict TextMakesTheTwinLikelier(JudgingContext& context) {
+  if (!context.TextKnows()) return NoOpinion();
+  // Most twins the text never holds: their odds are bounded without weighing the pairs.
+  if (!TwinOddsMayExceed(context.window, context.at, context.judged.text_code,
+                         context.TwinCodes().text, context.index.text, kTwinLikelierBy)) {
+    return Stands();
+  }
+  const TextWeighing& weighed = context.Weighing();
+  if (weighed.twin_odds <= kTwinLikelierBy || context.Cleared()) return Stands();
+  const auto counted = [&](TextView form) {
+    return CountedForm(weighed, context.window, context.at, form);
+  };
+  return Found(
+      FindingAt(context.judged, context.Twin(),
+                FrequencyEvidence{counted(context.Twin()), counted(context.judged.syllable.folded),
+                                  weighed.twin_count, weighed.written_count}));
+}
+
+// Without a reference text, the dictionary's compound counts stand for how common each form is.
+Verdict TwinFormsFarMoreWords(JudgingContext& context) {
+  const std::vector<std::uint16_t>& counts = context.index.compound_counts;
+  const SyllableCode twin = context.TwinCodes().dictionary;
+  if (twin == 0 || counts[twin] < kCommonerBy * (counts[context.judged.code] + 1) ||
+      context.Cleared()) {
+    return NoOpinion();
+  }
+  return Found(FindingAt(context.judged, context.Twin(), TwinCommonerEvidence{}));
+}
+
+// The rules in the order they are asked; the first that decides, decides. A new rule is one
+// entry here, and the kind of evidence it gives one type in evidence.h.
+struct Rule {
+  const char* name;
+  Verdict (*apply)(JudgingContext&);
+};
+constexpr Rule kRules[] = {
+    {"the twin makes a word here", TwinMakesAWord},
+    {"nothing knows the written form", NothingKnowsIt},
+    {"the text makes the twin far likelier", TextMakesTheTwinLikelier},
+    {"the twin forms far more words", TwinFormsFarMoreWords},
+};
 
 }  // namespace
 
 std::optional<Finding> Judge(std::span<const WindowSyllable> window, std::size_t at,
                              const EvidenceIndex& index) {
-  const ScannedSyllable& syllable = window[at].syllable;
-  if (!syllable.marked) return std::nullopt;
-  const TextFrequencyIndex& text = index.text;
-  const SyllableCode written_in_text = window[at].text_code;
-  // A compound or phrase of the written form here clears it whatever else speaks against it;
-  // asked last, as few syllables come that far.
-  const auto cleared = [&] { return EvidenceFor(window, at, window[at].code, false, index).Any(); };
-  // The twin as written here, made for a finding alone, and its codes, looked up with the
-  // written form's when that is known.
-  const auto twin = [&] { return SwapTone(syllable.folded); };
-  const bool known = window[at].code != 0 || written_in_text != 0;
-  const SyllableCodes twin_codes = known ? window[at].twin : CodesOf(index, SwapTone(syllable.key));
-  const SyllableCode twin_code = twin_codes.dictionary;
-  const Evidence evidence = EvidenceFor(window, at, twin_code, true, index);
-  const SyllableCode twin_in_text = twin_codes.text;
-  const bool text_knows = TextCount(text, twin_in_text) > 0 || TextCount(text, written_in_text) > 0;
-  const auto weigh = [&] { return WeighByText(window, at, written_in_text, twin_in_text, text); };
-  if (evidence.Any()) {
-    if (cleared() || (text_knows && weigh().twin_odds < 1 / kWrittenLikelierBy)) {
-      return std::nullopt;
-    }
-    Finding finding = FindingAt(window[at], twin());
-    finding.evidence = Shown(evidence, window, at, twin());
-    const Text& first = finding.evidence.front();
-    if (first.find(' ') != first.rfind(' ')) finding.kind = EvidenceKind::kPhrase;
-    return finding;
+  if (!window[at].syllable.marked) return std::nullopt;
+  JudgingContext context(window, at, index);
+  for (const Rule& rule : kRules) {
+    Verdict verdict = rule.apply(context);
+    if (verdict.decided) return std::move(verdict.finding);
   }
-  // Without a compound to say what was meant, a spelling that nothing knows is no more likely a
-  // swapped mark than any other slip: its twin is no fix to offer.
-  if (window[at].code == 0 && TextCount(text, written_in_text) < kKnownToTheTextAt) {
-    Finding finding = FindingAt(window[at], {});
-    finding.kind = EvidenceKind::kUnknown;
-    return finding;
-  }
-  if (text_knows) {
-    if (!TwinOddsMayExceed(window, at, written_in_text, twin_in_text, text, kTwinLikelierBy)) {
-      return std::nullopt;
-    }
-    const TextWeighing weighed = weigh();
-    if (weighed.twin_odds <= kTwinLikelierBy || cleared()) return std::nullopt;
-    Finding finding = FindingAt(window[at], twin());
-    finding.kind = EvidenceKind::kTextFrequency;
-    finding.counted_twin = CountedForm(weighed, window, at, twin());
-    finding.counted_written = CountedForm(weighed, window, at, syllable.folded);
-    finding.twin_count = weighed.twin_count;
-    finding.written_count = weighed.written_count;
-    return finding;
-  }
-  if (twin_code == 0 || !FarCommoner(index, twin_code, window[at].code) || cleared()) {
-    return std::nullopt;
-  }
-  Finding finding = FindingAt(window[at], twin());
-  finding.kind = EvidenceKind::kTwinCommoner;
-  return finding;
+  return std::nullopt;
 }
 
 std::optional<Finding> JudgePlacement(const WindowSyllable& syllable, TonePlacement placement) {
@@ -181,10 +145,7 @@ std::optional<Finding> JudgePlacement(const WindowSyllable& syllable, TonePlacem
   if (!PlaceToneIn(placed, placement) || placed == syllable.syllable.folded) {
     return std::nullopt;
   }
-  Finding finding = FindingAt(syllable, placed);
-  finding.kind = EvidenceKind::kTonePlacement;
-  finding.new_placement = placement == TonePlacement::kNew;
-  return finding;
+  return FindingAt(syllable, placed, TonePlacementEvidence{placement});
 }
 
 }  // namespace vantole

@@ -127,6 +127,39 @@ TEST(CheckText, DropsACompoundOfTheTwinWhereTheTextSpeaksForTheWrittenForm) {
   EXPECT_THAT(CheckLines("đã thương", TextIndex()), IsEmpty());
 }
 
+// A dictionary without a reference text in which "mả" is part of `twin` compounds, none with
+// "số", and "mã" of `written` (0 or 1: "mã số"), known also from the phrase "xe pháo mã".
+EvidenceIndex CommonerIndex(int written, int twin) {
+  std::vector<std::string> compounds;
+  if (written == 1) compounds.push_back("mã số");
+  for (const char consonant : std::string_view("bcdghklnprtvx")) {
+    for (const char vowel : std::string_view("aoiue")) {
+      if (static_cast<int>(compounds.size()) - written == twin) break;
+      compounds.push_back(std::string("mả ") + consonant + vowel);
+    }
+  }
+  return FixtureIndex(compounds, {"xe pháo mã"});
+}
+
+TEST(CheckText, WithoutTheTextTakesATwinInFarMoreCompoundsForTheCommonSpelling) {
+  const struct {
+    int written, twin;
+    std::string_view text;
+    bool found;
+  } cases[] = {
+      {0, 20, "mã", true},  {0, 19, "mã", false},    {1, 40, "mã", true},
+      {1, 39, "mã", false}, {1, 40, "mã số", false},  // the written form's compound clears it
+  };
+  for (const auto& c : cases) {
+    const std::vector<std::string> found = CheckLines(c.text, CommonerIndex(c.written, c.twin));
+    if (c.found) {
+      EXPECT_THAT(found, ElementsAre("t:1:1: mã -> mả (mả forms far more words)")) << c.twin;
+    } else {
+      EXPECT_THAT(found, IsEmpty()) << c.written << ' ' << c.twin << ' ' << c.text;
+    }
+  }
+}
+
 TEST(CheckText, TakesBothTonePlacementsForOneWordAndReportsTheOtherOnRequest) {
   const EvidenceIndex index = FixtureIndex({"hỏa hoạn", "thủy thủ"});
   EXPECT_THAT(CheckLines("hõa hoạn, hoã hoạn", index),

@@ -14,19 +14,14 @@ LocatedFinding Sample() {
   Finding finding;
   finding.written = Text("Mã"_dc);
   finding.suggestion = Text("Mả"_dc);
-  finding.evidence = {Text("mồ mả"_dc), Text("mả táng"_dc)};
+  finding.evidence = CompoundEvidence{{{Text("mồ mả"_dc), Text("mả táng"_dc)}}};
   return {finding, {3, 14, 16, 14, 40}, {3, 16, 19, 16, 43}};
 }
 
 LocatedFinding CountedSample() {
   LocatedFinding located = Sample();
   Finding& finding = located.finding;
-  finding.evidence.clear();
-  finding.kind = EvidenceKind::kTextFrequency;
-  finding.counted_twin = Text("mồ mả"_dc);
-  finding.counted_written = Text("mồ mã"_dc);
-  finding.twin_count = 1234567;
-  finding.written_count = 3;
+  finding.evidence = FrequencyEvidence{Text("mồ mả"_dc), Text("mồ mã"_dc), 1234567, 3};
   return located;
 }
 
@@ -39,8 +34,7 @@ TEST(FormatFinding, WritesFileLineColumnWordTwinAndEvidence) {
 
 TEST(FormatFinding, SaysWhatAFindingWithoutWordsRestsOn) {
   LocatedFinding commoner = Sample();
-  commoner.finding.evidence.clear();
-  commoner.finding.kind = EvidenceKind::kTwinCommoner;
+  commoner.finding.evidence = TwinCommonerEvidence{};
   EXPECT_EQ(FormatFinding("-", commoner, ColumnUnit::kChars),
             "-:3:14: Mã -> Mả (Mả forms far more words)\n");
   EXPECT_THAT(FormatFindingJson("-", commoner),
@@ -51,9 +45,8 @@ TEST(FormatFinding, SaysWhatAFindingWithoutWordsRestsOn) {
 
 TEST(FormatFinding, CallsAnUnknownSyllableSoWithoutATwin) {
   LocatedFinding unknown = Sample();
-  unknown.finding.kind = EvidenceKind::kUnknown;
+  unknown.finding.evidence = UnknownEvidence{};
   unknown.finding.suggestion.clear();
-  unknown.finding.evidence.clear();
   EXPECT_EQ(FormatFinding("-", unknown, ColumnUnit::kChars), "-:3:14: Mã: not a known syllable\n");
   EXPECT_THAT(FormatFindingJson("-", unknown),
               ::testing::HasSubstr("\"word\":\"Mã\",\"suggestion\":null,\"evidence_kind\":"

@@ -51,7 +51,7 @@ json Diagnostic(const LocatedFinding& located) {
   return {{"range", Range(located)},
           {"severity", kWarning},
           {"source", "vantole"},
-          {"code", EvidenceKindName(located.finding.kind)},
+          {"code", EvidenceKindName(located.finding.evidence)},
           {"message", FindingMessage(located.finding)}};
 }
 
