@@ -4,6 +4,7 @@
 
 #include "check/judging_context.h"
 #include "check/letter_codes.h"
+#include "check/tone_candidates.h"
 
 namespace vantole {
 
@@ -19,6 +20,15 @@ constexpr double kWrittenLikelierBy = 7.38905609893065;
 // A syllable that the dictionary lacks is known to the reference text from this many
 // occurrences: one alone is as likely a slip of the text ("bao nhiểu tuổi").
 constexpr std::uint32_t kKnownToTheTextAt = 2;
+// A syllable that the dictionary lacks and the text holds this many times less often than its
+// twin is taken for a slip that no one means: "cũa" for "của". Chosen on the tuning slice.
+constexpr double kSlipRarerBy = 100;
+// The twin of such a form is its fix where it is this many times likelier here than any other
+// spelling of its letters; chosen on the tuning slice.
+constexpr double kClearFixBy = 20;
+// Where none is so clear, the spellings listed beside the likeliest are the twin and those at
+// most this many times less likely; chosen on the tuning slice.
+constexpr double kListedWithin = 20;
 // With no reference text: a twin part of this many times more two-syllable words than the
 // written form is taken for the common spelling; the written form counts one more, so that a
 // twin with a handful of words does not beat one with none.
@@ -37,9 +47,13 @@ Text InCaseOf(TextView written, TextView twin) {
 
 // A finding for `syllable`, with `suggestion` (lower case) in the case it is written in.
 Finding FindingAt(const WindowSyllable& syllable, TextView suggestion, Evidence evidence) {
-  return {Text(syllable.syllable.written), InCaseOf(syllable.syllable.written, suggestion),
-          std::move(evidence), syllable.line_offset + syllable.syllable.begin,
-          syllable.line_offset + syllable.syllable.end};
+  Finding finding;
+  finding.written = syllable.syllable.written;
+  finding.suggestion = InCaseOf(syllable.syllable.written, suggestion);
+  finding.evidence = std::move(evidence);
+  finding.offset = syllable.line_offset + syllable.syllable.begin;
+  finding.end_offset = syllable.line_offset + syllable.syllable.end;
+  return finding;
 }
 
 // What a rule says of the judged syllable: nothing, leaving it to the next rule, or its
@@ -74,8 +88,41 @@ Verdict TwinMakesAWord(JudgingContext& context) {
                                                  : Evidence(PhraseEvidence{std::move(shown)})));
 }
 
-// Without a compound to say what was meant, a spelling that nothing knows is no more likely a
-// swapped mark than any other slip: its twin is no fix to offer.
+// A form that no one writes, whose twin is known: the likeliest here of its letters' known
+// spellings with another tone mark is the fix when it is the twin and far likelier than any
+// other; otherwise the finding lists them, likeliest first, the twin always among them.
+Verdict NoOneWritesIt(JudgingContext& context) {
+  const WindowSyllable& judged = context.judged;
+  if (judged.code != 0 || !IsKnown(context.TwinCodes())) return NoOpinion();
+  const TextFrequencyIndex& text = context.index.text;
+  const std::uint32_t written_count = TextCount(text, judged.text_code);
+  const std::uint32_t twin_count = TextCount(text, context.TwinCodes().text);
+  if (written_count >= kKnownToTheTextAt &&
+      static_cast<double>(written_count) * kSlipRarerBy > twin_count) {
+    return NoOpinion();
+  }
+  const std::vector<ToneCandidate> candidates =
+      ToneCandidates(context.window, context.at, context.index);
+  const Text& twin = context.Twin();
+  if (candidates.front().spelling == twin &&
+      (candidates.size() == 1 || candidates.front().chance > kClearFixBy * candidates[1].chance)) {
+    return Found(FindingAt(
+        judged, twin,
+        UnwrittenFormEvidence{{twin, Text(judged.syllable.folded), twin_count, written_count}}));
+  }
+  Finding finding = FindingAt(judged, candidates.front().spelling, ToneChoiceEvidence{});
+  for (std::size_t k = 1; k < candidates.size(); ++k) {
+    const ToneCandidate& candidate = candidates[k];
+    if (candidate.spelling == twin ||
+        candidate.chance * kListedWithin >= candidates.front().chance) {
+      finding.other_suggestions.push_back(InCaseOf(judged.syllable.written, candidate.spelling));
+    }
+  }
+  return Found(std::move(finding));
+}
+
+// Without a compound to say what was meant, a spelling that nothing knows, nor its twin, is no
+// more likely a swapped mark than any other slip: there is no fix to offer.
 Verdict NothingKnowsIt(JudgingContext& context) {
   if (context.judged.code != 0 ||
       TextCount(context.index.text, context.judged.text_code) >= kKnownToTheTextAt) {
@@ -99,8 +146,8 @@ Verdict TextMakesTheTwinLikelier(JudgingContext& context) {
   };
   return Found(
       FindingAt(context.judged, context.Twin(),
-                FrequencyEvidence{counted(context.Twin()), counted(context.judged.syllable.folded),
-                                  weighed.twin_count, weighed.written_count}));
+                FrequencyEvidence{{counted(context.Twin()), counted(context.judged.syllable.folded),
+                                   weighed.twin_count, weighed.written_count}}));
 }
 
 // Without a reference text, the dictionary's compound counts stand for how common each form is.
@@ -122,6 +169,7 @@ struct Rule {
 };
 constexpr Rule kRules[] = {
     {"the twin makes a word here", TwinMakesAWord},
+    {"no one writes the written form", NoOneWritesIt},
     {"nothing knows the written form", NothingKnowsIt},
     {"the text makes the twin far likelier", TextMakesTheTwinLikelier},
     {"the twin forms far more words", TwinFormsFarMoreWords},

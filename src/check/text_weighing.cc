@@ -45,7 +45,25 @@ double NeighbourChance(const TextFrequencyIndex& text, SyllableCode form, Syllab
   return (std::max(pair_count - discount, 0.0) + Freed(text, form, before) * share) / seen;
 }
 
+// The neighbour's share of all text, a count of one more so that no chance is nil.
+double ShareOf(const TextFrequencyIndex& text, SyllableCode neighbour) {
+  const double vocabulary = static_cast<double>(text.counts.size()) + 1;
+  return (TextCount(text, neighbour) + 1.0) / (static_cast<double>(text.total) + vocabulary);
+}
+
 }  // namespace
+
+double ChanceHere(std::span<const WindowSyllable> window, std::size_t at, SyllableCode code,
+                  const TextFrequencyIndex& text) {
+  double chance = TextCount(text, code) + kUnigramPrior;
+  for (const bool before : {true, false}) {
+    if (!HasNeighbour(window, at, before)) continue;
+    const SyllableCode neighbour = window[before ? at - 1 : at + 1].text_code;
+    std::uint32_t pair_count = 0;
+    chance *= NeighbourChance(text, code, neighbour, before, ShareOf(text, neighbour), pair_count);
+  }
+  return chance;
+}
 
 TextWeighing WeighByText(std::span<const WindowSyllable> window, std::size_t at,
                          SyllableCode written_code, SyllableCode twin_code,
@@ -53,8 +71,6 @@ TextWeighing WeighByText(std::span<const WindowSyllable> window, std::size_t at,
   TextWeighing out;
   out.twin_count = TextCount(text, twin_code);
   out.written_count = TextCount(text, written_code);
-  const double vocabulary = static_cast<double>(text.counts.size()) + 1;
-  const double total = static_cast<double>(text.total);
   // A product of ratios: their logarithms would say the same at the price of a call each.
   out.twin_odds = (out.twin_count + kUnigramPrior) / (out.written_count + kUnigramPrior);
   double strongest = 1;
@@ -62,8 +78,7 @@ TextWeighing WeighByText(std::span<const WindowSyllable> window, std::size_t at,
     if (!HasNeighbour(window, at, before)) continue;
     const std::size_t k = before ? at - 1 : at + 1;
     const SyllableCode neighbour = window[k].text_code;
-    // The neighbour's share of all text, a count of one more so that no chance is nil.
-    const double share = (TextCount(text, neighbour) + 1.0) / (total + vocabulary);
+    const double share = ShareOf(text, neighbour);
     std::uint32_t pair_twin = 0, pair_written = 0;
     const double odds = NeighbourChance(text, twin_code, neighbour, before, share, pair_twin) /
                         NeighbourChance(text, written_code, neighbour, before, share, pair_written);
