@@ -10,25 +10,29 @@ namespace vantole {
 
 namespace {
 
-// The reference text must make the twin e^4 (about 55) times likelier than the written form
-// here before the written form is reported; chosen on a held-out slice of the running text, at
-// the false alarms the checker may raise.
-constexpr double kTwinLikelierBy = 54.598150033144236;
-// A compound of the twin is no evidence where the text makes the written form e^2 (about 7)
-// times likelier here: "đã thương" is not "đả thương".
-constexpr double kWrittenLikelierBy = 7.38905609893065;
+// The reference text must make the twin e^3.5 (about 33) times likelier than the written form
+// here before the written form is reported; chosen on the tuning slice (bench/accuracy --tune)
+// with text_weighing.cc's discounts, at the false alarms the checker may raise.
+constexpr double kTwinLikelierBy = 33.11545195869231;
+// A compound of the twin is no evidence where the text makes the written form e^1.1 (about 3)
+// times likelier here: "đã thương" is not "đả thương". Chosen on the tuning slice: up to e^2 it
+// raised the false alarms, most of them such compounds ("vỏ vàng" taken for "võ vàng"), and
+// below it caught fewer swaps.
+constexpr double kWrittenLikelierBy = 3.0041660239464334;
 // A syllable that the dictionary lacks is known to the reference text from this many
 // occurrences: one alone is as likely a slip of the text ("bao nhiểu tuổi").
 constexpr std::uint32_t kKnownToTheTextAt = 2;
 // A syllable that the dictionary lacks and the text holds this many times less often than its
-// twin is taken for a slip that no one means: "cũa" for "của". Chosen on the tuning slice.
+// twin is taken for a slip that no one means: "cũa" for "của". On the tuning slice anything from
+// 100 to 300 gave the same findings.
 constexpr double kSlipRarerBy = 100;
 // The twin of such a form is its fix where it is this many times likelier here than any other
-// spelling of its letters; chosen on the tuning slice.
-constexpr double kClearFixBy = 20;
-// Where none is so clear, the spellings listed beside the likeliest are the twin and those at
-// most this many times less likely; chosen on the tuning slice.
-constexpr double kListedWithin = 20;
+// spelling of its letters (e^3, as the odds of a finding by the text); short of that, a list. The
+// tuning slice cannot choose it: its first suggestion is the same either way.
+constexpr double kClearFixBy = 20.085536923187668;
+// The spellings listed beside the likeliest are the twin and those at most as many times less
+// likely.
+constexpr double kListedWithin = kClearFixBy;
 // With no reference text: a twin part of this many times more two-syllable words than the
 // written form is taken for the common spelling; the written form counts one more, so that a
 // twin with a handful of words does not beat one with none.

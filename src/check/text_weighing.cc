@@ -10,11 +10,12 @@ namespace {
 // than one never seen.
 constexpr double kUnigramPrior = 1;
 // Taken off each pair's count and given to the neighbours never seen beside the form (absolute
-// discounting, one discount for a pair seen once and one for the others), so that a pair seen
-// once says little against a far commoner syllable: "nút sữa" seen once is no proof against
-// "nút sửa". Chosen on the tuning slice.
-constexpr double kOnceDiscount = 1.0;
-constexpr double kPairDiscount = 0.75;
+// discounting, one discount for a pair seen once and one for the others). A pair seen once is no
+// evidence of its own, so that it cannot outweigh a far commoner syllable: "nút sữa" seen once is
+// no proof against "nút sửa" (the tuning slice liked 0.9 a little better, which lets that one
+// through). The other discount was chosen on the tuning slice with judge.cc's odds.
+constexpr double kOnceDiscount = 1;
+constexpr double kPairDiscount = 0.5;
 
 // Whether window[at] has a neighbour on one side joined to it, which the weighing asks about.
 bool HasNeighbour(std::span<const WindowSyllable> window, std::size_t at, bool before) {

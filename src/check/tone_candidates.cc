@@ -8,6 +8,16 @@
 
 namespace vantole {
 
+namespace {
+
+// A writer takes hỏi for ngã, or ngã for hỏi, far more often than any other tone for the one
+// meant: the twin's chance here counts this many times over. The tuning slice, whose slips are
+// all swapped marks, gains ever less from more past about 10; its slips cannot say how far
+// beyond, so the value stays there.
+constexpr double kSwappedMarkLikelierBy = 10;
+
+}  // namespace
+
 std::vector<ToneCandidate> ToneCandidates(std::span<const WindowSyllable> window, std::size_t at,
                                           const EvidenceIndex& index) {
   const ScannedSyllable& written = window[at].syllable;
@@ -19,8 +29,12 @@ std::vector<ToneCandidate> ToneCandidates(std::span<const WindowSyllable> window
     if (!key || *key == written.key) continue;
     const SyllableCodes codes = CodesOf(index, *key);
     if (!IsKnown(codes)) continue;
-    const double chance = counted ? ChanceHere(window, at, codes.text, index.text)
-                                  : index.compound_counts[codes.dictionary] + 1.0;
+    // The written form bears hỏi or ngã: the other of the two is its twin.
+    const bool twin = tone == static_cast<std::size_t>(Tone::kHoi) ||
+                      tone == static_cast<std::size_t>(Tone::kNga);
+    const double chance = (counted ? ChanceHere(window, at, codes.text, index.text)
+                                   : index.compound_counts[codes.dictionary] + 1.0) *
+                          (twin ? kSwappedMarkLikelierBy : 1);
     candidates.push_back({*WithTone(written.folded, static_cast<Tone>(tone)), chance});
   }
   std::ranges::stable_sort(candidates, std::ranges::greater{}, &ToneCandidate::chance);
