@@ -2,8 +2,9 @@
 //
 // A kind gives its name (kName, the JSON's evidence_kind and the language server's code) and
 // whether it is strong enough to change the text without asking (kStrong: a word of the
-// dictionary around the syllable, not counts); its text is its overload of the printers' visit
-// in finding.cc. docs/design.md says where a new kind goes.
+// dictionary around the syllable, not counts); its text and its JSON fields are its overloads
+// of Reason and AddFields in finding.cc, which the printers visit. docs/design.md says where a
+// new kind goes.
 #pragma once
 
 #include <cstdint>

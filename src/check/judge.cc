@@ -1,10 +1,10 @@
 #include "check/judge.h"
 
+#include <iterator>
 #include <utility>
 
 #include "check/judging_context.h"
 #include "check/letter_codes.h"
-#include "check/tone_candidates.h"
 
 namespace vantole {
 
@@ -61,58 +61,56 @@ Finding FindingAt(const WindowSyllable& syllable, TextView suggestion, Evidence 
 }
 
 // What a rule says of the judged syllable: nothing, leaving it to the next rule, or its
-// decision: a finding, or none where the syllable stands as written.
-struct Verdict {
-  bool decided = false;
-  std::optional<Finding> finding;
-};
-
-Verdict NoOpinion() {
-  return {};
-}
-Verdict Stands() {
-  return {true, std::nullopt};
-}
-Verdict Found(Finding finding) {
-  return {true, std::move(finding)};
-}
+// decision: the syllable stands as written, or it is found wrong. A small value, as most
+// syllables are judged by the first rules to stand.
+enum class Verdict { kNoOpinion, kStands, kFound };
 
 // The twin makes a compound or phrase here: a finding unless the written form makes one too or
 // the text makes the written form far likelier here.
 Verdict TwinMakesAWord(JudgingContext& context) {
-  const NearbyWords& words = context.TwinWords();
-  if (!words.Any()) return NoOpinion();
+  if (!context.TwinWords().Any()) return Verdict::kNoOpinion;
   if (context.Cleared() ||
       (context.TextKnows() && context.Weighing().twin_odds < 1 / kWrittenLikelierBy)) {
-    return Stands();
+    return Verdict::kStands;
   }
-  ShownWords shown{ShownWordsOf(words, context.window, context.at, context.Twin())};
-  return Found(FindingAt(context.judged, context.Twin(),
-                         words.FirstIsCompound() ? Evidence(CompoundEvidence{std::move(shown)})
-                                                 : Evidence(PhraseEvidence{std::move(shown)})));
+  return Verdict::kFound;
 }
 
-// A form that no one writes, whose twin is known: the likeliest here of its letters' known
-// spellings with another tone mark is the fix when it is the twin and far likelier than any
-// other; otherwise the finding lists them, likeliest first, the twin always among them.
+Finding TwinsWordFinding(JudgingContext& context) {
+  const NearbyWords& words = context.TwinWords();
+  ShownWords shown{ShownWordsOf(words, context.window, context.at, context.Twin())};
+  return FindingAt(context.judged, context.Twin(),
+                   words.FirstIsCompound() ? Evidence(CompoundEvidence{std::move(shown)})
+                                           : Evidence(PhraseEvidence{std::move(shown)}));
+}
+
+// A form that no one writes, whose twin is known: the dictionary lacks it, and the text holds it
+// at most as a rare slip beside its twin.
 Verdict NoOneWritesIt(JudgingContext& context) {
   const WindowSyllable& judged = context.judged;
-  if (judged.code != 0 || !IsKnown(context.TwinCodes())) return NoOpinion();
+  if (judged.code != 0 || !IsKnown(context.TwinCodes())) return Verdict::kNoOpinion;
   const TextFrequencyIndex& text = context.index.text;
   const std::uint32_t written_count = TextCount(text, judged.text_code);
-  const std::uint32_t twin_count = TextCount(text, context.TwinCodes().text);
-  if (written_count >= kKnownToTheTextAt &&
-      static_cast<double>(written_count) * kSlipRarerBy > twin_count) {
-    return NoOpinion();
-  }
-  const std::vector<ToneCandidate> candidates =
-      ToneCandidates(context.window, context.at, context.index);
+  const bool slip =
+      written_count < kKnownToTheTextAt || static_cast<double>(written_count) * kSlipRarerBy <=
+                                               TextCount(text, context.TwinCodes().text);
+  return slip ? Verdict::kFound : Verdict::kNoOpinion;
+}
+
+// The likeliest here of the form's known spellings with another tone mark is the fix when it is
+// the twin and far likelier than any other; otherwise the finding lists them, likeliest first,
+// the twin always among them.
+Finding UnwrittenFormFinding(JudgingContext& context) {
+  const WindowSyllable& judged = context.judged;
+  const std::vector<ToneCandidate>& candidates = context.ToneCandidates();
   const Text& twin = context.Twin();
   if (candidates.front().spelling == twin &&
       (candidates.size() == 1 || candidates.front().chance > kClearFixBy * candidates[1].chance)) {
-    return Found(FindingAt(
-        judged, twin,
-        UnwrittenFormEvidence{{twin, Text(judged.syllable.folded), twin_count, written_count}}));
+    const TextFrequencyIndex& text = context.index.text;
+    return FindingAt(judged, twin,
+                     UnwrittenFormEvidence{{twin, Text(judged.syllable.folded),
+                                            TextCount(text, context.TwinCodes().text),
+                                            TextCount(text, judged.text_code)}});
   }
   Finding finding = FindingAt(judged, candidates.front().spelling, ToneChoiceEvidence{});
   for (std::size_t k = 1; k < candidates.size(); ++k) {
@@ -122,62 +120,86 @@ Verdict NoOneWritesIt(JudgingContext& context) {
       finding.other_suggestions.push_back(InCaseOf(judged.syllable.written, candidate.spelling));
     }
   }
-  return Found(std::move(finding));
+  return finding;
 }
 
 // Without a compound to say what was meant, a spelling that nothing knows, nor its twin, is no
 // more likely a swapped mark than any other slip: there is no fix to offer.
 Verdict NothingKnowsIt(JudgingContext& context) {
-  if (context.judged.code != 0 ||
-      TextCount(context.index.text, context.judged.text_code) >= kKnownToTheTextAt) {
-    return NoOpinion();
-  }
-  return Found(FindingAt(context.judged, {}, UnknownEvidence{}));
+  const bool known = context.judged.code != 0 ||
+                     TextCount(context.index.text, context.judged.text_code) >= kKnownToTheTextAt;
+  return known ? Verdict::kNoOpinion : Verdict::kFound;
+}
+
+Finding UnknownFinding(JudgingContext& context) {
+  return FindingAt(context.judged, {}, UnknownEvidence{});
 }
 
 // Where the text knows either form, its counts here decide.
 Verdict TextMakesTheTwinLikelier(JudgingContext& context) {
-  if (!context.TextKnows()) return NoOpinion();
+  if (!context.TextKnows()) return Verdict::kNoOpinion;
   // Most twins the text never holds: their odds are bounded without weighing the pairs.
   if (!TwinOddsMayExceed(context.window, context.at, context.judged.text_code,
-                         context.TwinCodes().text, context.index.text, kTwinLikelierBy)) {
-    return Stands();
+                         context.TwinCodes().text, context.index.text, kTwinLikelierBy) ||
+      context.Weighing().twin_odds <= kTwinLikelierBy || context.Cleared()) {
+    return Verdict::kStands;
   }
+  return Verdict::kFound;
+}
+
+Finding FrequencyFinding(JudgingContext& context) {
   const TextWeighing& weighed = context.Weighing();
-  if (weighed.twin_odds <= kTwinLikelierBy || context.Cleared()) return Stands();
   const auto counted = [&](TextView form) {
     return CountedForm(weighed, context.window, context.at, form);
   };
-  return Found(
-      FindingAt(context.judged, context.Twin(),
-                FrequencyEvidence{{counted(context.Twin()), counted(context.judged.syllable.folded),
-                                   weighed.twin_count, weighed.written_count}}));
+  return FindingAt(
+      context.judged, context.Twin(),
+      FrequencyEvidence{{counted(context.Twin()), counted(context.judged.syllable.folded),
+                         weighed.twin_count, weighed.written_count}});
 }
 
 // Without a reference text, the dictionary's compound counts stand for how common each form is.
 Verdict TwinFormsFarMoreWords(JudgingContext& context) {
   const std::vector<std::uint16_t>& counts = context.index.compound_counts;
   const SyllableCode twin = context.TwinCodes().dictionary;
-  if (twin == 0 || counts[twin] < kCommonerBy * (counts[context.judged.code] + 1) ||
-      context.Cleared()) {
-    return NoOpinion();
-  }
-  return Found(FindingAt(context.judged, context.Twin(), TwinCommonerEvidence{}));
+  const bool commoner =
+      twin != 0 && counts[twin] >= kCommonerBy * (counts[context.judged.code] + 1);
+  return commoner && !context.Cleared() ? Verdict::kFound : Verdict::kNoOpinion;
+}
+
+Finding TwinCommonerFinding(JudgingContext& context) {
+  return FindingAt(context.judged, context.Twin(), TwinCommonerEvidence{});
 }
 
 // The rules in the order they are asked; the first that decides, decides. A new rule is one
 // entry here, and the kind of evidence it gives one type in evidence.h.
 struct Rule {
   const char* name;
-  Verdict (*apply)(JudgingContext&);
+  Verdict (*judge)(JudgingContext&);
+  // The finding, once `judge` has found the syllable wrong: from what the context holds by then.
+  Finding (*finding)(JudgingContext&);
 };
 constexpr Rule kRules[] = {
-    {"the twin makes a word here", TwinMakesAWord},
-    {"no one writes the written form", NoOneWritesIt},
-    {"nothing knows the written form", NothingKnowsIt},
-    {"the text makes the twin far likelier", TextMakesTheTwinLikelier},
-    {"the twin forms far more words", TwinFormsFarMoreWords},
+    {"the twin makes a word here", TwinMakesAWord, TwinsWordFinding},
+    {"no one writes the written form", NoOneWritesIt, UnwrittenFormFinding},
+    {"nothing knows the written form", NothingKnowsIt, UnknownFinding},
+    {"the text makes the twin far likelier", TextMakesTheTwinLikelier, FrequencyFinding},
+    {"the twin forms far more words", TwinFormsFarMoreWords, TwinCommonerFinding},
 };
+
+// The judgement of kRules[k] or, where it has no opinion, of the rules after it. Each rule is a
+// constant here, so that it is called directly.
+template <std::size_t k = 0>
+std::optional<Finding> AskFrom(JudgingContext& context) {
+  if constexpr (k == std::size(kRules)) {
+    return std::nullopt;
+  } else {
+    const Verdict verdict = kRules[k].judge(context);
+    if (verdict == Verdict::kFound) return kRules[k].finding(context);
+    if (verdict == Verdict::kStands) return std::nullopt;
+    return AskFrom<k + 1>(context);
+  }
+}
 
 }  // namespace
 
@@ -185,11 +207,7 @@ std::optional<Finding> Judge(std::span<const WindowSyllable> window, std::size_t
                              const EvidenceIndex& index) {
   if (!window[at].syllable.marked) return std::nullopt;
   JudgingContext context(window, at, index);
-  for (const Rule& rule : kRules) {
-    Verdict verdict = rule.apply(context);
-    if (verdict.decided) return std::move(verdict.finding);
-  }
-  return std::nullopt;
+  return AskFrom(context);
 }
 
 std::optional<Finding> JudgePlacement(const WindowSyllable& syllable, TonePlacement placement) {

@@ -5,11 +5,13 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "check/evidence_index.h"
 #include "check/nearby_words.h"
 #include "check/phrase_window.h"
 #include "check/text_weighing.h"
+#include "check/tone_candidates.h"
 #include "text/text.h"
 #include "text/tone_swap.h"
 
@@ -19,7 +21,11 @@ class JudgingContext {
  public:
   JudgingContext(std::span<const WindowSyllable> syllables, std::size_t judged_at,
                  const EvidenceIndex& evidence)
-      : window(syllables), at(judged_at), index(evidence), judged(syllables[judged_at]) {}
+      : window(syllables),
+        at(judged_at),
+        index(evidence),
+        judged(syllables[judged_at]),
+        twin_codes_(TwinCodesOf(judged, evidence)) {}
 
   const std::span<const WindowSyllable> window;
   const std::size_t at;
@@ -32,19 +38,13 @@ class JudgingContext {
     return *twin_;
   }
   // The twin's codes: those looked up with the written form's when that is known.
-  SyllableCodes TwinCodes() {
-    if (!twin_codes_) {
-      const bool known = judged.code != 0 || judged.text_code != 0;
-      twin_codes_ = known ? judged.twin : CodesOf(index, SwapTone(judged.syllable.key));
-    }
-    return *twin_codes_;
-  }
+  SyllableCodes TwinCodes() const { return twin_codes_; }
   const NearbyWords& TwinWords() {
-    if (!twin_words_) twin_words_ = NearbyWordsOf(window, at, TwinCodes().dictionary, true, index);
+    if (!twin_words_) twin_words_.emplace(window, at, TwinCodes().dictionary, true, index);
     return *twin_words_;
   }
   const NearbyWords& WrittenWords() {
-    if (!written_words_) written_words_ = NearbyWordsOf(window, at, judged.code, false, index);
+    if (!written_words_) written_words_.emplace(window, at, judged.code, false, index);
     return *written_words_;
   }
   // Whether the written form makes a compound or phrase here, which clears it whatever else
@@ -58,19 +58,34 @@ class JudgingContext {
     }
     return *text_knows_;
   }
+  // The known spellings of the written form's letters with another tone mark, likeliest here
+  // first.
+  const std::vector<ToneCandidate>& ToneCandidates() {
+    if (!tone_candidates_) tone_candidates_ = vantole::ToneCandidates(window, at, index);
+    return *tone_candidates_;
+  }
   const TextWeighing& Weighing() {
-    if (!weighing_)
+    if (!weighing_) {
       weighing_ = WeighByText(window, at, judged.text_code, TwinCodes().text, index.text);
+    }
     return *weighing_;
   }
 
  private:
+  // Worked out at once, not on first use: the first rule asks for them, and for a known form
+  // they are at hand.
+  static SyllableCodes TwinCodesOf(const WindowSyllable& judged, const EvidenceIndex& index) {
+    const bool known = judged.code != 0 || judged.text_code != 0;
+    return known ? judged.twin : CodesOf(index, SwapTone(judged.syllable.key));
+  }
+
   std::optional<Text> twin_;
-  std::optional<SyllableCodes> twin_codes_;
+  SyllableCodes twin_codes_;
   std::optional<NearbyWords> twin_words_;
   std::optional<NearbyWords> written_words_;
   std::optional<bool> text_knows_;
   std::optional<TextWeighing> weighing_;
+  std::optional<std::vector<ToneCandidate>> tone_candidates_;
 };
 
 }  // namespace vantole

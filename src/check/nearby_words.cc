@@ -23,25 +23,23 @@ bool FormsWordBeyond(std::span<const WindowSyllable> window, std::size_t k, std:
 
 }  // namespace
 
-NearbyWords NearbyWordsOf(std::span<const WindowSyllable> window, std::size_t at, SyllableCode code,
-                          bool twin, const EvidenceIndex& index) {
-  NearbyWords words;
-  if (code == 0) return words;
-  words.before = at > 0 && Joined(window, at) && HasCompound(index, window[at - 1].code, code) &&
-                 !(twin && at > 1 && FormsWordBeyond(window, at - 1, at - 2, index));
-  words.after = Joined(window, at + 1) && HasCompound(index, code, window[at + 1].code) &&
-                !(twin && FormsWordBeyond(window, at + 1, at + 2, index));
+NearbyWords::NearbyWords(std::span<const WindowSyllable> window, std::size_t at, SyllableCode code,
+                         bool twin, const EvidenceIndex& index) {
+  if (code == 0) return;
+  before = at > 0 && Joined(window, at) && HasCompound(index, window[at - 1].code, code) &&
+           !(twin && at > 1 && FormsWordBeyond(window, at - 1, at - 2, index));
+  after = Joined(window, at + 1) && HasCompound(index, code, window[at + 1].code) &&
+          !(twin && FormsWordBeyond(window, at + 1, at + 2, index));
   for (const IndexedPhrase& phrase : PhrasesEndingIn(index, code)) {
     const std::size_t n = phrase.before.size();
     if (n == 0 || n > at) continue;
     bool matches = true;
     for (std::size_t k = 0; k < n && matches; ++k) {
-      const WindowSyllable& before = window[at - n + k];
-      matches = before.code == phrase.before[k] && window[at - n + k + 1].syllable.joined;
+      const WindowSyllable& syllable = window[at - n + k];
+      matches = syllable.code == phrase.before[k] && window[at - n + k + 1].syllable.joined;
     }
-    if (matches) words.phrases.push_back(n);
+    if (matches) phrases.push_back(n);
   }
-  return words;
 }
 
 std::vector<Text> ShownWordsOf(const NearbyWords& words, std::span<const WindowSyllable> window,

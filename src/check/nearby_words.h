@@ -11,8 +11,15 @@
 
 namespace vantole {
 
-// Found by code alone: their text is made only for a finding (ShownWordsOf).
+// The words that a spelling with `code`, standing at window[at], makes here, found by code
+// alone: their text is made only for a finding (ShownWordsOf). For a twin, a compound with a
+// neighbour that forms a word with its other neighbour is no evidence: in "bộ sửa hộp thoại",
+// "hộp" belongs to "hộp thoại", not to "sữa".
 struct NearbyWords {
+  // Made in place, as a judgement keeps them (`std::optional::emplace`).
+  NearbyWords(std::span<const WindowSyllable> window, std::size_t at, SyllableCode code, bool twin,
+              const EvidenceIndex& index);
+
   bool before = false;  // a compound with window[at - 1]
   bool after = false;   // a compound with window[at + 1]
   // Of each phrase that ends here, in the dictionary's order, how many syllables come before it.
@@ -22,12 +29,6 @@ struct NearbyWords {
   // Whether the first word shown has two syllables: a compound, not a longer phrase.
   bool FirstIsCompound() const { return before || after || phrases.front() == 1; }
 };
-
-// The words that a spelling with `code`, standing at window[at], makes here. For a twin, a
-// compound with a neighbour that forms a word with its other neighbour is no evidence: in
-// "bộ sửa hộp thoại", "hộp" belongs to "hộp thoại", not to "sữa".
-NearbyWords NearbyWordsOf(std::span<const WindowSyllable> window, std::size_t at, SyllableCode code,
-                          bool twin, const EvidenceIndex& index);
 
 // The words as shown, lower case, with `form` at window[at]: the compounds first.
 std::vector<Text> ShownWordsOf(const NearbyWords& words, std::span<const WindowSyllable> window,

@@ -145,6 +145,22 @@ TEST(CheckText, DropsACompoundOfTheTwinWhereTheTextSpeaksForTheWrittenForm) {
   EXPECT_THAT(CheckLines("đã thương", TextIndex()), IsEmpty());
 }
 
+TEST(CheckText, NamesTheKindOfEvidenceItsRuleFound) {
+  const EvidenceIndex index = FixtureIndex({"mồ mả", "thẳng tay"}, {"ăn ngay nói thẳng", "xe mả"});
+  const auto kinds = [&](std::string_view text) {
+    std::vector<std::string> found;
+    CheckText(text, index, {},
+              [&](const Finding& finding) { found.push_back(EvidenceKindName(finding.evidence)); });
+    return found;
+  };
+  EXPECT_THAT(kinds("mồ mã"), ElementsAre("compound"));
+  EXPECT_THAT(kinds("ăn ngay nói thẵng"), ElementsAre("phrase"));
+  // The compounds come first, and a listed word of two syllables is a compound too.
+  EXPECT_THAT(kinds("ăn ngay nói thẵng tay"), ElementsAre("compound"));
+  EXPECT_THAT(kinds("xe mã"), ElementsAre("compound"));
+  EXPECT_THAT(kinds("bãn"), ElementsAre("unknown"));
+}
+
 // A dictionary without a reference text in which "mả" is part of `twin` compounds, none with
 // "số", and "mã" of `written` (0 or 1: "mã số"), known also from the phrase "xe pháo mã".
 EvidenceIndex CommonerIndex(int written, int twin) {
