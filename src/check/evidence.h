@@ -35,15 +35,19 @@ struct PhraseEvidence : ShownWords {
   static constexpr bool kStrong = true;
 };
 
-// The suggestion is far likelier in the reference text, here with its neighbours: each form as
-// counted, lower case, alone or with a neighbour, and how often each occurs so.
-struct FrequencyEvidence {
-  static constexpr const char* kName = "frequency";
-  static constexpr bool kStrong = false;
-  Text counted_twin;
-  Text counted_written;
+// The twin and the written form as the reference text counted them, lower case, alone or with a
+// neighbour, and how often each occurs so.
+struct CountedForms {
+  Text twin;
+  Text written;
   std::uint32_t twin_count = 0;
   std::uint32_t written_count = 0;
+};
+
+// The suggestion is far likelier in the reference text, here with its neighbours.
+struct FrequencyEvidence : CountedForms {
+  static constexpr const char* kName = "frequency";
+  static constexpr bool kStrong = false;
 };
 
 // No text knows either form: the suggestion is part of far more words of the dictionary.
@@ -52,7 +56,23 @@ struct TwinCommonerEvidence {
   static constexpr bool kStrong = false;
 };
 
-// Neither the dictionary nor the text knows the written form; no suggestion.
+// The written form is one that no one writes: the dictionary lacks it and the text holds it at
+// most as a rare slip, while its twin, the suggestion, is known and the likeliest of its letters'
+// spellings here by far. The forms are counted alone; the twin's count is 0 where only the
+// dictionary knows it.
+struct UnwrittenFormEvidence : CountedForms {
+  static constexpr const char* kName = "unwritten-form";
+  static constexpr bool kStrong = false;
+};
+
+// The written form is one that no one writes, and no spelling of its letters with another tone
+// mark is clearly the one meant: the finding lists the known ones, likeliest here first.
+struct ToneChoiceEvidence {
+  static constexpr const char* kName = "tone-choice";
+  static constexpr bool kStrong = false;
+};
+
+// Neither the dictionary nor the text knows the written form nor its twin; no suggestion.
 struct UnknownEvidence {
   static constexpr const char* kName = "unknown";
   static constexpr bool kStrong = false;
@@ -65,10 +85,12 @@ struct TonePlacementEvidence {
   TonePlacement placement = TonePlacement::kOld;
 };
 
-using Evidence = std::variant<CompoundEvidence, PhraseEvidence, FrequencyEvidence,
-                              TwinCommonerEvidence, UnknownEvidence, TonePlacementEvidence>;
+using Evidence =
+    std::variant<CompoundEvidence, PhraseEvidence, FrequencyEvidence, TwinCommonerEvidence,
+                 UnwrittenFormEvidence, ToneChoiceEvidence, UnknownEvidence, TonePlacementEvidence>;
 
-// "compound", "phrase", "frequency", "twin-commoner", "unknown", "tone-placement".
+// "compound", "phrase", "frequency", "twin-commoner", "unwritten-form", "tone-choice", "unknown",
+// "tone-placement".
 inline const char* EvidenceKindName(const Evidence& evidence) {
   return std::visit([](const auto& kind) { return std::remove_cvref_t<decltype(kind)>::kName; },
                     evidence);

@@ -50,13 +50,31 @@ std::string Reason(const ShownWords& shown, const Finding&) {
 }
 
 std::string Reason(const FrequencyEvidence& counted, const Finding&) {
-  return ToUtf8(counted.counted_twin) + ' ' + WithThousands(counted.twin_count) +
-         " times in the reference text, " + ToUtf8(counted.counted_written) + ' ' +
+  return ToUtf8(counted.twin) + ' ' + WithThousands(counted.twin_count) +
+         " times in the reference text, " + ToUtf8(counted.written) + ' ' +
          WithThousands(counted.written_count);
 }
 
 std::string Reason(const TwinCommonerEvidence&, const Finding& finding) {
   return ToUtf8(finding.suggestion) + " forms far more words";
+}
+
+std::string Reason(const UnwrittenFormEvidence& unwritten, const Finding&) {
+  if (unwritten.twin_count == 0) {
+    return ToUtf8(unwritten.twin) + " is a known syllable, " + ToUtf8(unwritten.written) +
+           " is not";
+  }
+  return ToUtf8(unwritten.twin) + ' ' + WithThousands(unwritten.twin_count) +
+         " times in the reference text, " + ToUtf8(unwritten.written) + ' ' +
+         (unwritten.written_count == 0 ? "never" : WithThousands(unwritten.written_count));
+}
+
+std::string Reason(const ToneChoiceEvidence&, const Finding& finding) {
+  std::string out = "or";
+  for (std::size_t i = 0; i < finding.other_suggestions.size(); ++i) {
+    out += (i > 0 ? ", " : " ") + ToUtf8(finding.other_suggestions[i]);
+  }
+  return out;
 }
 
 std::string Reason(const UnknownEvidence&, const Finding&) {
@@ -72,16 +90,15 @@ void AddFields(Json& json, const ShownWords& shown) {
   for (const Text& word : shown.words) json["evidence"].push_back(ToUtf8(word));
 }
 
-void AddFields(Json& json, const FrequencyEvidence& counted) {
-  json["counts"] =
-      Json::array({Json::array({ToUtf8(counted.counted_twin), counted.twin_count}),
-                   Json::array({ToUtf8(counted.counted_written), counted.written_count})});
+void AddFields(Json& json, const CountedForms& counted) {
+  json["counts"] = Json::array({Json::array({ToUtf8(counted.twin), counted.twin_count}),
+                                Json::array({ToUtf8(counted.written), counted.written_count})});
 }
 
 // The kinds that JSON shows by their name and text alone.
 template <class Kind>
-requires std::same_as<Kind, TwinCommonerEvidence> || std::same_as<Kind, UnknownEvidence> ||
-    std::same_as<Kind, TonePlacementEvidence>
+requires std::same_as<Kind, TwinCommonerEvidence> || std::same_as<Kind, ToneChoiceEvidence> ||
+    std::same_as<Kind, UnknownEvidence> || std::same_as<Kind, TonePlacementEvidence>
 void AddFields(Json&, const Kind&) {}
 
 }  // namespace
@@ -92,7 +109,8 @@ std::string EvidenceText(const Finding& finding) {
 
 std::string FindingMessage(const Finding& finding) {
   if (finding.suggestion.empty()) return ToUtf8(finding.written) + ": " + EvidenceText(finding);
-  return ToUtf8(finding.written) + " -> " + ToUtf8(finding.suggestion) + " (" +
+  const char* const doubt = finding.other_suggestions.empty() ? "" : "?";
+  return ToUtf8(finding.written) + " -> " + ToUtf8(finding.suggestion) + doubt + " (" +
          EvidenceText(finding) + ")";
 }
 

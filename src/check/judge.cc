@@ -10,16 +10,30 @@ namespace vantole {
 
 namespace {
 
-// The reference text must make the twin e^4 (about 55) times likelier than the written form
-// here before the written form is reported; chosen on a held-out slice of the running text, at
-// the false alarms the checker may raise.
-constexpr double kTwinLikelierBy = 54.598150033144236;
-// A compound of the twin is no evidence where the text makes the written form e^2 (about 7)
-// times likelier here: "đã thương" is not "đả thương".
-constexpr double kWrittenLikelierBy = 7.38905609893065;
+// The reference text must make the twin e^4.5 (about 90) times likelier than the written form
+// here before the written form is reported; chosen on the tuning slice of bench/accuracy --tune
+// (whole catalogs out of the learn part) with text_weighing.cc's discounts: e^3.5 raised twice
+// the false alarms, e^5 caught fewer swaps.
+constexpr double kTwinLikelierBy = 90.01713130052181;
+// A compound of the twin is no evidence where the text makes the written form e^1.1 (about 3)
+// times likelier here: "đã thương" is not "đả thương". Chosen on the tuning slice: up to e^2 it
+// raised the false alarms, most of them such compounds ("vỏ vàng" taken for "võ vàng"), and
+// below it caught fewer swaps.
+constexpr double kWrittenLikelierBy = 3.0041660239464334;
 // A syllable that the dictionary lacks is known to the reference text from this many
 // occurrences: one alone is as likely a slip of the text ("bao nhiểu tuổi").
 constexpr std::uint32_t kKnownToTheTextAt = 2;
+// A syllable that the dictionary lacks and the text holds this many times less often than its
+// twin is taken for a slip that no one means: "cũa" for "của". On the tuning slice anything from
+// 100 to 300 gave the same findings.
+constexpr double kSlipRarerBy = 100;
+// The twin of such a form is its fix where it is this many times likelier here than any other
+// spelling of its letters (e^3, as the odds of a finding by the text); short of that, a list. The
+// tuning slice cannot choose it: its first suggestion is the same either way.
+constexpr double kClearFixBy = 20.085536923187668;
+// The spellings listed beside the likeliest are the twin and those at most as many times less
+// likely.
+constexpr double kListedWithin = kClearFixBy;
 // With no reference text: a twin part of this many times more two-syllable words than the
 // written form is taken for the common spelling; the written form counts one more, so that a
 // twin with a handful of words does not beat one with none.
@@ -38,9 +52,13 @@ Text InCaseOf(TextView written, TextView twin) {
 
 // A finding for `syllable`, with `suggestion` (lower case) in the case it is written in.
 Finding FindingAt(const WindowSyllable& syllable, TextView suggestion, Evidence evidence) {
-  return {Text(syllable.syllable.written), InCaseOf(syllable.syllable.written, suggestion),
-          std::move(evidence), syllable.line_offset + syllable.syllable.begin,
-          syllable.line_offset + syllable.syllable.end};
+  Finding finding;
+  finding.written = syllable.syllable.written;
+  finding.suggestion = InCaseOf(syllable.syllable.written, suggestion);
+  finding.evidence = std::move(evidence);
+  finding.offset = syllable.line_offset + syllable.syllable.begin;
+  finding.end_offset = syllable.line_offset + syllable.syllable.end;
+  return finding;
 }
 
 // What a rule says of the judged syllable: nothing, leaving it to the next rule, or its
@@ -67,8 +85,47 @@ Finding TwinsWordFinding(JudgingContext& context) {
                                            : Evidence(PhraseEvidence{std::move(shown)}));
 }
 
-// Without a compound to say what was meant, a spelling that nothing knows is no more likely a
-// swapped mark than any other slip: its twin is no fix to offer.
+// A form that no one writes, whose twin is known: the dictionary lacks it, and the text holds it
+// at most as a rare slip beside its twin.
+Verdict NoOneWritesIt(JudgingContext& context) {
+  const WindowSyllable& judged = context.judged;
+  if (judged.code != 0 || !IsKnown(context.TwinCodes())) return Verdict::kNoOpinion;
+  const TextFrequencyIndex& text = context.index.text;
+  const std::uint32_t written_count = TextCount(text, judged.text_code);
+  const bool slip =
+      written_count < kKnownToTheTextAt || static_cast<double>(written_count) * kSlipRarerBy <=
+                                               TextCount(text, context.TwinCodes().text);
+  return slip ? Verdict::kFound : Verdict::kNoOpinion;
+}
+
+// The likeliest here of the form's known spellings with another tone mark is the fix when it is
+// the twin and far likelier than any other; otherwise the finding lists them, likeliest first,
+// the twin always among them.
+Finding UnwrittenFormFinding(JudgingContext& context) {
+  const WindowSyllable& judged = context.judged;
+  const std::vector<ToneCandidate>& candidates = context.ToneCandidates();
+  const Text& twin = context.Twin();
+  if (candidates.front().spelling == twin &&
+      (candidates.size() == 1 || candidates.front().chance > kClearFixBy * candidates[1].chance)) {
+    const TextFrequencyIndex& text = context.index.text;
+    return FindingAt(judged, twin,
+                     UnwrittenFormEvidence{{twin, Text(judged.syllable.folded),
+                                            TextCount(text, context.TwinCodes().text),
+                                            TextCount(text, judged.text_code)}});
+  }
+  Finding finding = FindingAt(judged, candidates.front().spelling, ToneChoiceEvidence{});
+  for (std::size_t k = 1; k < candidates.size(); ++k) {
+    const ToneCandidate& candidate = candidates[k];
+    if (candidate.spelling == twin ||
+        candidate.chance * kListedWithin >= candidates.front().chance) {
+      finding.other_suggestions.push_back(InCaseOf(judged.syllable.written, candidate.spelling));
+    }
+  }
+  return finding;
+}
+
+// Without a compound to say what was meant, a spelling that nothing knows, nor its twin, is no
+// more likely a swapped mark than any other slip: there is no fix to offer.
 Verdict NothingKnowsIt(JudgingContext& context) {
   const bool known = context.judged.code != 0 ||
                      TextCount(context.index.text, context.judged.text_code) >= kKnownToTheTextAt;
@@ -98,8 +155,8 @@ Finding FrequencyFinding(JudgingContext& context) {
   };
   return FindingAt(
       context.judged, context.Twin(),
-      FrequencyEvidence{counted(context.Twin()), counted(context.judged.syllable.folded),
-                        weighed.twin_count, weighed.written_count});
+      FrequencyEvidence{{counted(context.Twin()), counted(context.judged.syllable.folded),
+                         weighed.twin_count, weighed.written_count}});
 }
 
 // Without a reference text, the dictionary's compound counts stand for how common each form is.
@@ -125,6 +182,7 @@ struct Rule {
 };
 constexpr Rule kRules[] = {
     {"the twin makes a word here", TwinMakesAWord, TwinsWordFinding},
+    {"no one writes the written form", NoOneWritesIt, UnwrittenFormFinding},
     {"nothing knows the written form", NothingKnowsIt, UnknownFinding},
     {"the text makes the twin far likelier", TextMakesTheTwinLikelier, FrequencyFinding},
     {"the twin forms far more words", TwinFormsFarMoreWords, TwinCommonerFinding},

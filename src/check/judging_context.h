@@ -5,11 +5,13 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "check/evidence_index.h"
 #include "check/nearby_words.h"
 #include "check/phrase_window.h"
 #include "check/text_weighing.h"
+#include "check/tone_candidates.h"
 #include "text/text.h"
 #include "text/tone_swap.h"
 
@@ -62,6 +64,12 @@ class JudgingContext {
     }
     return *text_knows_;
   }
+  // The known spellings of the written form's letters with another tone mark, likeliest here
+  // first.
+  const std::vector<ToneCandidate>& ToneCandidates() {
+    if (!tone_candidates_) tone_candidates_ = vantole::ToneCandidates(window, at, index);
+    return *tone_candidates_;
+  }
   const TextWeighing& Weighing() {
     if (!weighing_) {
       weighing_ = WeighByText(window, at, judged.text_code, TwinCodes().text, index.text);
@@ -87,6 +95,7 @@ class JudgingContext {
   NearbyWords written_words_;
   std::optional<bool> text_knows_;
   std::optional<TextWeighing> weighing_;
+  std::optional<std::vector<ToneCandidate>> tone_candidates_;
 };
 
 }  // namespace vantole

@@ -47,12 +47,14 @@ TEST(CheckText, ReportsNothingWithoutEvidenceOrWhenBothFormsHaveSome) {
   }
 }
 
-TEST(CheckText, ReportsASpellingThatNothingKnowsAsUnknownNotAsItsTwin) {
+TEST(CheckText, OffersTheKnownTwinOfAFormThatNoOneWritesAndNoFixWhereNothingKnowsEither) {
   EXPECT_THAT(CheckLines("xem bãn, sửa.", Index()),
-              ElementsAre("t:1:5: bãn: not a known syllable", "t:1:10: sửa: not a known syllable"));
-  // A phrase is evidence only when all of it is there.
+              ElementsAre("t:1:5: bãn -> bản (bản is a known syllable, bãn is not)",
+                          "t:1:10: sửa -> sữa (sữa is a known syllable, sửa is not)"));
+  // A phrase is evidence only when all of it is there: without it, its syllable is known.
   EXPECT_THAT(CheckLines("ngay nói thẵng", Index()),
-              ElementsAre("t:1:10: thẵng: not a known syllable"));
+              ElementsAre("t:1:10: thẵng -> thẳng (thẳng is a known syllable, thẵng is not)"));
+  EXPECT_THAT(CheckLines("bẫn", Index()), ElementsAre("t:1:1: bẫn: not a known syllable"));
 }
 
 std::string Repeated(std::string_view line, int times) {
@@ -97,14 +99,40 @@ TEST(CheckText, WeighsTheWrittenFormAgainstItsTwinByTheReferenceText) {
 
 TEST(CheckText, WeighsATwinThatTheTextNeverHoldsByTheWrittenFormsCompany) {
   // bả is seen 59 times, always before cơm: beside two neighbours it has never had, its chance
-  // falls far enough that its twin, never seen, comes out 60 times likelier, just over the bar;
-  // beside one, not.
+  // falls far enough that its twin, never seen, comes out far likelier; beside one, not.
   EvidenceIndex index = FixtureIndex({});
   AddFixtureText(index, Repeated("bả cơm", 59));
   EXPECT_THAT(CheckLines("đi bả nước", index),
               ElementsAre("t:1:4: bả -> bã (bã 0 times in the reference text, bả 59)"));
   EXPECT_THAT(CheckLines("bả nước", index), IsEmpty());
   EXPECT_THAT(CheckLines("đi bả cơm", index), IsEmpty());
+}
+
+TEST(CheckText, APairSeenOnceDoesNotOutweighAFarCommonerSyllable) {
+  // sửa is five times commoner than sữa, which is seen once after nút: a pair seen once is no
+  // proof, one seen again and again is.
+  for (const auto& [times, findings] : {std::pair{1, 0u}, std::pair{5, 1u}}) {
+    EvidenceIndex index = FixtureIndex({});
+    AddFixtureText(index, Repeated("nút sữa", times) + Repeated("uống sữa", 20 - times) +
+                              Repeated("sửa lỗi", 100));
+    EXPECT_EQ(CheckLines("bấm nút sửa", index).size(), findings) << times;
+  }
+}
+
+TEST(CheckText, WeighsTheSpellingsThatAFormNoOneWritesMayStandFor) {
+  EvidenceIndex index = FixtureIndex({});
+  // cũa is seen twice, a slip beside của; nhiễu is rare beside nhiều but for its own company.
+  AddFixtureText(index, Repeated("nhà của tôi", 250) + "cũa\ncũa\n" + Repeated("nhiều người", 40) +
+                            Repeated("nhiễu sóng", 3));
+  const struct {
+    std::string_view text, finding;
+  } cases[] = {
+      {"nhà cũa tôi", "t:1:5: cũa -> của (của 250 times in the reference text, cũa 2)"},
+      {"nhiểu sóng", "t:1:1: nhiểu -> nhiễu (nhiễu 3 times in the reference text, nhiểu never)"},
+      // The twin is no better than the form here: the spellings to choose from, likeliest first.
+      {"nhiểu người", "t:1:1: nhiểu -> nhiều? (or nhiễu)"},
+  };
+  for (const auto& c : cases) EXPECT_THAT(CheckLines(c.text, index), ElementsAre(c.finding));
 }
 
 TEST(CheckText, TakesNoCompoundOfTheTwinWithANeighbourThatBelongsToAnotherWord) {

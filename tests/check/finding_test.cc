@@ -21,7 +21,7 @@ LocatedFinding Sample() {
 LocatedFinding CountedSample() {
   LocatedFinding located = Sample();
   Finding& finding = located.finding;
-  finding.evidence = FrequencyEvidence{Text("mồ mả"_dc), Text("mồ mã"_dc), 1234567, 3};
+  finding.evidence = FrequencyEvidence{{Text("mồ mả"_dc), Text("mồ mã"_dc), 1234567, 3}};
   return located;
 }
 
@@ -41,6 +41,33 @@ TEST(FormatFinding, SaysWhatAFindingWithoutWordsRestsOn) {
               ::testing::HasSubstr("\"evidence_kind\":\"twin-commoner\",\"evidence\":[]"));
   EXPECT_EQ(FormatFinding("-", CountedSample(), ColumnUnit::kChars),
             "-:3:14: Mã -> Mả (mồ mả 1,234,567 times in the reference text, mồ mã 3)\n");
+}
+
+TEST(FormatFinding, GivesAFormThatNoOneWritesItsTwinOrTheSpellingsToChooseFrom) {
+  LocatedFinding unwritten = Sample();
+  unwritten.finding.evidence = UnwrittenFormEvidence{{Text("mả"_dc), Text("mã"_dc), 9772, 0}};
+  EXPECT_EQ(FormatFinding("-", unwritten, ColumnUnit::kChars),
+            "-:3:14: Mã -> Mả (mả 9,772 times in the reference text, mã never)\n");
+  EXPECT_THAT(FormatFindingJson("-", unwritten),
+              ::testing::HasSubstr("\"evidence_kind\":\"unwritten-form\",\"evidence\":[],"
+                                   "\"counts\":[[\"mả\",9772],[\"mã\",0]],\"reason\":"));
+  std::get<UnwrittenFormEvidence>(unwritten.finding.evidence).written_count = 2;
+  EXPECT_THAT(FormatFinding("-", unwritten, ColumnUnit::kChars), ::testing::HasSubstr(", mã 2)"));
+  // Known to the dictionary alone.
+  unwritten.finding.evidence = UnwrittenFormEvidence{{Text("mả"_dc), Text("mã"_dc), 0, 0}};
+  EXPECT_EQ(FormatFinding("-", unwritten, ColumnUnit::kChars),
+            "-:3:14: Mã -> Mả (mả is a known syllable, mã is not)\n");
+
+  LocatedFinding listed = Sample();
+  listed.finding.written = Text("nhiểu"_dc);
+  listed.finding.suggestion = Text("nhiều"_dc);
+  listed.finding.other_suggestions = {Text("nhiễu"_dc), Text("nhiêu"_dc)};
+  listed.finding.evidence = ToneChoiceEvidence{};
+  EXPECT_EQ(FormatFinding("-", listed, ColumnUnit::kChars),
+            "-:3:14: nhiểu -> nhiều? (or nhiễu, nhiêu)\n");
+  EXPECT_FALSE(IsStrong(listed.finding));
+  listed.finding.evidence = CompoundEvidence{};
+  EXPECT_FALSE(IsStrong(listed.finding));
 }
 
 TEST(FormatFinding, CallsAnUnknownSyllableSoWithoutATwin) {

@@ -145,7 +145,7 @@ TEST_F(CheckTool, DiffsAndFixesTheStrongFindingsAndListsTheRest) {
   const Outcome diff = Run("--diff a.html");
   EXPECT_EQ(diff.exit_code, 1);
   EXPECT_THAT(diff.out, ::testing::StartsWith("--- a.html\n+++ a.html\n@@ -1,3 +1,3 @@\n"));
-  EXPECT_EQ(diff.err, "a.html:2:5: bãn: not a known syllable\n");
+  EXPECT_EQ(diff.err, "a.html:2:5: bãn -> bản (bản is a known syllable, bãn is not)\n");
   EXPECT_EQ(Read("a.html"), text);
   Write("patch.diff", diff.out);
   ASSERT_EQ(std::system(("cd '" + dir_.string() + "' && patch -s -p0 <patch.diff").c_str()), 0);
@@ -155,7 +155,7 @@ TEST_F(CheckTool, DiffsAndFixesTheStrongFindingsAndListsTheRest) {
   std::filesystem::permissions(dir_ / "a.html", std::filesystem::perms(0640));
   const Outcome fix = Run("--fix a.html");
   EXPECT_EQ(fix.exit_code, 1);
-  EXPECT_EQ(fix.out, "a.html:2:5: bãn: not a known syllable\n");
+  EXPECT_EQ(fix.out, "a.html:2:5: bãn -> bản (bản is a known syllable, bãn is not)\n");
   EXPECT_EQ(Read("a.html"), fixed);
   EXPECT_EQ(std::filesystem::status(dir_ / "a.html").permissions(), std::filesystem::perms(0640));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}),
@@ -163,7 +163,7 @@ TEST_F(CheckTool, DiffsAndFixesTheStrongFindingsAndListsTheRest) {
 
   const Outcome piped = Run("--fix", "mồ mã, bãn");
   EXPECT_EQ(piped.out, "mồ mả, bãn");
-  EXPECT_EQ(piped.err, "<stdin>:1:8: bãn: not a known syllable\n");
+  EXPECT_EQ(piped.err, "<stdin>:1:8: bãn -> bản (bản is a known syllable, bãn is not)\n");
 }
 
 // A folder under `base` whose whole path is `length` bytes long, in names of at most 221.
