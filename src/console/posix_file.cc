@@ -1,10 +1,10 @@
 #include "console/posix_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+
+#include "file/regular_file.h"
 
 namespace vantole {
 
@@ -43,15 +43,9 @@ class PosixFile final : public DosFile {
 }  // namespace
 
 std::unique_ptr<DosFile> OpenFileForReading(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) return nullptr;
-  struct stat status {};
-  // Checked on the open descriptor, so the file cannot be swapped between the check and the use.
-  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || ::fcntl(fd, F_SETFL, 0) != 0) {
-    ::close(fd);
-    return nullptr;
-  }
-  return std::make_unique<PosixFile>(fd);
+  OpenedFile opened = OpenRegularFile(path);
+  if (opened.descriptor.get() < 0) return nullptr;
+  return std::make_unique<PosixFile>(opened.descriptor.Release());
 }
 
 }  // namespace vantole

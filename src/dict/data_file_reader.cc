@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
+#include <string>
+#include <utility>
 
 #include "console/dos_file.h"
-#include "console/posix_file.h"
+#include "file/regular_file.h"
 
 namespace vantole {
 
@@ -19,47 +20,40 @@ constexpr std::size_t kMostBytesRead = kFontSectionsBytes + 4 + kMaxRhymeTextByt
 // The file's bytes, read from the disk in one read, served to the loader's many small reads.
 class BytesFile final : public DosFile {
  public:
-  BytesFile(std::unique_ptr<std::uint8_t[]> bytes, std::size_t size)
-      : bytes_(std::move(bytes)), size_(size) {}
+  explicit BytesFile(std::string bytes) : bytes_(std::move(bytes)) {}
   std::optional<std::size_t> Read(std::span<std::uint8_t> into) override {
-    const std::size_t count = std::min(into.size(), size_ - position_);
-    std::memcpy(into.data(), bytes_.get() + position_, count);
+    const std::size_t count = std::min(into.size(), bytes_.size() - position_);
+    std::memcpy(into.data(), bytes_.data() + position_, count);
     position_ += count;
     return count;
   }
   bool Close() override { return true; }
 
  private:
-  std::unique_ptr<std::uint8_t[]> bytes_;
-  std::size_t size_;
+  std::string bytes_;
   std::size_t position_ = 0;
 };
 
 }  // namespace
 
 Damage ReadDataFile(const std::string& path, LoadedDataFile& loaded) {
-  const std::unique_ptr<DosFile> file = OpenFileForReading(path);
-  if (!file) return "cannot open the file";
-  auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(kMostBytesRead);
-  const std::optional<std::size_t> size =
-      ReadAvailable(*file, std::span(bytes.get(), kMostBytesRead));
-  if (size && file->Close()) {
-    BytesFile in_memory(std::move(bytes), *size);
-    loaded.fonts.assign(kFontSectionsBytes, 0);
-    if (ReadAvailable(in_memory, loaded.fonts) != kFontSectionsBytes) {
-      return "the file ends inside the fonts";
-    }
-    const LoadResult result = ReadDictionary(in_memory, loaded.dictionary);
-    switch (result.status) {
-      case LoadStatus::kLoaded:
-        return std::nullopt;
-      case LoadStatus::kDamaged:
-        return result.damage;
-      case LoadStatus::kUnreadable:
-        break;
-    }
+  FileBytes read = ReadRegularFileHead(path, kMostBytesRead);
+  if (!read.bytes) return read.error;
+  BytesFile in_memory(std::move(*read.bytes));
+  loaded.fonts.assign(kFontSectionsBytes, 0);
+  if (ReadAvailable(in_memory, loaded.fonts) != kFontSectionsBytes) {
+    return "the file ends inside the fonts";
   }
-  return "the file cannot be read, or ends inside a count or a size";
+  const LoadResult result = ReadDictionary(in_memory, loaded.dictionary);
+  switch (result.status) {
+    case LoadStatus::kLoaded:
+      return std::nullopt;
+    case LoadStatus::kDamaged:
+      return result.damage;
+    case LoadStatus::kUnreadable:
+      break;
+  }
+  return "the file ends inside a count or a size";
 }
 
 }  // namespace vantole

@@ -1,0 +1,93 @@
+#include "file/regular_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace vantole {
+
+namespace {
+
+std::string SizeText(std::size_t bytes) {
+  return bytes % (1 << 20) == 0 ? std::to_string(bytes >> 20) + " MiB"
+                                : std::to_string(bytes) + " bytes";
+}
+
+// What `fd` holds from where it stands, to its end or `most` bytes, in room sized first for
+// `expected`, which a file that grows meanwhile outgrows.
+FileBytes ReadUpTo(int fd, std::size_t expected, std::size_t most) {
+  std::string bytes(std::min(expected, most), '\0');
+  std::size_t have = 0;
+  for (;;) {
+    if (have == bytes.size()) {
+      if (have == most) break;
+      bytes.resize(std::min(most, have + std::max<std::size_t>(have, 1 << 16)));
+    }
+    const ssize_t got = ::read(fd, bytes.data() + have, bytes.size() - have);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return {std::nullopt, std::string("cannot read the file: ") + std::strerror(errno)};
+    }
+    have += static_cast<std::size_t>(got);
+  }
+  bytes.resize(have);
+  return {std::move(bytes), {}};
+}
+
+}  // namespace
+
+const char* KindOfFile(mode_t mode) {
+  if (S_ISDIR(mode)) return "a directory";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a plain file";
+}
+
+OpenedFile OpenRegularFile(const std::string& path) {
+  OpenedFile opened;
+  Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  struct stat status {};
+  if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0) {
+    opened.missing = errno == ENOENT;
+    opened.error = std::string("cannot open the file: ") + std::strerror(errno);
+    return opened;
+  }
+  // Looked at on the open descriptor, so the file cannot be swapped between the look and the use.
+  if (!S_ISREG(status.st_mode)) {
+    opened.error = std::string("is ") + KindOfFile(status.st_mode) + ", not a regular file";
+    return opened;
+  }
+  if (::fcntl(fd.get(), F_SETFL, 0) != 0) {
+    opened.error = std::string("cannot open the file: ") + std::strerror(errno);
+    return opened;
+  }
+  opened.descriptor = std::move(fd);
+  opened.size = static_cast<std::size_t>(status.st_size);
+  return opened;
+}
+
+FileBytes ReadRegularFile(const std::string& path, std::size_t limit) {
+  const OpenedFile opened = OpenRegularFile(path);
+  if (opened.descriptor.get() < 0) return {std::nullopt, opened.error, opened.missing};
+  const std::string too_large = "larger than " + SizeText(limit);
+  if (opened.size > limit) return {std::nullopt, too_large};
+  // One byte more than the limit tells a file that grew past it since.
+  FileBytes read = ReadUpTo(opened.descriptor.get(), opened.size + 1, limit + 1);
+  if (read.bytes && read.bytes->size() > limit) return {std::nullopt, too_large};
+  return read;
+}
+
+FileBytes ReadRegularFileHead(const std::string& path, std::size_t most) {
+  const OpenedFile opened = OpenRegularFile(path);
+  if (opened.descriptor.get() < 0) return {std::nullopt, opened.error, opened.missing};
+  return ReadUpTo(opened.descriptor.get(), opened.size, most);
+}
+
+}  // namespace vantole

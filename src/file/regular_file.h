@@ -1,0 +1,41 @@
+// Reading a file that must be a regular one: a folder, FIFO, device or socket is refused at once,
+// before anything waits on it or memory is taken for it.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "file/descriptor.h"
+
+namespace vantole {
+
+// How a refusal names a file of `mode` that is not a regular one: "a directory", "a FIFO"...
+const char* KindOfFile(mode_t mode);
+
+struct OpenedFile {
+  Descriptor descriptor;  // -1 when refused
+  std::size_t size = 0;   // as it was when opened
+  std::string error;      // why refused: the system's reason, or what kind of file it is
+  bool missing = false;   // refused because nothing is there
+};
+
+// Opens `path` for reading without waiting (the open of a FIFO without a writer would never
+// return) and keeps it only when what was opened is a regular file; the reads then wait as usual.
+OpenedFile OpenRegularFile(const std::string& path);
+
+struct FileBytes {
+  std::optional<std::string> bytes;  // nullopt when refused or unreadable
+  std::string error;                 // why
+  bool missing = false;              // nothing is there
+};
+
+// The whole regular file at `path`; one larger than `limit` is refused by its size, unread.
+FileBytes ReadRegularFile(const std::string& path, std::size_t limit);
+
+// The first `most` bytes of the regular file at `path`, or all of a shorter one.
+FileBytes ReadRegularFileHead(const std::string& path, std::size_t most);
+
+}  // namespace vantole
