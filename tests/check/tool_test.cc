@@ -172,7 +172,7 @@ TEST_F(CheckTool, AFileThatCannotBeFixedIsLeftAsItWasAndTheOthersAreFixed) {
   std::filesystem::permissions(dir_ / "locked", std::filesystem::perms(0755));
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
   EXPECT_EQ(outcome.exit_code, 2);
-  EXPECT_THAT(outcome.err, HasSubstr("locked/a.txt: not fixed: cannot make a temporary file"));
+  EXPECT_THAT(outcome.err, HasSubstr("locked/a.txt: cannot make a temporary file"));
   EXPECT_EQ(outcome.out, "locked/a.txt:1:4: mã -> mả (mồ mả)\n");
   EXPECT_EQ(Read("locked/a.txt"), "mồ mã\n");
   EXPECT_EQ(Read("b.txt"), "mồ mả\n");
