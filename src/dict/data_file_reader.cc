@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
+#include <functional>
+#include <string>
 
 #include "file/regular_file.h"
 
@@ -34,26 +35,23 @@ class BytesReader {
 }  // namespace
 
 Damage ReadDataFile(const std::string& path, LoadedDataFile& loaded) {
-  RegularFile file(path);
-  if (!file.IsOpen()) return "cannot open the file";
-  auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(kMostBytesRead);
-  const std::optional<std::size_t> size = file.ReadUpTo(std::span(bytes.get(), kMostBytesRead));
-  if (size && file.Close()) {
-    // The loader's many small reads are served from the one read of the disk.
-    BytesReader in_memory(std::span(bytes.get(), *size));
-    loaded.fonts.assign(kFontSectionsBytes, 0);
-    if (in_memory(loaded.fonts) != kFontSectionsBytes) return "the file ends inside the fonts";
-    const LoadResult result = ReadDictionary(std::ref(in_memory), loaded.dictionary);
-    switch (result.status) {
-      case LoadStatus::kLoaded:
-        return std::nullopt;
-      case LoadStatus::kDamaged:
-        return result.damage;
-      case LoadStatus::kUnreadable:
-        break;
-    }
+  const FileBytes read = ReadRegularFileHead(path, kMostBytesRead);
+  if (!read.bytes) return read.error;
+  // The loader's many small reads are served from the one read of the disk.
+  BytesReader in_memory(
+      std::span(reinterpret_cast<const std::uint8_t*>(read.bytes->data()), read.bytes->size()));
+  loaded.fonts.assign(kFontSectionsBytes, 0);
+  if (in_memory(loaded.fonts) != kFontSectionsBytes) return "the file ends inside the fonts";
+  const LoadResult result = ReadDictionary(std::ref(in_memory), loaded.dictionary);
+  switch (result.status) {
+    case LoadStatus::kLoaded:
+      return std::nullopt;
+    case LoadStatus::kDamaged:
+      return result.damage;
+    case LoadStatus::kUnreadable:
+      break;
   }
-  return "the file cannot be read, or ends inside a count or a size";
+  return "the file ends inside a count or a size";
 }
 
 }  // namespace vantole
