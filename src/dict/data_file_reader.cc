@@ -1,7 +1,7 @@
 #include "dict/data_file_reader.h"
 
 #include <algorithm>
-#include <cstring>
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -22,7 +22,7 @@ class BytesReader {
   explicit BytesReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
   std::size_t operator()(std::span<std::uint8_t> into) {
     const std::size_t count = std::min(into.size(), bytes_.size() - position_);
-    std::memcpy(into.data(), bytes_.data() + position_, count);
+    std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(position_), count, into.begin());
     position_ += count;
     return count;
   }
