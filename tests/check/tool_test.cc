@@ -19,6 +19,7 @@
 namespace vantole {
 namespace {
 
+using ::testing::ContainsRegex;
 using ::testing::HasSubstr;
 
 using Outcome = ProgramRun;
@@ -189,7 +190,10 @@ TEST_F(CheckTool, AFileThatCannotBeFixedIsLeftAsItWasAndTheOthersAreFixed) {
   Write("b.txt", "mồ mã\n");
   const Outcome outcome = Run("--fix " + name + " b.txt");
   EXPECT_EQ(outcome.exit_code, 2);
-  EXPECT_THAT(outcome.err, HasSubstr("a.txt: not fixed: cannot make a temporary file"));
+  // An unnamed temporary file is made and then cannot be named; where the file system makes no
+  // unnamed files, the named one cannot be made.
+  EXPECT_THAT(outcome.err, ContainsRegex("a\\.txt: cannot (name the|make a) temporary file.*: "
+                                         "File name too long; not fixed\n"));
   EXPECT_EQ(outcome.out, name + ":1:4: mã -> mả (mồ mả)\n");
   EXPECT_EQ(ReadBytes(locked / "a.txt"), "mồ mã\n");
   EXPECT_EQ(Read("b.txt"), "mồ mả\n");

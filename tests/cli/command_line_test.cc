@@ -130,7 +130,8 @@ TEST_F(CommandLine, TheDataFileIsFoundInTheSearchOrderAndItsAbsenceSaysWhereItWa
   EXPECT_THAT(Run(VANTOLE_DATA_TOOL " verify").out, StartsWith("./vantole.dat: "));
   const Outcome from_env = Run("VANTOLE_DATA=elsewhere.dat " VANTOLE_LOOKUP_TOOL " ma?");
   EXPECT_EQ(from_env.exit_code, 2);
-  EXPECT_EQ(from_env.err, "vantole-lookup: elsewhere.dat: cannot open the file\n");
+  EXPECT_EQ(from_env.err,
+            "vantole-lookup: elsewhere.dat: cannot open the file: No such file or directory\n");
 }
 
 TEST_F(CommandLine, LookupReadsWordsFromStandardInput) {

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "support/fixture_file.h"
 #include "support/temp_dir.h"
@@ -115,6 +117,23 @@ TEST_F(Vantole, TypesTheLetterThatSharesItsCodeWithCtrlC) {
   terminal_->SendKeys({"BSpace", "BSpace", "BSpace"});
   terminal_->SendText("CA\xcc\x82\xcc\xa3U");  // decomposed
   EXPECT_TRUE(WaitFor("Tìm chữ: cậu"));
+}
+
+// A character cut between two writes, and a mark written after its letter, each with a pause the
+// program sees as quiet, type what they would in one write.
+TEST_F(Vantole, TypesACharacterOrAMarkSentLate) {
+  StartWithData();
+  ASSERT_TRUE(WaitFor(kPrompt));
+  terminal_->SendText("m\xe1\xba");  // the first two bytes of ả
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  terminal_->SendText("\xa3");
+  EXPECT_TRUE(WaitFor("Tìm chữ: mả"));
+  terminal_->SendKeys({"BSpace"});
+  terminal_->SendText("a");
+  EXPECT_TRUE(WaitFor("Tìm chữ: ma"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  terminal_->SendText("\xcc\x83");  // a combining tilde
+  EXPECT_TRUE(WaitFor("Tìm chữ: mã"));
 }
 
 // What a terminal sends besides keys (reports, titles, device strings) never lands in the word.

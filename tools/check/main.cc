@@ -125,7 +125,7 @@ class FileChecker {
     } else {
       if (fixed != *text) {
         if (const std::string error = ReplaceFile(path, *text, fixed); !error.empty()) {
-          Complain(name + ": not fixed: " + error);
+          Complain(name + ": " + error + "; not fixed");
           trouble_ = true;
           List(stdout, name, findings, false);
           return;
