@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "check/document_check.h"
+#include "report/json_printer.h"
 #include "support/fixture_index.h"
 
 namespace vantole {

@@ -13,6 +13,7 @@
 #include "check/document_check.h"
 #include "check/stream_check.h"
 #include "check/utf8_validation.h"
+#include "report/json_printer.h"
 #include "support/fixture_index.h"
 
 namespace {

@@ -20,6 +20,8 @@
 #include "cli/exit_status.h"
 #include "cli/program_main.h"
 #include "options.h"
+#include "report/json_printer.h"
+#include "report/text_printer.h"
 #include "serve.h"
 #include "user_words.h"
 

@@ -1,0 +1,19 @@
+// A finding printed as one JSON object on one line.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "check/finding.h"
+
+namespace vantole {
+
+// A finding as one JSON object on one line: file (and file_hex, the name's bytes in hexadecimal,
+// when it is not UTF-8), line, column, offset, end_column, end_offset (columns in characters,
+// offsets in bytes from the file's start), byte_column, end_byte_column, word, suggestion (null
+// for an unknown syllable), evidence_kind (EvidenceKindName), evidence (the compounds and
+// phrases), for "frequency" counts: [[twin, count], [written, count]], and reason (the text in
+// the parentheses of the line form).
+std::string FormatFindingJson(std::string_view file, const LocatedFinding& located);
+
+}  // namespace vantole
