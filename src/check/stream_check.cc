@@ -89,12 +89,11 @@ std::size_t BuffersFor(std::size_t threads) {
 class Pipeline {
  public:
   Pipeline(const StreamSettings& settings, const EvidenceIndex& index, const OwnWords& own_words,
-           const PrintFinding& print, std::FILE* out)
+           FindingSink& sink)
       : settings_(settings),
         index_(index),
         own_words_(own_words),
-        print_(print),
-        out_(out),
+        sink_(sink),
         pool_(BuffersFor(settings.threads), settings.chunk_size),
         most_in_order_(4 * BuffersFor(settings.threads)) {}
 
@@ -256,7 +255,7 @@ class Pipeline {
             located.begin = placed.begin, located.end = placed.end;
         }
       }
-      print_(job.output, located);
+      sink_.Render(located, job.output);
       job.found = true;
     };
     std::optional<std::size_t> not_utf8;
@@ -324,10 +323,7 @@ class Pipeline {
   }
 
   void Print(Job& job) {
-    if (!job.output.empty()) {
-      std::fwrite(job.output.data(), 1, job.output.size(), out_);
-      std::fflush(out_);
-    }
+    sink_.Write(job.output);
     outcome_.found = outcome_.found || job.found;
     if (job.failure) {
       outcome_.error = Why(job.failure);
@@ -339,8 +335,7 @@ class Pipeline {
   const StreamSettings& settings_;
   const EvidenceIndex& index_;
   const OwnWords& own_words_;
-  const PrintFinding& print_;
-  std::FILE* out_;
+  FindingSink& sink_;
   BufferPool pool_;
   std::size_t most_in_order_;
   std::mutex mutex_;
@@ -366,8 +361,8 @@ std::size_t DefaultThreads(int descriptor) {
 
 StreamOutcome CheckStream(int descriptor, const StreamSettings& settings,
                           const EvidenceIndex& index, const OwnWords& own_words,
-                          const PrintFinding& print, std::FILE* out) {
-  return Pipeline(settings, index, own_words, print, out).Run(descriptor);
+                          FindingSink& sink) {
+  return Pipeline(settings, index, own_words, sink).Run(descriptor);
 }
 
 }  // namespace vantole

@@ -14,6 +14,7 @@
 
 #include "check/document_check.h"
 #include "report/json_printer.h"
+#include "report/printing_sink.h"
 #include "support/fixture_index.h"
 
 namespace vantole {
@@ -38,8 +39,10 @@ Streamed StreamFrom(int descriptor, std::size_t chunk_size, std::size_t threads)
   char* printed = nullptr;
   std::size_t printed_size = 0;
   std::FILE* out = open_memstream(&printed, &printed_size);
+  const JsonPrinter printer;
+  PrintingSink sink(printer, "t", out);
   const StreamOutcome outcome =
-      CheckStream(descriptor, {threads, chunk_size, std::nullopt}, Index(), {}, PrintJson, out);
+      CheckStream(descriptor, {threads, chunk_size, std::nullopt}, Index(), {}, sink);
   std::fclose(out);
   Streamed streamed{std::string(printed, printed_size), outcome};
   std::free(printed);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "check/finding.h"
+#include "report/printer.h"
 
 namespace vantole {
 
@@ -15,5 +16,13 @@ namespace vantole {
 // phrases), for "frequency" counts: [[twin, count], [written, count]], and reason (the text in
 // the parentheses of the line form).
 std::string FormatFindingJson(std::string_view file, const LocatedFinding& located);
+
+class JsonPrinter final : public Printer {
+ public:
+  void Print(std::string& out, std::string_view file,
+             const LocatedFinding& located) const override {
+    out += FormatFindingJson(file, located);
+  }
+};
 
 }  // namespace vantole

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "check/finding.h"
+#include "report/printer.h"
 
 namespace vantole {
 
@@ -14,5 +15,18 @@ enum class ColumnUnit { kChars, kBytes };
 // characters, backslashes and bytes that are no UTF-8 in the file name are written as escapes
 // (\n, \t, \r, \\, \xHH), so that a name cannot disturb the terminal or the line.
 std::string FormatFinding(std::string_view file, const LocatedFinding& located, ColumnUnit unit);
+
+class TextPrinter final : public Printer {
+ public:
+  explicit TextPrinter(ColumnUnit unit) : unit_(unit) {}
+
+  void Print(std::string& out, std::string_view file,
+             const LocatedFinding& located) const override {
+    out += FormatFinding(file, located, unit_);
+  }
+
+ private:
+  ColumnUnit unit_;
+};
 
 }  // namespace vantole
