@@ -62,19 +62,29 @@ class ReadFailure final : public OrderedJob {
   std::string why_;
 };
 
+// What a chunk hands to the chunk that goes on with it, which runs after it: empty when it
+// failed or was not checked. Apart from the jobs, so that one not run holds no other.
+using Handoff = std::optional<CarriedPhrase>;
+
 // A chunk checked, its findings rendered where it is checked and written in text order.
 class ChunkJob final : public OrderedJob {
  public:
-  // `previous`: the chunk this one goes on with, if it does.
-  ChunkJob(Stream& stream, Chunk chunk, std::shared_ptr<ChunkJob> previous)
-      : stream_(stream), chunk_(std::move(chunk)), previous_(std::move(previous)) {}
+  // `from_previous`: when the chunk goes on with the one before; `to_next`: when the next goes
+  // on with it.
+  ChunkJob(Stream& stream, Chunk chunk, std::shared_ptr<Handoff> from_previous,
+           std::shared_ptr<Handoff> to_next)
+      : stream_(stream),
+        chunk_(std::move(chunk)),
+        from_previous_(std::move(from_previous)),
+        to_next_(std::move(to_next)) {}
 
   void Run(std::size_t worker) override {
     // The findings are all that the chunk leaves: its buffer can be read into again.
     const Chunk chunk = std::move(chunk_);
     std::optional<CarriedPhrase> carried;
-    if (const std::shared_ptr<ChunkJob> previous = std::move(previous_)) {
-      carried = std::move(previous->carried_);
+    if (from_previous_) {
+      carried = std::move(*from_previous_);
+      from_previous_.reset();
       // After a chunk that failed, the rest is not checked.
       if (!carried) return;
     }
@@ -93,7 +103,7 @@ class ChunkJob final : public OrderedJob {
                    });
     if (checked.spare) spare = std::move(checked.spare);
     error_ = std::move(checked.error);
-    carried_ = std::move(checked.carried);
+    if (to_next_) *to_next_ = std::move(checked.carried);
   }
 
   bool Deliver(std::exception_ptr failure) override {
@@ -111,31 +121,31 @@ class ChunkJob final : public OrderedJob {
  private:
   Stream& stream_;
   Chunk chunk_;
-  std::shared_ptr<ChunkJob> previous_;
+  std::shared_ptr<Handoff> from_previous_;
+  std::shared_ptr<Handoff> to_next_;
   // Filled by Run:
   std::string output_;
   bool found_ = false;
   std::string error_;
-  std::optional<CarriedPhrase> carried_;
 };
 
 void ReadAll(int descriptor, BufferPool& pool, OrderedJobs& jobs, Stream& stream) {
   ChunkReader reader(descriptor, pool);
-  std::shared_ptr<ChunkJob> last;
-  // Whether the last chunk leaves its checker to the next. Not the same as the next one not
+  // Set when the last chunk leaves its checker to the next. Not the same as the next one not
   // being kFresh: a part of a long token may start afresh after a blank line.
-  bool followed = false;
+  std::shared_ptr<Handoff> handoff;
   while (!jobs.stopped()) {
     ChunkRead read = reader.Next();
     if (!read.chunk) {
       if (!read.error.empty()) jobs.Add(std::make_shared<ReadFailure>(stream, read.error), false);
       return;
     }
-    const bool follows = followed;
-    followed = read.chunk->followed;
-    last = std::make_shared<ChunkJob>(stream, std::move(*read.chunk),
-                                      follows ? std::move(last) : nullptr);
-    jobs.Add(last, follows);
+    const bool follows = handoff != nullptr;
+    std::shared_ptr<Handoff> to_next = read.chunk->followed ? std::make_shared<Handoff>() : nullptr;
+    jobs.Add(
+        std::make_shared<ChunkJob>(stream, std::move(*read.chunk), std::move(handoff), to_next),
+        follows);
+    handoff = std::move(to_next);
   }
 }
 

@@ -141,5 +141,17 @@ TEST(CheckStream, StopsAtABadByteWithItsOffsetInTheWholeInput) {
   }
 }
 
+// The chunks after the error, one paragraph with it, are neither checked nor kept: the reader
+// gets their buffers back and stops.
+TEST(CheckStream, StopsAtABadByteInAParagraphOfManyChunks) {
+  std::string text = "mồ mã \xFF\n";
+  for (int i = 0; i < 200; ++i) text += "mồ mã suy nghỉ\n";
+  for (const std::size_t threads : {1, 3}) {
+    const Streamed streamed = Stream(text, 32, threads);
+    EXPECT_EQ(streamed.outcome.error, "not valid UTF-8 at byte offset 9");
+    EXPECT_EQ(streamed.output, "");
+  }
+}
+
 }  // namespace
 }  // namespace vantole
