@@ -1,8 +1,9 @@
 // Tests for the printed forms of a finding.
-#include "check/finding.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include "report/json_printer.h"
+#include "report/text_printer.h"
 
 #include "text/display_literal.h"
 
