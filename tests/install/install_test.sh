@@ -109,7 +109,7 @@ offers() {
 for command in vantole vantole-lookup vantole-check 'vantole-data build' 'vantole-data text'; do
   offered=" $(offers "$command") "
   # shellcheck disable=SC2086 # the command's words are meant to split
-  for option in $("$prefix"/bin/$command --help | sed -n 's/^ *\(-[a-z],\)\?\(--[a-z0-9-]*\).*/\2/p'); do
+  for option in $("$prefix"/bin/$command --help | sed -n 's/^  \(-[a-z], \|    \)\(--[a-z0-9-]*\).*/\2/p'); do
     [[ $offered == *" $option "* ]] || fail "completion of $command does not offer $option"
   done
 done
