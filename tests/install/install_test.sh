@@ -105,6 +105,36 @@ for program in vantole vantole-data vantole-lookup vantole-check; do
   run_example "$program"
 done
 
+# The installed README's snippet for Neovim 0.7 (the first Lua block after it is named), in
+# Neovim, headless, as the only configuration: two Markdown files each get the diagnostic of
+# their mistake, from one server.
+if command -v nvim >/dev/null; then
+  sed -n '/^Neovim 0\.7/,/^```$/p' "$prefix/share/doc/vantole/README.md" | sed '1,/^```lua$/d;$d' \
+    >"$work/init.lua"
+  printf '# Thăm\n\nmồ mã ông bà\n' >"$work/elsewhere/a.md"
+  printf 'xem bãn đồ\n' >"$work/elsewhere/b.md"
+  cat >"$work/check.lua" <<'LUA'
+local seen = {}
+for _, name in ipairs({ 'a.md', 'b.md' }) do
+  vim.cmd('edit ' .. name)
+  local buffer = vim.api.nvim_get_current_buf()
+  vim.wait(10000, function() return #vim.diagnostic.get(buffer) > 0 end, 20)
+  local diagnostic = vim.diagnostic.get(buffer)[1]
+  table.insert(seen, name .. ': ' .. (diagnostic and diagnostic.message or 'nothing'))
+end
+table.insert(seen, #vim.lsp.get_active_clients() .. ' server')
+vim.fn.writefile(seen, 'nvim.result')
+vim.cmd('qall!')
+LUA
+  (cd "$work/elsewhere" && run timeout 60 nvim --headless --clean -c "luafile $work/init.lua" \
+    -c "luafile $work/check.lua" >/dev/null 2>&1) || true
+  expected='a.md: mã -> mả (mồ mả)
+b.md: bãn -> bản (bản đồ)
+1 server'
+  [ "$(cat "$work/elsewhere/nvim.result" 2>/dev/null)" = "$expected" ] ||
+    fail "the README's Neovim 0.7 snippet: $(cat "$work/elsewhere/nvim.result" 2>/dev/null)"
+fi
+
 # The completion offers each program's options.
 completion=$prefix/share/bash-completion/completions/vantole-check
 offered=$(bash -c "source '$completion'; COMP_WORDS=(vantole-check --js); COMP_CWORD=1;
