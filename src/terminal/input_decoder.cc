@@ -121,7 +121,8 @@ void InputDecoder::Decode(bool quiet) {
 void InputDecoder::DecodeByte(unsigned char byte) {
   if (byte >= 0x20 && byte < kDelete) {
     TakeCharacter(byte);
-  } else if (byte == kCarriageReturn || byte == kLineFeed) {
+  } else if (byte == kCarriageReturn) {
+    // Only CR is Enter: Ctrl-J (a line feed) stays code 10, a key that the program ignores.
     Emit(Plain(kEnter));
   } else if (byte == kDelete) {
     Emit(Plain(kBackspace));

@@ -233,15 +233,15 @@ TEST_F(CheckTool, ExitsWithTwoForBadUsageOrUnreadableInput) {
     std::string arguments;
     std::string message;
   } cases[] = {
-      {"--frobnicate", "vantole-check: The following argument was not expected: --frobnicate"},
-      {"--data", "vantole-check: --data: 1 required FILE missing"},
-      {"--diff --fix", "vantole-check: --diff excludes --fix"},
-      {"--lsp a.txt", "vantole-check: --lsp excludes files"},
+      {"--frobnicate", "vantole-check: unknown option '--frobnicate'"},
+      {"--data", "vantole-check: option '--data' requires an argument"},
+      {"--diff --fix", "vantole-check: --diff cannot be used with --fix"},
+      {"--lsp a.txt", "vantole-check: --lsp cannot be used with files"},
       {"missing.txt", "missing.txt: cannot read: No such file or directory"},
       {". ", ".: cannot read: Is a directory"},
       {"--data missing.dat", "missing.dat: "},
       {"--words missing.txt", "missing.txt: cannot read"},
-      {"--tone-placement", "vantole-check: --tone-placement: 1 required old|new missing"},
+      {"--tone-placement", "vantole-check: option '--tone-placement' requires an argument"},
       {"--tone-placement=middle", "--tone-placement: takes old or new, not middle"},
   };
   for (const auto& c : cases) {

@@ -97,7 +97,7 @@ TEST_P(Decoding, TypesTheSameByteByByte) {
 
 INSTANTIATE_TEST_SUITE_P(PlainKeys, Decoding,
                          testing::Values(Case{"ma?", "ma?"}, Case{"A~ 1", "A~ 1"},
-                                         Case{"\r", "<Enter>"}, Case{"\n", "<Enter>"},
+                                         Case{"\r", "<Enter>"}, Case{"\n", "<0x0A>"},
                                          Case{"\x7f", "<Bs>"}, Case{"\x08", "<Bs>"},
                                          Case{"\x02\x03\x1c", "<0x02><Break><0x1C>"},
                                          Case{"\t", "<Tab>"},

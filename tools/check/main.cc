@@ -210,15 +210,14 @@ int Check(const CheckOptions& options) {
 int Run(int argc, char** argv) {
   CommandLine command_line(
       kProgram,
-      "Reports each syllable of a UTF-8 text or document whose hỏi or ngã mark looks wrong, one\n"
-      "line a finding: FILE:LINE:COLUMN: written -> suggested (evidence). --diff and --fix apply\n"
-      "only the strong findings (a word of the dictionary around the syllable); the others are\n"
+      "Reports each syllable of a UTF-8 text or document whose hỏi or ngã mark looks wrong, one "
+      "line a finding: FILE:LINE:COLUMN: written -> suggested (evidence). --diff and --fix apply "
+      "only the strong findings (a word of the dictionary around the syllable); the others are "
       "listed.",
       DataFileSearchNote() +
-          "Exit status: 0 nothing found, 1 at least one finding, 2 bad usage, a data file that\n"
+          "Exit status: 0 nothing found, 1 at least one finding, 2 bad usage, a data file that "
           "cannot be read or is damaged, an input that cannot be read or is not UTF-8, a file "
-          "that\n"
-          "cannot be fixed (the other files are still checked), or a failed write.\n");
+          "that cannot be fixed (the other files are still checked), or a failed write.");
   CheckOptions options;
   AddCheckOptions(command_line.app(), options);
   if (const std::optional<int> status = command_line.Parse(argc, argv)) return *status;
