@@ -17,6 +17,7 @@
 #include "dict/lines_text.h"
 #include "dict/lookup_json.h"
 #include "names.h"
+#include "report/json_printer.h"
 #include "scan/utf8_validation.h"
 #include "utf16_offsets.h"
 

@@ -19,12 +19,12 @@ constexpr char kProgram[] = "vantole";
 int Run(int argc, char** argv) {
   CommandLine command_line(
       kProgram,
-      "Tells whether a Vietnamese syllable takes the hỏi or the ngã mark: type the syllable, each\n"
-      "mark as a key after its letter (? hỏi, ~ ngã, ' sắc, ` huyền, . nặng, ^ â ê ô, ( ă,\n"
+      "Tells whether a Vietnamese syllable takes the hỏi or the ngã mark: type the syllable, each "
+      "mark as a key after its letter (? hỏi, ~ ngã, ' sắc, ` huyền, . nặng, ^ â ê ô, ( ă, "
       "+ ơ ư, dd đ), and press Enter. F1 help, F2 about, F10 ends.",
       DataFileSearchNote() +
-          "Exit status: 0 F10 (or --help, --version), 1 it could not start, 2 bad usage,\n"
-          "100, 103, 160, 203 a run-time error of that number, 255 Ctrl-C.\n");
+          "Exit status: 0 F10 (or --help, --version), 1 it could not start or the terminal went "
+          "away, 2 bad usage, 100, 103, 160, 203 a run-time error of that number, 255 Ctrl-C.");
   std::optional<std::string> data;
   AddDataFileOption(command_line.app(), data);
   if (const std::optional<int> status = command_line.Parse(argc, argv)) return *status;

@@ -1,6 +1,8 @@
 #include "app/start_up.h"
 
 #include <array>
+#include <optional>
+#include <string_view>
 
 #include "app/data_file.h"
 #include "app/publisher_texts.h"
@@ -15,6 +17,8 @@
 #include "dict/load.h"
 #include "text/control_codes.h"
 #include "text/display_literal.h"
+#include "text/letter_table.h"
+#include "text/utf8.h"
 
 namespace vantole {
 
@@ -28,15 +32,29 @@ constexpr int kCyan = 3;
   RefuseToStart(message);
 }
 
+// The data file's name as the screen can show it: a character that the screen has not, or a
+// control character, is shown as "?".
+Text ShownName(std::string_view path) {
+  Text shown;
+  for (std::size_t at = 0; at < path.size();) {
+    const Utf8Step step = DecodeUtf8(path, at);
+    const std::optional<Code> code =
+        step.character >= U' ' ? DisplayCodeOf(step.character) : std::nullopt;
+    shown += static_cast<char>(code.value_or('?'));
+    at += step.length;
+  }
+  return shown;
+}
+
 // The dictionary after the fonts. A file that cannot be read ends the program with the read
-// error; a damaged one, once closed, is refused with its damage line, plain ASCII and so the same
-// bytes on the screen and in the report.
+// error; a damaged one, once closed, is refused with its name and its damage line, the same
+// characters on the screen and in the report.
 void LoadDictionary(DosFile& file, Dictionary& dictionary) {
   const LoadResult result = ReadDictionary(AvailableBytes(file), dictionary);
   if (result.status == LoadStatus::kUnreadable) RunTimeError(error_number::kRead);
   CloseFile(file);
   if (result.status == LoadStatus::kDamaged) {
-    Refuse(Text("Damaged data file \"vantole.dat\": ") + result.damage);
+    Refuse(Text("Damaged data file \"") + ShownName(DataFile()) + "\": " + result.damage);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "builder/source_error.h"
+#include "file/regular_file.h"
 #include "file/safe_replace.h"
 
 namespace vantole {
@@ -22,15 +23,6 @@ namespace {
   throw SourceError(path + ": " + what + ", not a regular file: nothing written");
 }
 
-const char* KindOf(mode_t mode) {
-  if (S_ISDIR(mode)) return "a directory";
-  if (S_ISCHR(mode)) return "a character device";
-  if (S_ISBLK(mode)) return "a block device";
-  if (S_ISFIFO(mode)) return "a FIFO";
-  if (S_ISSOCK(mode)) return "a socket";
-  return "not a plain file";
-}
-
 // The file to replace: `path` itself when it names a regular file or nothing, the end of the
 // chain when it is a symbolic link to a regular file.
 std::string TargetOf(const std::string& path) {
@@ -40,7 +32,7 @@ std::string TargetOf(const std::string& path) {
     FailWrite(path);
   }
   if (S_ISREG(status.st_mode)) return path;
-  if (!S_ISLNK(status.st_mode)) Refuse(path, std::string("is ") + KindOf(status.st_mode));
+  if (!S_ISLNK(status.st_mode)) Refuse(path, std::string("is ") + KindOfFile(status.st_mode));
   const std::unique_ptr<char, decltype(&std::free)> target(::realpath(path.c_str(), nullptr),
                                                            &std::free);
   if (!target) {
@@ -49,7 +41,7 @@ std::string TargetOf(const std::string& path) {
   }
   if (::stat(target.get(), &status) != 0) FailWrite(path);
   if (!S_ISREG(status.st_mode)) {
-    Refuse(path, std::string("leads to ") + target.get() + ", " + KindOf(status.st_mode));
+    Refuse(path, std::string("leads to ") + target.get() + ", " + KindOfFile(status.st_mode));
   }
   return target.get();
 }

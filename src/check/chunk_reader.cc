@@ -88,7 +88,7 @@ std::size_t CountLineFeeds(std::string_view text) {
 }
 
 // Moves `start` past `text`: lines ended, and the columns of the line it stops in.
-void Advance(ChunkStart& start, std::string_view text) {
+void Advance(SourcePoint& start, std::string_view text) {
   // A byte order mark is no part of the first line, and takes no column.
   std::size_t tail = start.offset == 0 ? ByteOrderMarkSize(text) : 0;
   start.offset += text.size();
@@ -129,10 +129,6 @@ bool IsPipe(int descriptor) {
 ChunkReader::ChunkReader(int descriptor, BufferPool& pool)
     : descriptor_(descriptor), pool_(pool), buffer_(pool.Take()) {
   WidenPipe(descriptor);
-}
-
-ChunkReader::~ChunkReader() {
-  pool_.GiveBack(std::move(buffer_));
 }
 
 std::optional<ChunkReader::Cut> ChunkReader::FindCut() const {

@@ -8,18 +8,9 @@
 #include <string_view>
 
 #include "check/buffer_pool.h"
+#include "check/document/source_lines.h"
 
 namespace vantole {
-
-// Where a chunk's first byte stands in the input.
-struct ChunkStart {
-  std::size_t offset = 0;
-  std::size_t line = 1;
-  // In that line, from 1; more than 1 only for a chunk cut inside a very long line.
-  std::size_t column = 1;
-  std::size_t byte_column = 1;
-  std::size_t utf16_column = 1;
-};
 
 enum class ChunkKind {
   kFresh,      // nothing before it reaches into it: the input's start, or after a blank line
@@ -30,9 +21,11 @@ enum class ChunkKind {
 };
 
 struct Chunk {
-  std::unique_ptr<char[]> bytes;  // from the pool
+  BufferPool::Buffer bytes;
   std::size_t size = 0;
-  ChunkStart start;
+  // Where its first byte stands in the input; the columns are more than 1 only for a chunk cut
+  // inside a very long line.
+  SourcePoint start = kTextStart;
   ChunkKind kind = ChunkKind::kFresh;
   bool followed = false;  // the next chunk goes on with this one: it is not kFresh
 
@@ -54,7 +47,6 @@ bool IsPipe(int descriptor);
 class ChunkReader {
  public:
   ChunkReader(int descriptor, BufferPool& pool);
-  ~ChunkReader();
   ChunkReader(const ChunkReader&) = delete;
   ChunkReader& operator=(const ChunkReader&) = delete;
 
@@ -72,13 +64,13 @@ class ChunkReader {
 
   int descriptor_;
   BufferPool& pool_;
-  std::unique_ptr<char[]> buffer_;
+  BufferPool::Buffer buffer_;
   std::size_t filled_ = 0;
   bool end_ = false;
   bool drained_ = false;  // the last read took all there was for now
   bool skipping_ = false;
   ChunkKind kind_ = ChunkKind::kFresh;
-  ChunkStart start_;
+  SourcePoint start_ = kTextStart;
 };
 
 }  // namespace vantole

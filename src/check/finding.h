@@ -1,52 +1,33 @@
-// One likely hỏi/ngã mistake, where it stands in its document, and its printed forms.
+// One likely hỏi/ngã mistake, where it stands in its document, and what it says.
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "check/document/source_lines.h"
+#include "check/evidence.h"
 #include "text/text.h"
 
 namespace vantole {
 
-// What a finding rests on.
-enum class EvidenceKind {
-  kCompound,       // the twin makes a two-syllable word with a neighbour
-  kPhrase,         // the twin ends a longer word with the syllables before it
-  kTextFrequency,  // the twin is far likelier in the reference text, here with its neighbours
-  kTwinCommoner,   // no text knows either: the twin is part of far more words
-  kUnknown,        // neither the dictionary nor the text knows the written form
-  kTonePlacement,  // a style finding: the tone is placed by the other rule than the one asked
-};
-
-// "compound", "phrase", "frequency", "twin-commoner", "unknown", "tone-placement".
-const char* EvidenceKindName(EvidenceKind kind);
-
 struct Finding {
   Text written;     // the syllable as written
-  Text suggestion;  // its twin, in the same case; empty for kUnknown
-  EvidenceKind kind = EvidenceKind::kCompound;
-  // kCompound and kPhrase: the compounds or phrases, lower case, that the twin makes here, the
-  // compounds first.
-  std::vector<Text> evidence;
-  // kTextFrequency: the twin and the written form as counted, lower case, alone or with a
-  // neighbour, and how often each occurs in the reference text.
-  Text counted_twin;
-  Text counted_written;
-  std::uint32_t twin_count = 0;
-  std::uint32_t written_count = 0;
-  bool new_placement = false;  // kTonePlacement: the rule asked for places the tone last
+  Text suggestion;  // in the same case; empty where there is none to offer
+  Evidence evidence;
+  // Where the finding lists several spellings, none a clear fix, the others after `suggestion`,
+  // likeliest first, in the same case.
+  std::vector<Text> other_suggestions;
   // Offsets in the checked text of the syllable's first byte and past its last.
   std::size_t offset = 0;
   std::size_t end_offset = 0;
 };
 
-// Whether the evidence is strong enough to change the text without asking: a word of the
-// dictionary around the syllable, not counts of the spellings or of the reference text.
-bool IsStrong(const Finding& finding);
+// Whether the evidence is strong enough to change the text without asking: never for a finding
+// that lists several spellings.
+inline bool IsStrong(const Finding& finding) {
+  return IsStrong(finding.evidence) && finding.other_suggestions.empty();
+}
 
 // A finding placed in its document.
 struct LocatedFinding {
@@ -58,27 +39,13 @@ struct LocatedFinding {
   bool replaceable = false;
 };
 
-enum class ColumnUnit { kChars, kBytes };
-
 // "mồ mả, mả táng", "tôi đã 4,120 times in the reference text, tôi đả 3", "Mả forms far more
-// words", "tone placement: new" or "not a known syllable".
+// words", "của 9,770 times in the reference text, cũa never", "or nhiễu", "tone placement: new"
+// or "not a known syllable".
 std::string EvidenceText(const Finding& finding);
 
-// "Mã -> Mả (mồ mả)", or "nhiểu: not a known syllable": what the finding says, wherever it is
-// shown.
+// "Mã -> Mả (mồ mả)", "nhiểu -> nhiều? (or nhiễu)" where it lists several, or "bẫn: not a known
+// syllable": what the finding says, wherever it is shown.
 std::string FindingMessage(const Finding& finding);
-
-// "FILE:LINE:COLUMN: Mã -> Mả (mồ mả)" and a line end, the column in `unit`s. Control
-// characters, backslashes and bytes that are no UTF-8 in the file name are written as escapes
-// (\n, \t, \r, \\, \xHH), so that a name cannot disturb the terminal or the line.
-std::string FormatFinding(std::string_view file, const LocatedFinding& located, ColumnUnit unit);
-
-// The same as one JSON object on one line: file (and file_hex, the name's bytes in hexadecimal,
-// when it is not UTF-8), line, column, offset, end_column, end_offset (columns in characters,
-// offsets in bytes from the file's start), byte_column, end_byte_column, word, suggestion (null
-// for an unknown syllable), evidence_kind (EvidenceKindName), evidence (the compounds and
-// phrases), for "frequency" counts: [[twin, count], [written, count]], and reason (the text in
-// the parentheses of the line form).
-std::string FormatFindingJson(std::string_view file, const LocatedFinding& located);
 
 }  // namespace vantole

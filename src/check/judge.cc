@@ -1,90 +1,43 @@
 #include "check/judge.h"
 
-#include <algorithm>
+#include <iterator>
+#include <utility>
 
-#include "check/text_weighing.h"
+#include "check/judging_context.h"
 #include "scan/letter_codes.h"
-#include "scan/text_counts.h"
-#include "text/tone_swap.h"
 
 namespace vantole {
 
 namespace {
 
-// The reference text must make the twin e^4 (about 55) times likelier than the written form
-// here before the written form is reported; chosen on a held-out slice of the running text, at
-// the false alarms the checker may raise.
-constexpr double kTwinLikelierBy = 54.598150033144236;
-// A compound of the twin is no evidence where the text makes the written form e^2 (about 7)
-// times likelier here: "đã thương" is not "đả thương".
-constexpr double kWrittenLikelierBy = 7.38905609893065;
+// The reference text must make the twin e^4.5 (about 90) times likelier than the written form
+// here before the written form is reported; chosen on the tuning slice of bench/accuracy --tune
+// (whole catalogs out of the learn part) with text_weighing.cc's discounts: e^3.5 raised twice
+// the false alarms, e^5 caught fewer swaps.
+constexpr double kTwinLikelierBy = 90.01713130052181;
+// A compound of the twin is no evidence where the text makes the written form e^1.1 (about 3)
+// times likelier here: "đã thương" is not "đả thương". Chosen on the tuning slice: up to e^2 it
+// raised the false alarms, most of them such compounds ("vỏ vàng" taken for "võ vàng"), and
+// below it caught fewer swaps.
+constexpr double kWrittenLikelierBy = 3.0041660239464334;
 // A syllable that the dictionary lacks is known to the reference text from this many
 // occurrences: one alone is as likely a slip of the text ("bao nhiểu tuổi").
 constexpr std::uint32_t kKnownToTheTextAt = 2;
-
-bool Joined(std::span<const WindowSyllable> window, std::size_t k) {
-  return k < window.size() && window[k].syllable.joined;
-}
-
-// Whether window[k] forms a compound of the dictionary with window[other], its neighbour on the
-// far side from the judged syllable.
-bool FormsWordBeyond(std::span<const WindowSyllable> window, std::size_t k, std::size_t other,
-                     const EvidenceIndex& index) {
-  if (other >= window.size()) return false;
-  const std::size_t first = std::min(k, other);
-  return Joined(window, first + 1) &&
-         (HasCompound(index, window[first].code, window[first + 1].code) ||
-          IsListedCompound(index.text, window[first].syllable.key, window[first + 1].syllable.key));
-}
-
-// The compounds and phrases that a spelling with `code`, standing at window[at], makes with the
-// syllables around it, found by code alone: their text is made only for a finding. For a twin,
-// a compound with a neighbour that forms a word with its other neighbour is no evidence: in
-// "bộ sửa hộp thoại", "hộp" belongs to "hộp thoại", not to "sữa".
-struct Evidence {
-  bool before = false;  // a compound with window[at - 1]
-  bool after = false;   // a compound with window[at + 1]
-  // Of each phrase that ends here, in the dictionary's order, how many syllables come before it.
-  std::vector<std::size_t> phrases;
-
-  bool Any() const { return before || after || !phrases.empty(); }
-};
-
-Evidence EvidenceFor(std::span<const WindowSyllable> window, std::size_t at, SyllableCode code,
-                     bool twin, const EvidenceIndex& index) {
-  Evidence evidence;
-  if (code == 0) return evidence;
-  evidence.before = at > 0 && Joined(window, at) && HasCompound(index, window[at - 1].code, code) &&
-                    !(twin && at > 1 && FormsWordBeyond(window, at - 1, at - 2, index));
-  evidence.after = Joined(window, at + 1) && HasCompound(index, code, window[at + 1].code) &&
-                   !(twin && FormsWordBeyond(window, at + 1, at + 2, index));
-  for (const IndexedPhrase& phrase : PhrasesEndingIn(index, code)) {
-    const std::size_t n = phrase.before.size();
-    if (n == 0 || n > at) continue;
-    bool matches = true;
-    for (std::size_t k = 0; k < n && matches; ++k) {
-      const WindowSyllable& before = window[at - n + k];
-      matches = before.code == phrase.before[k] && window[at - n + k + 1].syllable.joined;
-    }
-    if (matches) evidence.phrases.push_back(n);
-  }
-  return evidence;
-}
-
-// The evidence as shown, lower case, with `form` at window[at]: the compounds first.
-std::vector<Text> Shown(const Evidence& evidence, std::span<const WindowSyllable> window,
-                        std::size_t at, TextView form) {
-  const auto text_of = [&](std::size_t k) { return Text(window[k].syllable.folded); };
-  std::vector<Text> shown;
-  if (evidence.before) shown.push_back(text_of(at - 1) + ' ' + Text(form));
-  if (evidence.after) shown.push_back(Text(form) + ' ' + text_of(at + 1));
-  for (const std::size_t n : evidence.phrases) {
-    Text phrase;
-    for (std::size_t k = at - n; k < at; ++k) phrase += text_of(k) + ' ';
-    shown.push_back(phrase + Text(form));
-  }
-  return shown;
-}
+// A syllable that the dictionary lacks and the text holds this many times less often than its
+// twin is taken for a slip that no one means: "cũa" for "của". On the tuning slice anything from
+// 100 to 300 gave the same findings.
+constexpr double kSlipRarerBy = 100;
+// The twin of such a form is its fix where it is this many times likelier here than any other
+// spelling of its letters (e^3, as the odds of a finding by the text); short of that, a list. The
+// tuning slice cannot choose it: its first suggestion is the same either way.
+constexpr double kClearFixBy = 20.085536923187668;
+// The spellings listed beside the likeliest are the twin and those at most as many times less
+// likely.
+constexpr double kListedWithin = kClearFixBy;
+// With no reference text: a twin part of this many times more two-syllable words than the
+// written form is taken for the common spelling; the written form counts one more, so that a
+// twin with a handful of words does not beat one with none.
+constexpr int kCommonerBy = 20;
 
 // `twin` written in the case of `written`, letter by letter.
 Text InCaseOf(TextView written, TextView twin) {
@@ -98,82 +51,164 @@ Text InCaseOf(TextView written, TextView twin) {
 }
 
 // A finding for `syllable`, with `suggestion` (lower case) in the case it is written in.
-Finding FindingAt(const WindowSyllable& syllable, TextView suggestion) {
+Finding FindingAt(const WindowSyllable& syllable, TextView suggestion, Evidence evidence) {
   Finding finding;
-  finding.offset = syllable.line_offset + syllable.syllable.begin;
-  finding.end_offset = syllable.line_offset + syllable.syllable.end;
   finding.written = syllable.syllable.written;
   finding.suggestion = InCaseOf(syllable.syllable.written, suggestion);
+  finding.evidence = std::move(evidence);
+  finding.offset = syllable.line_offset + syllable.syllable.begin;
+  finding.end_offset = syllable.line_offset + syllable.syllable.end;
   return finding;
 }
 
-// With no reference text: a twin part of this many times more two-syllable words than the
-// written form is taken for the common spelling; the written form counts one more, so that a
-// twin with a handful of words does not beat one with none.
-constexpr int kCommonerBy = 20;
+// What a rule says of the judged syllable: nothing, leaving it to the next rule, or its
+// decision: the syllable stands as written, or it is found wrong. A small value, as most
+// syllables are judged by the first rules to stand.
+enum class Verdict { kNoOpinion, kStands, kFound };
 
-bool FarCommoner(const EvidenceIndex& index, SyllableCode twin, SyllableCode written) {
-  return index.compound_counts[twin] >= kCommonerBy * (index.compound_counts[written] + 1);
+// The twin makes a compound or phrase here: a finding unless the written form makes one too or
+// the text makes the written form far likelier here.
+Verdict TwinMakesAWord(JudgingContext& context) {
+  if (!context.TwinWords().Any()) return Verdict::kNoOpinion;
+  if (context.Cleared() ||
+      (context.TextKnows() && context.Weighing().twin_odds < 1 / kWrittenLikelierBy)) {
+    return Verdict::kStands;
+  }
+  return Verdict::kFound;
+}
+
+Finding TwinsWordFinding(JudgingContext& context) {
+  const NearbyWords& words = context.TwinWords();
+  ShownWords shown{ShownWordsOf(words, context.window, context.at, context.Twin())};
+  return FindingAt(context.judged, context.Twin(),
+                   words.FirstIsCompound() ? Evidence(CompoundEvidence{std::move(shown)})
+                                           : Evidence(PhraseEvidence{std::move(shown)}));
+}
+
+// A form that no one writes, whose twin is known: the dictionary lacks it, and the text holds it
+// at most as a rare slip beside its twin.
+Verdict NoOneWritesIt(JudgingContext& context) {
+  const WindowSyllable& judged = context.judged;
+  if (judged.code != 0 || !IsKnown(context.TwinCodes())) return Verdict::kNoOpinion;
+  const TextFrequencyIndex& text = context.index.text;
+  const std::uint32_t written_count = TextCount(text, judged.text_code);
+  const bool slip =
+      written_count < kKnownToTheTextAt || static_cast<double>(written_count) * kSlipRarerBy <=
+                                               TextCount(text, context.TwinCodes().text);
+  return slip ? Verdict::kFound : Verdict::kNoOpinion;
+}
+
+// The likeliest here of the form's known spellings with another tone mark is the fix when it is
+// the twin and far likelier than any other; otherwise the finding lists them, likeliest first,
+// the twin always among them.
+Finding UnwrittenFormFinding(JudgingContext& context) {
+  const WindowSyllable& judged = context.judged;
+  const std::vector<ToneCandidate>& candidates = context.ToneCandidates();
+  const Text& twin = context.Twin();
+  if (candidates.front().spelling == twin &&
+      (candidates.size() == 1 || candidates.front().chance > kClearFixBy * candidates[1].chance)) {
+    const TextFrequencyIndex& text = context.index.text;
+    return FindingAt(judged, twin,
+                     UnwrittenFormEvidence{{twin, Text(judged.syllable.folded),
+                                            TextCount(text, context.TwinCodes().text),
+                                            TextCount(text, judged.text_code)}});
+  }
+  Finding finding = FindingAt(judged, candidates.front().spelling, ToneChoiceEvidence{});
+  for (std::size_t k = 1; k < candidates.size(); ++k) {
+    const ToneCandidate& candidate = candidates[k];
+    if (candidate.spelling == twin ||
+        candidate.chance * kListedWithin >= candidates.front().chance) {
+      finding.other_suggestions.push_back(InCaseOf(judged.syllable.written, candidate.spelling));
+    }
+  }
+  return finding;
+}
+
+// Without a compound to say what was meant, a spelling that nothing knows, nor its twin, is no
+// more likely a swapped mark than any other slip: there is no fix to offer.
+Verdict NothingKnowsIt(JudgingContext& context) {
+  const bool known = context.judged.code != 0 ||
+                     TextCount(context.index.text, context.judged.text_code) >= kKnownToTheTextAt;
+  return known ? Verdict::kNoOpinion : Verdict::kFound;
+}
+
+Finding UnknownFinding(JudgingContext& context) {
+  return FindingAt(context.judged, {}, UnknownEvidence{});
+}
+
+// Where the text knows either form, its counts here decide.
+Verdict TextMakesTheTwinLikelier(JudgingContext& context) {
+  if (!context.TextKnows()) return Verdict::kNoOpinion;
+  // Most twins the text never holds: their odds are bounded without weighing the pairs.
+  if (!TwinOddsMayExceed(context.window, context.at, context.judged.text_code,
+                         context.TwinCodes().text, context.index.text, kTwinLikelierBy) ||
+      context.Weighing().twin_odds <= kTwinLikelierBy || context.Cleared()) {
+    return Verdict::kStands;
+  }
+  return Verdict::kFound;
+}
+
+Finding FrequencyFinding(JudgingContext& context) {
+  const TextWeighing& weighed = context.Weighing();
+  const auto counted = [&](TextView form) {
+    return CountedForm(weighed, context.window, context.at, form);
+  };
+  return FindingAt(
+      context.judged, context.Twin(),
+      FrequencyEvidence{{counted(context.Twin()), counted(context.judged.syllable.folded),
+                         weighed.twin_count, weighed.written_count}});
+}
+
+// Without a reference text, the dictionary's compound counts stand for how common each form is.
+Verdict TwinFormsFarMoreWords(JudgingContext& context) {
+  const std::vector<std::uint16_t>& counts = context.index.compound_counts;
+  const SyllableCode twin = context.TwinCodes().dictionary;
+  const bool commoner =
+      twin != 0 && counts[twin] >= kCommonerBy * (counts[context.judged.code] + 1);
+  return commoner && !context.Cleared() ? Verdict::kFound : Verdict::kNoOpinion;
+}
+
+Finding TwinCommonerFinding(JudgingContext& context) {
+  return FindingAt(context.judged, context.Twin(), TwinCommonerEvidence{});
+}
+
+// The rules in the order they are asked; the first that decides, decides. A new rule is one
+// entry here, and the kind of evidence it gives one type in evidence.h.
+struct Rule {
+  const char* name;
+  Verdict (*judge)(JudgingContext&);
+  // The finding, once `judge` has found the syllable wrong: from what the context holds by then.
+  Finding (*finding)(JudgingContext&);
+};
+constexpr Rule kRules[] = {
+    {"the twin makes a word here", TwinMakesAWord, TwinsWordFinding},
+    {"no one writes the written form", NoOneWritesIt, UnwrittenFormFinding},
+    {"nothing knows the written form", NothingKnowsIt, UnknownFinding},
+    {"the text makes the twin far likelier", TextMakesTheTwinLikelier, FrequencyFinding},
+    {"the twin forms far more words", TwinFormsFarMoreWords, TwinCommonerFinding},
+};
+
+// The judgement of kRules[k] or, where it has no opinion, of the rules after it. Each rule is a
+// constant here, so that it is called directly.
+template <std::size_t k = 0>
+std::optional<Finding> AskFrom(JudgingContext& context) {
+  if constexpr (k == std::size(kRules)) {
+    return std::nullopt;
+  } else {
+    const Verdict verdict = kRules[k].judge(context);
+    if (verdict == Verdict::kFound) return kRules[k].finding(context);
+    if (verdict == Verdict::kStands) return std::nullopt;
+    return AskFrom<k + 1>(context);
+  }
 }
 
 }  // namespace
 
 std::optional<Finding> Judge(std::span<const WindowSyllable> window, std::size_t at,
                              const EvidenceIndex& index) {
-  const ScannedSyllable& syllable = window[at].syllable;
-  if (!syllable.marked) return std::nullopt;
-  const TextFrequencyIndex& text = index.text;
-  const SyllableCode written_in_text = window[at].text_code;
-  // A compound or phrase of the written form here clears it whatever else speaks against it;
-  // asked last, as few syllables come that far.
-  const auto cleared = [&] { return EvidenceFor(window, at, window[at].code, false, index).Any(); };
-  // The twin as written here, made for a finding alone, and its codes, looked up with the
-  // written form's when that is known.
-  const auto twin = [&] { return SwapTone(syllable.folded); };
-  const bool known = window[at].code != 0 || written_in_text != 0;
-  const SyllableCodes twin_codes = known ? window[at].twin : CodesOf(index, SwapTone(syllable.key));
-  const SyllableCode twin_code = twin_codes.dictionary;
-  const Evidence evidence = EvidenceFor(window, at, twin_code, true, index);
-  const SyllableCode twin_in_text = twin_codes.text;
-  const bool text_knows = TextCount(text, twin_in_text) > 0 || TextCount(text, written_in_text) > 0;
-  const auto weigh = [&] { return WeighByText(window, at, written_in_text, twin_in_text, text); };
-  if (evidence.Any()) {
-    if (cleared() || (text_knows && weigh().twin_odds < 1 / kWrittenLikelierBy)) {
-      return std::nullopt;
-    }
-    Finding finding = FindingAt(window[at], twin());
-    finding.evidence = Shown(evidence, window, at, twin());
-    const Text& first = finding.evidence.front();
-    if (first.find(' ') != first.rfind(' ')) finding.kind = EvidenceKind::kPhrase;
-    return finding;
-  }
-  // Without a compound to say what was meant, a spelling that nothing knows is no more likely a
-  // swapped mark than any other slip: its twin is no fix to offer.
-  if (window[at].code == 0 && TextCount(text, written_in_text) < kKnownToTheTextAt) {
-    Finding finding = FindingAt(window[at], {});
-    finding.kind = EvidenceKind::kUnknown;
-    return finding;
-  }
-  if (text_knows) {
-    if (!TwinOddsMayExceed(window, at, written_in_text, twin_in_text, text, kTwinLikelierBy)) {
-      return std::nullopt;
-    }
-    const TextWeighing weighed = weigh();
-    if (weighed.twin_odds <= kTwinLikelierBy || cleared()) return std::nullopt;
-    Finding finding = FindingAt(window[at], twin());
-    finding.kind = EvidenceKind::kTextFrequency;
-    finding.counted_twin = CountedForm(weighed, window, at, twin());
-    finding.counted_written = CountedForm(weighed, window, at, syllable.folded);
-    finding.twin_count = weighed.twin_count;
-    finding.written_count = weighed.written_count;
-    return finding;
-  }
-  if (twin_code == 0 || !FarCommoner(index, twin_code, window[at].code) || cleared()) {
-    return std::nullopt;
-  }
-  Finding finding = FindingAt(window[at], twin());
-  finding.kind = EvidenceKind::kTwinCommoner;
-  return finding;
+  if (!window[at].syllable.marked) return std::nullopt;
+  JudgingContext context(window, at, index);
+  return AskFrom(context);
 }
 
 std::optional<Finding> JudgePlacement(const WindowSyllable& syllable, TonePlacement placement) {
@@ -181,10 +216,7 @@ std::optional<Finding> JudgePlacement(const WindowSyllable& syllable, TonePlacem
   if (!PlaceToneIn(placed, placement) || placed == syllable.syllable.folded) {
     return std::nullopt;
   }
-  Finding finding = FindingAt(syllable, placed);
-  finding.kind = EvidenceKind::kTonePlacement;
-  finding.new_placement = placement == TonePlacement::kNew;
-  return finding;
+  return FindingAt(syllable, placed, TonePlacementEvidence{placement});
 }
 
 }  // namespace vantole

@@ -18,11 +18,13 @@ inline constexpr std::size_t kLookAhead = 2;
 
 // A finding for window[at] when it is marked as carrying hỏi or ngã and: its twin forms a compound
 // or phrase with its neighbours here while the written form forms none (unless the reference text
-// makes the written form far likelier here); failing that, when neither the dictionary nor the text
-// knows it (an unknown syllable, no twin offered); or when the twin is far likelier by the
+// makes the written form far likelier here); failing that, when it is a form that no one writes
+// and its twin is known (the twin, or the known spellings of its letters with another tone, to
+// choose from); when neither the dictionary nor the text knows it nor its twin (an unknown
+// syllable, no fix offered); or when the twin is far likelier by the
 // reference text's counts with these neighbours (by the dictionary's compound counts when the
-// text knows neither). The window must hold the syllables up to `at` + kLookAhead that belong to
-// its phrase.
+// text knows neither): the rules of judge.cc's table, in that order. The window must hold the
+// syllables up to `at` + kLookAhead that belong to its phrase.
 std::optional<Finding> Judge(std::span<const WindowSyllable> window, std::size_t at,
                              const EvidenceIndex& index);
 

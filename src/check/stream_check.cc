@@ -1,72 +1,22 @@
 #include "check/stream_check.h"
 
 #include <algorithm>
-#include <condition_variable>
-#include <cstring>
-#include <deque>
 #include <exception>
 #include <memory>
-#include <mutex>
 #include <new>
 #include <optional>
 #include <thread>
 #include <vector>
 
 #include "check/checker.h"
+#include "check/chunk_check.h"
 #include "check/chunk_reader.h"
-#include "check/document/source_lines.h"
+#include "check/ordered_jobs.h"
 #include "scan/utf8_validation.h"
 
 namespace vantole {
 
 namespace {
-
-// A syllable read in one chunk and judged in a later one, placed while its chunk was at hand.
-struct PlacedSyllable {
-  std::size_t offset;
-  SourcePoint begin;
-  SourcePoint end;
-};
-
-// What a chunk leaves to the chunk that goes on with it.
-struct Carried {
-  std::unique_ptr<TextChecker> checker;
-  std::vector<PlacedSyllable> placed;
-};
-
-struct Job {
-  Chunk chunk;
-  // The chunk it goes on with, when it does and was checked before this one was read.
-  std::shared_ptr<Job> previous;
-  // The chunk that goes on with this one, read while this one was still to check: the thread
-  // that checks this one checks it next.
-  std::shared_ptr<Job> next;
-  // Filled by the thread that checks it:
-  std::string output;
-  bool found = false;
-  std::string error;
-  std::exception_ptr failure;
-  std::optional<Carried> carried;
-  bool done = false;
-};
-
-// Past the last line end before `at` in `text`, or 0: the start of the line that holds `at`.
-std::size_t LineStartOf(std::string_view text, std::size_t at) {
-  const std::size_t end = text.substr(0, at).find_last_of("\r\n");
-  return end == std::string_view::npos ? 0 : end + 1;
-}
-
-// `local`, a place in the chunk, as a place in the whole input.
-SourcePoint InInput(SourcePoint local, const ChunkStart& start) {
-  if (local.line == 1) {
-    local.column += start.column - 1;
-    local.byte_column += start.byte_column - 1;
-    local.utf16_column += start.utf16_column - 1;
-  }
-  local.line += start.line - 1;
-  local.offset += start.offset;
-  return local;
-}
 
 std::string Why(const std::exception_ptr& failure) {
   try {
@@ -86,275 +36,119 @@ std::size_t BuffersFor(std::size_t threads) {
   return 2 * threads + 2;
 }
 
-class Pipeline {
- public:
-  Pipeline(const StreamSettings& settings, const EvidenceIndex& index, const OwnWords& own_words,
-           const PrintFinding& print, std::FILE* out)
-      : settings_(settings),
-        index_(index),
-        own_words_(own_words),
-        print_(print),
-        out_(out),
-        pool_(BuffersFor(settings.threads), settings.chunk_size),
-        most_in_order_(4 * BuffersFor(settings.threads)) {}
+// What the jobs of one stream share.
+struct Stream {
+  const StreamSettings& settings;
+  const EvidenceIndex& index;
+  const OwnWords& own_words;
+  FindingSink& sink;
+  // Each thread's checker between phrases, kept so that its storage is made once.
+  std::vector<std::unique_ptr<TextChecker>> spares;
+  StreamOutcome outcome;  // of the chunks delivered
+};
 
-  StreamOutcome Run(int descriptor) {
-    std::exception_ptr failure;
-    try {
-      ReadAll(descriptor);
-    } catch (...) {
-      // Out of memory or of threads: what is read is still printed, the rest is dropped.
-      failure = std::current_exception();
-      const std::lock_guard lock(mutex_);
-      for (const std::shared_ptr<Job>& job : to_check_) {
-        for (Job* dropped = job.get(); dropped; dropped = dropped->next.get()) dropped->done = true;
-      }
-      to_check_.clear();
-    }
-    {
-      const std::lock_guard lock(mutex_);
-      read_all_ = true;
-    }
-    work_.notify_all();
-    for (std::thread& thread : threads_) thread.join();
-    {
-      std::unique_lock lock(mutex_);
-      PrintReady(lock);
-    }
-    if (failure && outcome_.error.empty()) outcome_.error = Why(failure);
-    return outcome_;
+// Tells what the chunks before it found, and then why the input cannot be read further.
+class ReadFailure final : public OrderedJob {
+ public:
+  ReadFailure(Stream& stream, std::string why) : stream_(stream), why_(std::move(why)) {}
+
+  void Run(std::size_t /*worker*/) override {}
+  bool Deliver(std::exception_ptr /*failure*/) override {
+    stream_.outcome.error = "cannot read: " + why_;
+    return false;
   }
 
  private:
-  void ReadAll(int descriptor) {
-    ChunkReader reader(descriptor, pool_);
-    std::shared_ptr<Job> last;
-    // Whether the last chunk leaves its checker to the next. Not the same as the next one not
-    // being kFresh: a part of a long token may start afresh after a blank line.
-    bool followed = false;
-    while (!stopped()) {
-      ChunkRead read = reader.Next();
-      if (!read.chunk && read.error.empty()) return;
-      auto job = std::make_shared<Job>();
-      if (read.chunk) {
-        job->chunk = std::move(*read.chunk);
-        if (followed) job->previous = last;
-        followed = job->chunk.followed;
-      } else {
-        job->error = "cannot read: " + read.error;
-        job->done = true;
-      }
-      last = job;
-      Enqueue(job);
-      if (!read.chunk) return;
+  Stream& stream_;
+  std::string why_;
+};
+
+// What a chunk hands to the chunk that goes on with it, which runs after it: empty when it
+// failed or was not checked. Apart from the jobs, so that one not run holds no other.
+using Handoff = std::optional<CarriedPhrase>;
+
+// A chunk checked, its findings rendered where it is checked and written in text order.
+class ChunkJob final : public OrderedJob {
+ public:
+  // `from_previous`: when the chunk goes on with the one before; `to_next`: when the next goes
+  // on with it.
+  ChunkJob(Stream& stream, Chunk chunk, std::shared_ptr<Handoff> from_previous,
+           std::shared_ptr<Handoff> to_next)
+      : stream_(stream),
+        chunk_(std::move(chunk)),
+        from_previous_(std::move(from_previous)),
+        to_next_(std::move(to_next)) {}
+
+  void Run(std::size_t worker) override {
+    // The findings are all that the chunk leaves: its buffer can be read into again.
+    const Chunk chunk = std::move(chunk_);
+    std::optional<CarriedPhrase> carried;
+    if (from_previous_) {
+      carried = std::move(*from_previous_);
+      from_previous_.reset();
+      // After a chunk that failed, the rest is not checked.
+      if (!carried) return;
     }
-  }
-
-  bool stopped() {
-    const std::lock_guard lock(mutex_);
-    return stopped_;
-  }
-
-  void Enqueue(const std::shared_ptr<Job>& job) {
-    {
-      std::unique_lock lock(mutex_);
-      // Findings wait in order behind a slow chunk; how many is bounded, as the buffers are.
-      room_.wait(lock, [&] { return in_order_.size() < most_in_order_; });
-      in_order_.push_back(job);
-      if (job->done) {
-        PrintReady(lock);
-        return;
-      }
-      if (job->previous && !job->previous->done) {
-        job->previous->next = job;
-        job->previous.reset();
-        return;
-      }
-      to_check_.push_back(job);
-      // A thread more while there is work that no waiting thread will take.
-      if (to_check_.size() > idle_ && threads_.size() < settings_.threads) {
-        threads_.emplace_back([&] { CheckJobs(); });
-      }
-    }
-    work_.notify_one();
-  }
-
-  void CheckJobs() {
-    // The thread's checker between phrases: kept, so that its storage is made once.
-    std::unique_ptr<TextChecker> spare;
-    std::unique_lock lock(mutex_);
-    for (;;) {
-      ++idle_;
-      work_.wait(lock, [&] { return !to_check_.empty() || read_all_; });
-      --idle_;
-      if (to_check_.empty()) return;
-      std::shared_ptr<Job> job = std::move(to_check_.front());
-      to_check_.pop_front();
-      bool goes_on = job->previous != nullptr;
-      std::optional<Carried> carried;
-      if (goes_on) {
-        carried = std::move(job->previous->carried);
-        job->previous.reset();
-      }
-      // A chunk and those that go on with it are checked in turn on one thread, which holds the
-      // phrase they share and waits for no other.
-      while (job) {
-        // After a chunk that failed, the rest is not printed.
-        const bool skip = stopped_ || (goes_on && !carried);
-        lock.unlock();
-        if (!skip) {
-          try {
-            Check(*job, std::move(carried), spare);
-          } catch (...) {
-            job->failure = std::current_exception();
-          }
-        }
-        // The findings are all the chunk leaves: its buffer can be read into again.
-        pool_.GiveBack(std::move(job->chunk.bytes));
-        lock.lock();
-        job->done = true;
-        PrintReady(lock);
-        std::shared_ptr<Job> next = std::move(job->next);
-        goes_on = next != nullptr;
-        carried = goes_on ? std::move(job->carried) : std::nullopt;
-        job = std::move(next);
-      }
-    }
-  }
-
-  void Check(Job& job, std::optional<Carried> carried, std::unique_ptr<TextChecker>& spare) {
-    const Chunk& chunk = job.chunk;
-    const std::string_view text = chunk.text();
-    // UTF-8 is checked as the text is scanned; a NUL byte, which no scan reads, by memchr.
-    const auto* nul = static_cast<const char*>(std::memchr(text.data(), '\0', text.size()));
-    const std::size_t nul_at = nul ? static_cast<std::size_t>(nul - text.data()) : text.size();
-    // A byte order mark is no part of the text.
-    const std::size_t begin = chunk.start.offset == 0 ? ByteOrderMarkSize(text) : 0;
-    const std::size_t end = std::max(begin, nul ? LineStartOf(text, nul_at) : text.size());
+    std::unique_ptr<TextChecker>& spare = stream_.spares[worker];
     std::unique_ptr<TextChecker> checker =
         carried ? std::move(carried->checker)
         : spare ? std::move(spare)
-                : std::make_unique<TextChecker>(index_, own_words_, settings_.placement);
-    std::optional<SourceLines> lines;
-    SourcePoint last{};
-    const auto place = [&](std::size_t offset) {
-      if (!lines) {
-        lines = IndexLines(text, begin);
-        last = Locate(*lines, 0);
-      }
-      last = Locate(*lines, offset - chunk.start.offset, last);
-      return InInput(last, chunk.start);
-    };
-    const ReportFinding report = [&](const Finding& finding) {
-      LocatedFinding located{finding, {}, {}, true};
-      if (finding.offset >= chunk.start.offset) {
-        located.begin = place(finding.offset);
-        located.end = place(finding.end_offset);
-      } else {
-        for (const PlacedSyllable& placed : carried->placed) {
-          if (placed.offset == finding.offset)
-            located.begin = placed.begin, located.end = placed.end;
-        }
-      }
-      print_(job.output, located);
-      job.found = true;
-    };
-    std::optional<std::size_t> not_utf8;
-    if (chunk.kind == ChunkKind::kSkipped) {
-      not_utf8 = FindInvalidUtf8(text.substr(0, nul_at));
-      if (!not_utf8) checker->BreakPhrase(report);
-    } else {
-      not_utf8 =
-          checker->Check(text.substr(begin, end - begin), chunk.start.offset + begin, report);
-      if (not_utf8) {
-        *not_utf8 += begin;
-      } else if (nul) {
-        // The line of the NUL byte is not scanned: what comes before the NUL must be UTF-8 still.
-        if (const std::optional<std::size_t> bad =
-                FindInvalidUtf8(text.substr(end, nul_at - end))) {
-          not_utf8 = end + *bad;
-        }
-      }
+                : std::make_unique<TextChecker>(stream_.index, stream_.own_words,
+                                                stream_.settings.placement);
+    ChunkChecked checked =
+        CheckChunk(chunk, std::move(checker),
+                   carried ? std::move(carried->placed) : std::vector<PlacedSyllable>{},
+                   [&](const LocatedFinding& located) {
+                     stream_.sink.Render(located, output_);
+                     found_ = true;
+                   });
+    if (checked.spare) spare = std::move(checked.spare);
+    error_ = std::move(checked.error);
+    if (to_next_) *to_next_ = std::move(checked.carried);
+  }
+
+  bool Deliver(std::exception_ptr failure) override {
+    StreamOutcome& outcome = stream_.outcome;
+    stream_.sink.Write(output_);
+    outcome.found = outcome.found || found_;
+    if (failure) {
+      outcome.error = Why(failure);
+    } else if (!error_.empty()) {
+      outcome.error = error_;
     }
-    // The text or its phrase ends here: the thread keeps the checker for its next chunk.
-    const auto finish = [&] {
-      checker->Finish(report);
-      spare = std::move(checker);
-    };
-    if (not_utf8 || nul) {
-      finish();
-      job.error = not_utf8 ? NotUtf8At(chunk.start.offset + *not_utf8)
-                           : NulByteAt(chunk.start.offset + nul_at);
+    return outcome.error.empty();
+  }
+
+ private:
+  Stream& stream_;
+  Chunk chunk_;
+  std::shared_ptr<Handoff> from_previous_;
+  std::shared_ptr<Handoff> to_next_;
+  // Filled by Run:
+  std::string output_;
+  bool found_ = false;
+  std::string error_;
+};
+
+void ReadAll(int descriptor, BufferPool& pool, OrderedJobs& jobs, Stream& stream) {
+  ChunkReader reader(descriptor, pool);
+  // Set when the last chunk leaves its checker to the next. Not the same as the next one not
+  // being kFresh: a part of a long token may start afresh after a blank line.
+  std::shared_ptr<Handoff> handoff;
+  while (!jobs.stopped()) {
+    ChunkRead read = reader.Next();
+    if (!read.chunk) {
+      if (!read.error.empty()) jobs.Add(std::make_shared<ReadFailure>(stream, read.error), false);
       return;
     }
-    if (!chunk.followed) return finish();
-    Carried next;
-    for (const WindowSyllable& waiting : checker->Unjudged()) {
-      const std::size_t offset = waiting.line_offset + waiting.syllable.begin;
-      if (offset >= chunk.start.offset) {
-        const SourcePoint at = place(offset);
-        next.placed.push_back({offset, at, place(waiting.line_offset + waiting.syllable.end)});
-      } else {
-        for (const PlacedSyllable& placed : carried->placed) {
-          if (placed.offset == offset) next.placed.push_back(placed);
-        }
-      }
-    }
-    next.checker = std::move(checker);
-    job.carried = std::move(next);
+    const bool follows = handoff != nullptr;
+    std::shared_ptr<Handoff> to_next = read.chunk->followed ? std::make_shared<Handoff>() : nullptr;
+    jobs.Add(
+        std::make_shared<ChunkJob>(stream, std::move(*read.chunk), std::move(handoff), to_next),
+        follows);
+    handoff = std::move(to_next);
   }
-
-  // Prints the chunks at the head of the order that are checked, unless another thread is at
-  // it, which then prints these too: the thread that finishes a chunk prints what it lets
-  // through, so that no thread waits to be woken for the printing. `lock` holds mutex_.
-  void PrintReady(std::unique_lock<std::mutex>& lock) {
-    if (printing_) return;
-    printing_ = true;
-    while (!in_order_.empty() && in_order_.front()->done) {
-      const std::shared_ptr<Job> job = std::move(in_order_.front());
-      in_order_.pop_front();
-      room_.notify_one();
-      const bool print = !stopped_;
-      lock.unlock();
-      if (print) Print(*job);
-      lock.lock();
-      if (!outcome_.error.empty()) stopped_ = true;
-    }
-    printing_ = false;
-  }
-
-  void Print(Job& job) {
-    if (!job.output.empty()) {
-      std::fwrite(job.output.data(), 1, job.output.size(), out_);
-      std::fflush(out_);
-    }
-    outcome_.found = outcome_.found || job.found;
-    if (job.failure) {
-      outcome_.error = Why(job.failure);
-    } else if (!job.error.empty()) {
-      outcome_.error = job.error;
-    }
-  }
-
-  const StreamSettings& settings_;
-  const EvidenceIndex& index_;
-  const OwnWords& own_words_;
-  const PrintFinding& print_;
-  std::FILE* out_;
-  BufferPool pool_;
-  std::size_t most_in_order_;
-  std::mutex mutex_;
-  std::condition_variable work_;               // a chunk to check, or the end of the input
-  std::condition_variable room_;               // a chunk printed
-  std::deque<std::shared_ptr<Job>> in_order_;  // read and not printed yet
-  std::deque<std::shared_ptr<Job>> to_check_;
-  std::vector<std::thread> threads_;
-  std::size_t idle_ = 0;
-  bool read_all_ = false;
-  bool printing_ = false;  // a thread is in PrintReady
-  bool stopped_ = false;   // an error: what follows is neither checked nor printed
-  StreamOutcome outcome_;
-};
+}
 
 }  // namespace
 
@@ -366,8 +160,26 @@ std::size_t DefaultThreads(int descriptor) {
 
 StreamOutcome CheckStream(int descriptor, const StreamSettings& settings,
                           const EvidenceIndex& index, const OwnWords& own_words,
-                          const PrintFinding& print, std::FILE* out) {
-  return Pipeline(settings, index, own_words, print, out).Run(descriptor);
+                          FindingSink& sink) {
+  Stream stream{settings, index, own_words, sink, {}, {}};
+  stream.spares.resize(settings.threads);
+  // Before the jobs, which hold its buffers.
+  BufferPool pool(BuffersFor(settings.threads), settings.chunk_size);
+  std::exception_ptr failure;
+  {
+    // Findings wait in order behind a slow chunk; how many is bounded, as the buffers are.
+    OrderedJobs jobs(settings.threads, 4 * BuffersFor(settings.threads));
+    try {
+      ReadAll(descriptor, pool, jobs, stream);
+    } catch (...) {
+      // Out of memory or of threads: what is read is still printed, the rest is dropped.
+      failure = std::current_exception();
+      jobs.Drop();
+    }
+    jobs.Finish();
+  }
+  if (failure && stream.outcome.error.empty()) stream.outcome.error = Why(failure);
+  return stream.outcome;
 }
 
 }  // namespace vantole

@@ -4,20 +4,15 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdio>
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "check/evidence_index.h"
-#include "check/finding.h"
+#include "check/finding_sink.h"
 #include "check/word_list.h"
 #include "text/tone_placement.h"
 
 namespace vantole {
-
-// Appends the printed form of a finding to `out`.
-using PrintFinding = std::function<void(std::string& out, const LocatedFinding& located)>;
 
 struct StreamSettings {
   std::size_t threads = 1;
@@ -36,12 +31,11 @@ struct StreamOutcome {
 // waiting.
 std::size_t DefaultThreads(int descriptor);
 
-// Checks the text read from `descriptor` until its end, writing the findings to `out`. A byte
+// Checks the text read from `descriptor` until its end, handing the findings to `sink`. A byte
 // that is no UTF-8, a NUL byte (the input is data, not text), a failed read or a lack of memory
 // ends the check with `error` set; the findings before the line that holds the byte have been
 // written.
 StreamOutcome CheckStream(int descriptor, const StreamSettings& settings,
-                          const EvidenceIndex& index, const OwnWords& own_words,
-                          const PrintFinding& print, std::FILE* out);
+                          const EvidenceIndex& index, const OwnWords& own_words, FindingSink& sink);
 
 }  // namespace vantole

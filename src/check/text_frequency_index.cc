@@ -58,7 +58,17 @@ TextFrequencyIndex IndexFrequencies(const TextFrequencies& frequencies) {
   index.kinds_before.assign(kept, 0);
   index.pairs =
       TableOf(frequencies.pairs, kept, [](const SyllablePairCount& pair) { return pair.count; });
-  for (const SyllableCode second : index.pairs.seconds) ++index.kinds_before[second - 1];
+  index.once_before.assign(kept, 0);
+  index.once_after.assign(kept, 0);
+  for (std::size_t first = 0; first < kept; ++first) {
+    for (std::uint32_t at = index.pairs.starts[first]; at < index.pairs.starts[first + 1]; ++at) {
+      const SyllableCode second = index.pairs.seconds[at];
+      ++index.kinds_before[second - 1];
+      if (index.pairs.values[at] != 1) continue;
+      ++index.once_after[first];
+      ++index.once_before[second - 1];
+    }
+  }
   index.compounds = TableOf(frequencies.compounds, kept, nullptr);
   return index;
 }

@@ -28,6 +28,10 @@ struct TextFrequencyIndex {
   // the other side). For a hỏi or ngã syllable, whose pairs are all counted, this says how open
   // its company is: the weight that a pair never seen keeps.
   std::vector<std::uint32_t> kinds_before;
+  // By index: of those, how many come before it, or after it, in one pair alone: the pairs whose
+  // count says least.
+  std::vector<std::uint32_t> once_before;
+  std::vector<std::uint32_t> once_after;
   std::uint64_t total = 0;  // syllables counted
   PairTable compounds;      // the word lists' two-syllable words, with no numbers
 };

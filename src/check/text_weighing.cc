@@ -9,6 +9,13 @@ namespace {
 // Added to both syllables' counts, so that one seen once is not taken for infinitely likelier
 // than one never seen.
 constexpr double kUnigramPrior = 1;
+// Taken off each pair's count and given to the neighbours never seen beside the form (absolute
+// discounting, one discount for a pair seen once and one for the others). A pair seen once is no
+// evidence of its own, so that it cannot outweigh a far commoner syllable: "nút sữa" seen once is
+// no proof against "nút sửa" (the tuning slice liked 0.9 a little better, which lets that one
+// through). The other discount was chosen on the tuning slice with judge.cc's odds.
+constexpr double kOnceDiscount = 1;
+constexpr double kPairDiscount = 0.5;
 
 // Whether window[at] has a neighbour on one side joined to it, which the weighing asks about.
 bool HasNeighbour(std::span<const WindowSyllable> window, std::size_t at, bool before) {
@@ -16,27 +23,48 @@ bool HasNeighbour(std::span<const WindowSyllable> window, std::size_t at, bool b
                 : at + 1 < window.size() && window[at + 1].syllable.joined;
 }
 
-// How many different syllables the syllable of `code`, seen in the text, has beside it on one
-// side; a form never seen with a neighbour on this side still keeps room for one.
-double KindsBeside(const TextFrequencyIndex& text, SyllableCode code, bool before) {
-  return std::max<std::uint32_t>(1, before ? text.kinds_before[code - 1] : KindsAfter(text, code));
+// What the discounts of the syllable of `code`, seen in the text, free for the neighbours on one
+// side that it was never seen with: a form seen with many different neighbours, most of them
+// once, keeps much for a new one; a form never seen with a neighbour on this side still keeps
+// one discount.
+double Freed(const TextFrequencyIndex& text, SyllableCode code, bool before) {
+  const std::uint32_t kinds = before ? text.kinds_before[code - 1] : KindsAfter(text, code);
+  const std::uint32_t once = before ? text.once_before[code - 1] : text.once_after[code - 1];
+  return kinds == 0 ? kPairDiscount : kOnceDiscount * once + kPairDiscount * (kinds - once);
 }
 
 // The chance of the syllable `neighbour` beside the syllable `form` (before it when `before`),
-// from the pair counts, falling back on the neighbour's share of all text as far as the form's
-// company is open (Witten-Bell): a form seen with many different neighbours is likely to meet a
-// new one. Both are TextIndexOf's codes.
+// from the pair counts less their discount, with what the discounts free spread over all
+// neighbours by their share of all text. Both are TextIndexOf's codes.
 double NeighbourChance(const TextFrequencyIndex& text, SyllableCode form, SyllableCode neighbour,
                        bool before, double share, std::uint32_t& pair_count) {
   const double seen = TextCount(text, form);
   pair_count = 0;
   if (seen == 0) return share;
   pair_count = before ? TextPairCount(text, neighbour, form) : TextPairCount(text, form, neighbour);
-  const double kinds = KindsBeside(text, form, before);
-  return (pair_count + kinds * share) / (seen + kinds);
+  const double discount = pair_count == 1 ? kOnceDiscount : kPairDiscount;
+  return (std::max(pair_count - discount, 0.0) + Freed(text, form, before) * share) / seen;
+}
+
+// The neighbour's share of all text, a count of one more so that no chance is nil.
+double ShareOf(const TextFrequencyIndex& text, SyllableCode neighbour) {
+  const double vocabulary = static_cast<double>(text.counts.size()) + 1;
+  return (TextCount(text, neighbour) + 1.0) / (static_cast<double>(text.total) + vocabulary);
 }
 
 }  // namespace
+
+double ChanceHere(std::span<const WindowSyllable> window, std::size_t at, SyllableCode code,
+                  const TextFrequencyIndex& text) {
+  double chance = TextCount(text, code) + kUnigramPrior;
+  for (const bool before : {true, false}) {
+    if (!HasNeighbour(window, at, before)) continue;
+    const SyllableCode neighbour = window[before ? at - 1 : at + 1].text_code;
+    std::uint32_t pair_count = 0;
+    chance *= NeighbourChance(text, code, neighbour, before, ShareOf(text, neighbour), pair_count);
+  }
+  return chance;
+}
 
 TextWeighing WeighByText(std::span<const WindowSyllable> window, std::size_t at,
                          SyllableCode written_code, SyllableCode twin_code,
@@ -44,8 +72,6 @@ TextWeighing WeighByText(std::span<const WindowSyllable> window, std::size_t at,
   TextWeighing out;
   out.twin_count = TextCount(text, twin_code);
   out.written_count = TextCount(text, written_code);
-  const double vocabulary = static_cast<double>(text.counts.size()) + 1;
-  const double total = static_cast<double>(text.total);
   // A product of ratios: their logarithms would say the same at the price of a call each.
   out.twin_odds = (out.twin_count + kUnigramPrior) / (out.written_count + kUnigramPrior);
   double strongest = 1;
@@ -53,8 +79,7 @@ TextWeighing WeighByText(std::span<const WindowSyllable> window, std::size_t at,
     if (!HasNeighbour(window, at, before)) continue;
     const std::size_t k = before ? at - 1 : at + 1;
     const SyllableCode neighbour = window[k].text_code;
-    // The neighbour's share of all text, a count of one more so that no chance is nil.
-    const double share = (TextCount(text, neighbour) + 1.0) / (total + vocabulary);
+    const double share = ShareOf(text, neighbour);
     std::uint32_t pair_twin = 0, pair_written = 0;
     const double odds = NeighbourChance(text, twin_code, neighbour, before, share, pair_twin) /
                         NeighbourChance(text, written_code, neighbour, before, share, pair_written);
@@ -76,13 +101,12 @@ bool TwinOddsMayExceed(std::span<const WindowSyllable> window, std::size_t at,
   const std::uint32_t written_count = TextCount(text, written_code);
   if (TextCount(text, twin_code) != 0 || written_count == 0) return true;
   // A twin never seen has the neighbour's share for its chance beside it, and the written form
-  // at least its kinds' part of that share, its pair count being at least 0: each neighbour
-  // multiplies the odds by at most (seen + kinds) / kinds.
+  // at least the part of that share that its discounts free: each neighbour multiplies the odds
+  // by at most seen / freed.
   double bound = kUnigramPrior / (written_count + kUnigramPrior);
   for (const bool before : {true, false}) {
     if (!HasNeighbour(window, at, before)) continue;
-    const double kinds = KindsBeside(text, written_code, before);
-    bound *= (written_count + kinds) / kinds;
+    bound *= written_count / Freed(text, written_code, before);
   }
   // The odds and the bound are each rounded along the way: a margin far above that keeps the
   // answer the one the odds themselves would give.

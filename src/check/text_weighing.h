@@ -28,6 +28,12 @@ TextWeighing WeighByText(std::span<const WindowSyllable> window, std::size_t at,
                          SyllableCode written_code, SyllableCode twin_code,
                          const TextFrequencyIndex& text);
 
+// How likely the syllable of `code` (TextIndexOf's) is at window[at], with its neighbours there,
+// up to a factor that all spellings share: WeighByText's twin_odds is the twin's over the
+// written form's.
+double ChanceHere(std::span<const WindowSyllable> window, std::size_t at, SyllableCode code,
+                  const TextFrequencyIndex& text);
+
 // Whether WeighByText's twin_odds may come above `odds` here. False only where the text never
 // holds the twin, as for most twins, and the written form's counts alone, with no pair looked
 // up, keep the odds below `odds`.

@@ -7,14 +7,22 @@
 #include <utility>
 
 #include "cli/exit_status.h"
+#include "cli/help_format.h"
 #include "cli/program_main.h"
+#include "cli/usage_error.h"
 
 namespace vantole {
 
 CommandLine::CommandLine(std::string program, std::string description, std::string footer)
     : program_(std::move(program)), app_(std::move(description), program_) {
-  app_.set_version_flag("--version", program_ + " " VANTOLE_VERSION);
+  // Commands declared later take these from the program.
+  app_.formatter(std::make_shared<HelpFormat>());
+  app_.set_help_flag("-h,--help", "Print this help and end");
+  app_.set_version_flag("--version", program_ + " " VANTOLE_VERSION,
+                        "Print the name and version and end");
   app_.footer(std::move(footer));
+  // Arguments left over are told by UnexpectedArgument, in words of our own.
+  app_.allow_extras();
 }
 
 CLI::Option* CommandLine::AddOperands(std::string name, std::vector<std::string>& operands,
@@ -61,6 +69,7 @@ std::optional<std::vector<std::string>> CommandLine::WithoutOperands(int argc, c
 }
 
 std::optional<int> CommandLine::Parse(int argc, char** argv) {
+  std::optional<std::string> problem;
   try {
     std::optional<std::vector<std::string>> options;
     // A subcommand's name would be taken for an operand.
@@ -72,19 +81,23 @@ std::optional<int> CommandLine::Parse(int argc, char** argv) {
     } else {
       app_.parse(argc, argv);
     }
-    return std::nullopt;
+    problem = UnexpectedArgument(app_);
   } catch (const CLI::CallForHelp&) {
-    // The help of the subcommand named, if one is; at the top, every subcommand's options too.
-    const bool at_top = app_.get_subcommands().empty();
-    std::cout << app_.help("", at_top ? CLI::AppFormatMode::All : CLI::AppFormatMode::Normal);
+    // The help of the subcommand named, if one is.
+    std::cout << app_.help();
+    return EndOutput(program_, exit_status::kDone);
   } catch (const CLI::CallForVersion& version) {
     std::cout << version.what() << "\n";
+    return EndOutput(program_, exit_status::kDone);
   } catch (const CLI::ParseError& error) {
-    Complain(program_, error.what());
-    std::fprintf(stderr, "Try '%s --help' for more information.\n", program_.c_str());
-    return exit_status::kTrouble;
+    // An argument not taken is the first thing wrong, whatever the library found after it.
+    problem = UnexpectedArgument(app_);
+    if (!problem) problem = UsageProblem(app_, error);
   }
-  return EndOutput(program_, exit_status::kDone);
+  if (!problem) return std::nullopt;
+  Complain(program_, *problem);
+  std::fprintf(stderr, "Try '%s --help' for more information.\n", program_.c_str());
+  return exit_status::kTrouble;
 }
 
 }  // namespace vantole

@@ -1,5 +1,5 @@
-// The command line that every program shares: its options declared as a table (CLI11), --help and
-// --version, and one way of telling a usage error.
+// The command line that every program shares: its options declared as a table (CLI11), --help in
+// the GNU form and --version, and one way of telling a usage error.
 #pragma once
 
 #include <CLI/CLI.hpp>
@@ -12,15 +12,17 @@ namespace vantole {
 
 class CommandLine {
  public:
-  // `program` begins every message; `footer` ends the help.
+  // `program` begins every message. The help's `description` and `footer` are paragraphs parted
+  // by an empty line, each wrapped to the terminal's 80 columns.
   CommandLine(std::string program, std::string description, std::string footer);
 
   CLI::App& app() { return app_; }
 
   // Declares the operands, the arguments that are neither an option nor an option's value, kept
-  // in their order in `operands`. Parse puts them there itself when every argument that starts
-  // with "-" is an option of app() that takes no value or exactly one: CLI11 spends some 300 ns
-  // on each argument it reads, which a lookup of 10,000 words notices.
+  // in their order in `operands`; `description`, a paragraph of the help, says what they are. Parse
+  // puts them there itself when every argument that starts with "-" is an option of app() that
+  // takes no value or exactly one: CLI11 spends some 300 ns on each argument it reads, which a
+  // lookup of 10,000 words notices.
   CLI::Option* AddOperands(std::string name, std::vector<std::string>& operands,
                            std::string description);
 

@@ -10,10 +10,10 @@ void AddDataFileOption(CLI::App& app, std::optional<std::string>& named) {
 }
 
 std::string DataFileSearchNote() {
-  return "Without a data file named, $VANTOLE_DATA names it; else the first found of\n"
-         "./vantole.dat, $XDG_DATA_HOME/vantole/ (~/.local/share/vantole/), vantole/ in each of\n"
-         "$XDG_DATA_DIRS (/usr/local/share:/usr/share), ../share/vantole/ from the\n"
-         "program's folder, and " +
+  return "Without a data file named, $VANTOLE_DATA names it; else the first found of "
+         "./vantole.dat, $XDG_DATA_HOME/vantole/ (~/.local/share/vantole/), vantole/ in each of "
+         "$XDG_DATA_DIRS (/usr/local/share:/usr/share), ../share/vantole/ from the program's "
+         "folder, and " +
          CurrentDataSearchPlaces().installed + "/ is read.\n\n";
 }
 

@@ -22,15 +22,28 @@ void Complain(std::string_view program, std::string_view message) {
   std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
+namespace {
+
+// Standard output fails once for the whole run, whoever finds it out first.
+bool output_failure_told = false;
+
+}  // namespace
+
+void ComplainOutputFailure(std::string_view program, int error) {
+  if (output_failure_told) return;
+  output_failure_told = true;
+  Complain(program, std::string("cannot write to standard output") +
+                        (error != 0 ? std::string(": ") + std::strerror(error) : ""));
+}
+
 int EndOutput(std::string_view program, int status) {
   errno = 0;
   std::cout.flush();
   std::fflush(stdout);
   const int error = errno;
   // A write that failed earlier may leave only the error flag: the last flush can well succeed.
-  if (!std::ferror(stdout) && std::cout) return status;
-  Complain(program, std::string("cannot write to standard output") +
-                        (error != 0 ? std::string(": ") + std::strerror(error) : ""));
+  if (!std::ferror(stdout) && std::cout && !output_failure_told) return status;
+  ComplainOutputFailure(program, error);
   return exit_status::kTrouble;
 }
 

@@ -13,8 +13,12 @@ namespace vantole {
 // one line and cannot work the terminal.
 void Complain(std::string_view program, std::string_view message);
 
+// Says that standard output cannot be written, with the system's reason `error` when it is not 0:
+// once in a run, however many times the failure is found.
+void ComplainOutputFailure(std::string_view program, int error);
+
 // Flushes standard output: `status` when everything written reached it, otherwise 2 after saying
-// so on standard error.
+// so on standard error (once: a failure already told is not told again).
 int EndOutput(std::string_view program, int status);
 
 // Runs `body` as the main of `program` and returns its exit status, then EndOutput's. An exception

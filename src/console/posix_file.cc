@@ -1,5 +1,7 @@
 #include "console/posix_file.h"
 
+#include <utility>
+
 #include "file/regular_file.h"
 
 namespace vantole {
@@ -8,8 +10,7 @@ namespace {
 
 class PosixFile final : public DosFile {
  public:
-  explicit PosixFile(const std::string& path) : file_(path) {}
-  bool IsOpen() const { return file_.IsOpen(); }
+  explicit PosixFile(RegularFile file) : file_(std::move(file)) {}
   std::optional<std::size_t> Read(std::span<std::uint8_t> into) override {
     return file_.Read(into);
   }
@@ -22,9 +23,9 @@ class PosixFile final : public DosFile {
 }  // namespace
 
 std::unique_ptr<DosFile> OpenFileForReading(const std::string& path) {
-  auto file = std::make_unique<PosixFile>(path);
-  if (!file->IsOpen()) return nullptr;
-  return file;
+  OpenedFile opened = OpenRegularFile(path);
+  if (!opened.file.IsOpen()) return nullptr;
+  return std::make_unique<PosixFile>(std::move(opened.file));
 }
 
 }  // namespace vantole

@@ -1,8 +1,9 @@
 #include "dict/data_file_reader.h"
 
 #include <algorithm>
-#include <cstring>
-#include <memory>
+#include <cstddef>
+#include <functional>
+#include <string>
 
 #include "file/regular_file.h"
 
@@ -21,7 +22,7 @@ class BytesReader {
   explicit BytesReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
   std::size_t operator()(std::span<std::uint8_t> into) {
     const std::size_t count = std::min(into.size(), bytes_.size() - position_);
-    std::memcpy(into.data(), bytes_.data() + position_, count);
+    std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(position_), count, into.begin());
     position_ += count;
     return count;
   }
@@ -34,27 +35,23 @@ class BytesReader {
 }  // namespace
 
 Damage ReadDataFile(const std::string& path, LoadedDataFile& loaded) {
-  RegularFile file(path);
-  if (!file.IsOpen()) return "cannot open the file";
-  // Left uninitialised: the read overwrites what it uses.
-  std::unique_ptr<std::uint8_t[]> bytes(new std::uint8_t[kMostBytesRead]);
-  const std::optional<std::size_t> size = file.ReadUpTo(std::span(bytes.get(), kMostBytesRead));
-  if (size && file.Close()) {
-    // The loader's many small reads are served from the one read of the disk.
-    BytesReader in_memory(std::span(bytes.get(), *size));
-    loaded.fonts.assign(kFontSectionsBytes, 0);
-    if (in_memory(loaded.fonts) != kFontSectionsBytes) return "the file ends inside the fonts";
-    const LoadResult result = ReadDictionary(std::ref(in_memory), loaded.dictionary);
-    switch (result.status) {
-      case LoadStatus::kLoaded:
-        return std::nullopt;
-      case LoadStatus::kDamaged:
-        return result.damage;
-      case LoadStatus::kUnreadable:
-        break;
-    }
+  const FileBytes read = ReadRegularFileHead(path, kMostBytesRead);
+  if (!read.bytes) return read.error;
+  // The loader's many small reads are served from the one read of the disk.
+  BytesReader in_memory(
+      std::span(reinterpret_cast<const std::uint8_t*>(read.bytes->data()), read.bytes->size()));
+  loaded.fonts.assign(kFontSectionsBytes, 0);
+  if (in_memory(loaded.fonts) != kFontSectionsBytes) return "the file ends inside the fonts";
+  const LoadResult result = ReadDictionary(std::ref(in_memory), loaded.dictionary);
+  switch (result.status) {
+    case LoadStatus::kLoaded:
+      return std::nullopt;
+    case LoadStatus::kDamaged:
+      return result.damage;
+    case LoadStatus::kUnreadable:
+      break;
   }
-  return "the file cannot be read, or ends inside a count or a size";
+  return "the file ends inside a count or a size";
 }
 
 }  // namespace vantole

@@ -2,7 +2,10 @@
 
 #include <zlib.h>
 
+#include <stdexcept>
 #include <tuple>
+
+#include "file/regular_file.h"
 
 namespace vantole {
 
@@ -79,12 +82,20 @@ std::string SerializeFrequencies(const TextFrequencies& frequencies) {
     PutNumber(out, second);
   }
   PutNumber(out, Checksum(out));
+  if (out.size() > kMaxFrequencyFileBytes) {
+    throw std::length_error("the counts take " + std::to_string(out.size()) +
+                            " bytes, more than a companion file may hold");
+  }
   return out;
 }
 
 std::optional<TextFrequencies> ParseFrequencies(std::string_view bytes, std::string& damage) {
   if (!bytes.starts_with(kTag)) {
     damage = "not a frequency file (no tag)";
+    return std::nullopt;
+  }
+  if (bytes.size() > kMaxFrequencyFileBytes) {
+    damage = "larger than the format allows";
     return std::nullopt;
   }
   if (bytes.size() < kTag.size() + kChecksumBytes) {
@@ -154,6 +165,14 @@ std::optional<TextFrequencies> ParseFrequencies(std::string_view bytes, std::str
     }
   }
   return frequencies;
+}
+
+FrequencyFileRead ReadFrequencyFile(const std::string& path) {
+  FileBytes read = ReadRegularFile(path, kMaxFrequencyFileBytes);
+  if (!read.bytes) return {std::nullopt, read.missing, read.error};
+  FrequencyFileRead parsed;
+  parsed.frequencies = ParseFrequencies(*read.bytes, parsed.error);
+  return parsed;
 }
 
 }  // namespace vantole

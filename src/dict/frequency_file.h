@@ -30,14 +30,32 @@ struct TextFrequencies {
   std::vector<std::pair<std::uint32_t, std::uint32_t>> compounds;
 };
 
+// The most bytes a companion file may hold, which the writer and the reader both keep to. The
+// format's 32-bit counts bound nothing that memory could hold, and only its syllables have a
+// bound of their own (the checker codes at most 65,535 of them in 16 bits, each at most 16 bytes
+// here: 1 MiB); its pairs and compounds, 12 and 8 bytes each, have none but what the running text
+// gives. So the whole file is bounded: 32 MiB, 29 times the 1.1 MB that the sources give, and
+// what the checker may spend to read one (some 3 times the file in all, counts and index).
+inline constexpr std::size_t kMaxFrequencyFileBytes = std::size_t{32} << 20;
+
 // The companion file's place beside a data file: "vantole.dat" has "vantole.frq".
 std::string CompanionPath(std::string_view data_path);
 
 // The file's bytes: a tag, the sources, the syllables, the pairs, the compounds and a checksum of
-// all before it.
+// all before it. std::length_error when they would be more than kMaxFrequencyFileBytes.
 std::string SerializeFrequencies(const TextFrequencies& frequencies);
 
 // The counts of a whole file, or one line on what is wrong with it in `damage`.
 std::optional<TextFrequencies> ParseFrequencies(std::string_view bytes, std::string& damage);
+
+struct FrequencyFileRead {
+  std::optional<TextFrequencies> frequencies;  // nullopt when missing, refused or damaged
+  bool missing = false;                        // nothing is there
+  std::string error;                           // otherwise, why not
+};
+
+// The counts of the companion file at `path`: refused, unread, when it is no regular file or is
+// larger than the format allows.
+FrequencyFileRead ReadFrequencyFile(const std::string& path);
 
 }  // namespace vantole

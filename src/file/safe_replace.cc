@@ -45,10 +45,14 @@ std::string ReplaceFileSafely(const std::string& target, std::string_view bytes,
   if (fd < 0) return Failure("cannot make a temporary file beside it");
   if (!WriteAll(fd, bytes)) return Failure("cannot write the temporary file");
   // The owner first: changing it may clear the set-user-ID and set-group-ID bits of the mode.
-  if (rules.owner && ::fchown(fd, rules.owner->first, rules.owner->second) != 0) errno = 0;
-  // mkstemp makes the file private; the mode is the caller's.
+  if (rules.owner && ::fchown(fd, rules.owner->first, rules.owner->second) != 0) {
+    return Failure("cannot keep its owner and group");
+  }
+  // A temporary file is private; the mode is the caller's.
   if (::fchmod(fd, rules.mode) != 0) return Failure("cannot give the temporary file its mode");
   if (::fsync(fd) != 0) return Failure("cannot flush the temporary file to disk");
+  if (!temporary.Name()) return Failure("cannot name the temporary file");
+  // Only the rename is left after it.
   if (rules.last_check) {
     if (std::string reason = rules.last_check(); !reason.empty()) return reason;
   }

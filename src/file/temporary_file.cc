@@ -5,20 +5,29 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <random>
+
+#include "file/ending_signals.h"
 
 namespace vantole {
 
 namespace {
 
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+// A short hidden name, so that a long file name still leaves room for the six letters.
+constexpr char kHiddenName[] = ".vantole-XXXXXX";
 
 // The name that a signal handler removes: written before the handlers are set, cleared after
 // they are taken back, so the handler only ever reads a whole name.
 char pending_name[PATH_MAX];
 std::atomic<bool> pending{false};
-struct sigaction previous[std::size(kEndingSignals)];
+struct sigaction previous[NSIG];
+
+bool EndsTheProgram(int signal_number) {
+  return signal_number == SIGINT || IsEndSignal(signal_number) || IsCrashSignal(signal_number);
+}
 
 extern "C" void RemoveAndEnd(int signal_number) {
   if (pending.load()) ::unlink(pending_name);
@@ -33,7 +42,9 @@ class HeldSignals {
   HeldSignals() {
     sigset_t held;
     sigemptyset(&held);
-    for (const int signal_number : kEndingSignals) sigaddset(&held, signal_number);
+    for (int signal_number = 1; signal_number < NSIG; ++signal_number) {
+      if (EndsTheProgram(signal_number)) sigaddset(&held, signal_number);
+    }
     ::sigprocmask(SIG_BLOCK, &held, &before_);
   }
   ~HeldSignals() { ::sigprocmask(SIG_SETMASK, &before_, nullptr); }
@@ -52,37 +63,85 @@ void Arm(const std::string& name) {
   struct sigaction removing {};
   removing.sa_handler = RemoveAndEnd;
   sigemptyset(&removing.sa_mask);
-  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
-    ::sigaction(kEndingSignals[i], nullptr, &previous[i]);
+  for (int signal_number = 1; signal_number < NSIG; ++signal_number) {
+    if (!EndsTheProgram(signal_number)) continue;
+    ::sigaction(signal_number, nullptr, &previous[signal_number]);
     // A signal that the caller ignores (nohup) stays ignored.
-    if (previous[i].sa_handler != SIG_IGN) ::sigaction(kEndingSignals[i], &removing, nullptr);
+    if (previous[signal_number].sa_handler != SIG_IGN) {
+      ::sigaction(signal_number, &removing, nullptr);
+    }
   }
 }
 
 void Disarm() {
-  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
-    ::sigaction(kEndingSignals[i], &previous[i], nullptr);
+  for (int signal_number = 1; signal_number < NSIG; ++signal_number) {
+    if (EndsTheProgram(signal_number))
+      ::sigaction(signal_number, &previous[signal_number], nullptr);
   }
   pending.store(false);
 }
 
+// Errors of an O_TMPFILE open that say the system or the file system has no unnamed files.
+bool HasNoUnnamedFiles(int error) {
+  return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
+}
+
+// Gives the open unnamed file `fd` the name `name`; fails with EEXIST when the name is taken.
+bool Link(int fd, const std::string& name) {
+  const std::string by_proc = "/proc/self/fd/" + std::to_string(fd);
+  if (::linkat(AT_FDCWD, by_proc.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+    return true;
+  }
+  if (errno == EEXIST) return false;
+  // Without /proc: the same through the descriptor, which asks for more privileges.
+  return ::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0;
+}
+
+// kHiddenName with its X's made letters at random.
+std::string RandomHiddenName() {
+  static std::minstd_rand random(std::random_device{}());
+  constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  std::string name = kHiddenName;
+  for (char& letter : name) {
+    if (letter == 'X') letter = kLetters[random() % kLetters.size()];
+  }
+  return name;
+}
+
 }  // namespace
 
-// A short hidden name, so that a long file name still leaves room for the six letters.
 TemporaryFile::TemporaryFile(const std::string& beside)
-    : path_(beside.substr(0, beside.rfind('/') + 1) + ".vantole-XXXXXX") {
+    : folder_(beside.substr(0, beside.rfind('/') + 1)) {
+  fd_ = ::open(folder_.empty() ? "." : folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (fd_ >= 0 || !HasNoUnnamedFiles(errno)) return;
   const HeldSignals held;
+  path_ = folder_ + kHiddenName;
   fd_ = ::mkostemp(path_.data(), O_CLOEXEC);
-  made_ = fd_ >= 0;
-  if (made_) Arm(path_);
+  named_ = fd_ >= 0;
+  if (named_) Arm(path_);
 }
 
 TemporaryFile::~TemporaryFile() {
   const HeldSignals held;
   if (fd_ >= 0) ::close(fd_);
-  if (!made_) return;
+  if (!named_) return;
   if (!kept_) ::unlink(path_.c_str());
   Disarm();
+}
+
+bool TemporaryFile::Name() {
+  if (named_) return true;
+  const HeldSignals held;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    path_ = folder_ + RandomHiddenName();
+    if (Link(fd_, path_)) {
+      named_ = true;
+      Arm(path_);
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+  return false;
 }
 
 bool TemporaryFile::Keep(const std::string& path) {

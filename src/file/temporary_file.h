@@ -1,5 +1,8 @@
-// A file being written under a temporary name: removed when it is not kept, also when the program
-// is ended by SIGINT, SIGTERM, SIGHUP or SIGQUIT while it exists.
+// A new file being written beside another. Where the file system allows it is unnamed (O_TMPFILE)
+// while it is written, so that nothing of it stays whatever ends the program, and is given a name
+// only when whole, just before it is renamed into place. Elsewhere it is named from the start.
+// While it has a name that is not kept, the name is removed when the file is dropped, and also
+// when a signal whose default ends the program ends it.
 #pragma once
 
 #include <string>
@@ -16,15 +19,18 @@ class TemporaryFile {
   TemporaryFile& operator=(const TemporaryFile&) = delete;
 
   int Descriptor() const { return fd_; }
-  const std::string& Path() const { return path_; }
-  // Closes the file and gives it `path`'s name, replacing what stands there; false, with errno
-  // set, when either fails (the file is then still removed at the end).
+  // Gives the written file a hidden name in its folder, ready for Keep; false, with errno set,
+  // when it cannot.
+  bool Name();
+  // Closes the named file and renames it over `path`, replacing what stands there; false, with
+  // errno set, when either fails (the file is then still removed at the end).
   bool Keep(const std::string& path);
 
  private:
-  std::string path_;
+  std::string folder_;  // with its '/', or empty for the current folder
+  std::string path_;    // its name, once it has one
   int fd_ = -1;
-  bool made_ = false;
+  bool named_ = false;
   bool kept_ = false;
 };
 

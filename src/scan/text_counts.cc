@@ -5,7 +5,6 @@
 #include "scan/spelling_key.h"
 #include "scan/text_lines.h"
 #include "text/tone_placement.h"
-#include "text/tone_swap.h"
 
 namespace vantole {
 
@@ -22,10 +21,7 @@ void CountText(std::string_view utf8, TextCounts& counts) {
       }
       Text key(syllable.key);
       ++counts.syllables[key];
-      if (!previous.empty() && syllable.joined &&
-          (CarriesHoiOrNga(previous) || CarriesHoiOrNga(key))) {
-        ++counts.pairs[{previous, key}];
-      }
+      if (!previous.empty() && syllable.joined) ++counts.pairs[{previous, key}];
       previous = std::move(key);
     }
   });

@@ -1,5 +1,4 @@
-// Counting the syllables of running text, and the adjacent pairs that hold a hỏi or ngã one, as
-// the checker reads them.
+// Counting the syllables of running text and their adjacent pairs, as the checker reads them.
 #pragma once
 
 #include <cstdint>

@@ -4,8 +4,10 @@
 
 #include "terminal/escape_keys.h"
 #include "terminal/text_keys.h"
+#include "text/composition.h"
 #include "text/control_codes.h"
 #include "text/letter_table.h"
+#include "text/letters.h"
 #include "text/utf8.h"
 
 namespace vantole {
@@ -23,6 +25,22 @@ constexpr std::string_view kStringStarts = "]PX^_";  // OSC, DCS, SOS, PM, APC
 
 bool IsContinuation(unsigned char byte) {
   return (byte & 0xC0) == 0x80;
+}
+
+// The lead byte at the start of some bytes and the continuation bytes after it, as far as the
+// character reaches.
+struct CharacterStart {
+  std::size_t have;    // how many bytes they take
+  std::size_t length;  // how many the character takes; 0 for a byte that leads no character
+};
+
+CharacterStart StartOfCharacter(std::string_view bytes) {
+  const auto lead = static_cast<unsigned char>(bytes[0]);
+  if (lead < 0xC2 || lead > 0xF4) return {1, 0};
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+  std::size_t have = 1;
+  while (have < bytes.size() && have < length && IsContinuation(bytes[have])) ++have;
+  return {have, length};
 }
 
 // The parameter and intermediate bytes of a sequence, and the final bytes that end it.
@@ -45,6 +63,7 @@ void InputDecoder::Feed(std::string_view bytes, InputTime now) {
   if (bytes.empty()) return;
   bytes_.append(bytes);
   last_input_ = now;
+  waiting_for_character_ = false;
 }
 
 std::optional<Key> InputDecoder::Next(InputTime now) {
@@ -56,7 +75,9 @@ std::optional<Key> InputDecoder::Next(InputTime now) {
 }
 
 std::optional<InputTime> InputDecoder::Deadline() const {
-  if (bytes_.empty() && skipping_ == Skipping::kNothing) return std::nullopt;
+  if (waiting_for_character_ || (bytes_.empty() && skipping_ == Skipping::kNothing)) {
+    return std::nullopt;
+  }
   return last_input_ + kQuietTime;
 }
 
@@ -64,7 +85,8 @@ void InputDecoder::Clear() {
   bytes_.clear();
   skipping_ = Skipping::kNothing;
   text_.clear();
-  shown_length_ = 0;
+  text_shown_ = false;
+  waiting_for_character_ = false;
   keys_.clear();
 }
 
@@ -77,27 +99,30 @@ void InputDecoder::Decode(bool quiet) {
     } else if (byte == kEscape) {
       decided = DecodeEscape(quiet);
     } else if (byte >= 0x80) {
-      decided = DecodeUtf8(quiet);
+      decided = DecodeUtf8();
     } else {
       bytes_.erase(0, 1);
       DecodeByte(byte);
     }
     if (!decided) {
-      if (!quiet) break;
+      if (!quiet || HoldsCutCharacter()) break;
       // Silence ends what was being passed over, with whatever of it is still held.
       bytes_.clear();
       skipping_ = Skipping::kNothing;
     }
   }
   if (quiet) skipping_ = Skipping::kNothing;
-  // A letter is shown when the read ends with it; a cut character after it is waited for first.
-  if (bytes_.empty()) ShowText();
+  // A letter is shown when the read ends with it; a cut character after it is waited for first,
+  // for as long as the input is not quiet.
+  waiting_for_character_ = quiet && !bytes_.empty();
+  if (bytes_.empty() || waiting_for_character_) ShowText();
 }
 
 void InputDecoder::DecodeByte(unsigned char byte) {
   if (byte >= 0x20 && byte < kDelete) {
     TakeCharacter(byte);
-  } else if (byte == kCarriageReturn || byte == kLineFeed) {
+  } else if (byte == kCarriageReturn) {
+    // Only CR is Enter: Ctrl-J (a line feed) stays code 10, a key that the program ignores.
     Emit(Plain(kEnter));
   } else if (byte == kDelete) {
     Emit(Plain(kBackspace));
@@ -199,70 +224,81 @@ bool InputDecoder::Skip() {
   return skipping_ == Skipping::kNothing || bytes_.empty();
 }
 
-bool InputDecoder::DecodeUtf8(bool quiet) {
+bool InputDecoder::HoldsCutCharacter() const {
+  if (bytes_.empty() || skipping_ != Skipping::kNothing) return false;
+  const CharacterStart start = StartOfCharacter(bytes_);
+  return start.have == bytes_.size() && start.have < start.length;
+}
+
+bool InputDecoder::DecodeUtf8() {
   const Utf8Step step = vantole::DecodeUtf8(bytes_, 0);
   if (step.character != kInvalidUtf8) {
     TakeCharacter(step.character);
     bytes_.erase(0, step.length);
     return true;
   }
-  // A lead byte with only continuation bytes after it may be a character cut by the read.
-  const auto lead = static_cast<unsigned char>(bytes_[0]);
-  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-  std::size_t have = 1;
-  while (have < bytes_.size() && have < length && IsContinuation(bytes_[have])) ++have;
-  const bool may_grow = lead >= 0xC2 && lead <= 0xF4 && have == bytes_.size() && have < length;
-  if (may_grow && !quiet) return false;
+  if (HoldsCutCharacter()) return false;
   // Broken: a lead and the continuation bytes it took are one character outside the set, and so
   // is each byte that starts no character.
-  if (lead < 0xC2 || lead > 0xF4) have = 1;
-  bytes_.erase(0, have);
+  bytes_.erase(0, StartOfCharacter(bytes_).have);
   Emit(kForeignCharacterKey);
   return true;
 }
 
 void InputDecoder::TakeCharacter(char32_t character) {
-  const bool open = shown_length_ == 0 || last_input_ - text_time_ < kQuietTime;
-  if (!text_.empty() && open && IsCombiningMark(character)) {
+  if (!text_.empty() && IsCombiningMark(character)) {
     text_ += character;
-    text_time_ = last_input_;
-    return;
+    if (!text_shown_ || TakeLateMark(character)) return;
+    text_.pop_back();
   }
   CloseText();
   if (MayTakeMarks(character)) {
     text_ = character;
-    text_time_ = last_input_;
   } else {
     keys_.push_back(Plain(*DisplayCodeOf(character)));
   }
 }
 
-void InputDecoder::ShowText() {
-  if (text_.size() == shown_length_) return;
-  const std::vector<Key> keys = KeysOfText(text_);
-  auto first_new = keys.begin();
-  if (shown_length_ != 0) {
-    if (keys.front() == shown_) {
-      ++first_new;
-    } else {
-      keys_.push_back(Plain(kBackspace));
-    }
-  }
-  keys_.insert(keys_.end(), first_new, keys.end());
-  if (keys.size() == 1 && keys.front() != kForeignCharacterKey) {
-    shown_ = keys.front();
-    shown_length_ = text_.size();
+bool InputDecoder::TakeLateMark(char32_t mark) {
+  const std::vector<Key> composed = KeysOfText(text_);
+  if (composed.size() != 1) return false;
+  const std::optional<Code> key = MarkKeyOf(mark);
+  Code typed = key.value_or(0);
+  if (key && ComposeMark(FoldCase(shown_.code), typed) &&
+      typed == FoldCase(composed.front().code)) {
+    keys_.push_back(Plain(*key));
   } else {
-    // Keys that the program may not have shown cannot be taken back: no later mark joins them.
+    // Marks in an order that no key after the letter shown can follow (the dot below before the
+    // circumflex, as Unicode orders them), or that make a letter outside the set (ñ): the letter
+    // shown is taken back, as it would not have been typed.
+    keys_.push_back(Plain(kBackspace));
+    keys_.push_back(composed.front());
+  }
+  shown_ = composed.front();
+  if (shown_ == kForeignCharacterKey) {
     text_.clear();
-    shown_length_ = 0;
+    text_shown_ = false;
+  }
+  return true;
+}
+
+void InputDecoder::ShowText() {
+  if (text_.empty() || text_shown_) return;
+  const std::vector<Key> keys = KeysOfText(text_);
+  keys_.insert(keys_.end(), keys.begin(), keys.end());
+  // Only a letter of the set takes later marks: after anything else they are keys alone.
+  text_shown_ = keys.size() == 1 && keys.front() != kForeignCharacterKey;
+  if (text_shown_) {
+    shown_ = keys.front();
+  } else {
+    text_.clear();
   }
 }
 
 void InputDecoder::CloseText() {
   ShowText();
   text_.clear();
-  shown_length_ = 0;
+  text_shown_ = false;
 }
 
 void InputDecoder::Emit(Key key) {

@@ -15,20 +15,25 @@ namespace vantole {
 // Time on any steady clock; only differences count.
 using InputTime = std::chrono::milliseconds;
 
-// A letter is a key as soon as it comes; a combining mark that follows it within the quiet time
-// takes it back with Backspace and gives the composed letter instead. The Ctrl-C byte gives
-// kBreakKey, apart from every letter. Escape sequences and strings of any length give at most
-// their key, and none of their bytes land anywhere else.
+// A letter is a key once the read that brings it ends: the marks that come with it are composed
+// into it first. A combining mark of a later read, however late, is the mark key that types it
+// after the letter (U+0303 is '~'), as long as that letter is still the last key out: the word
+// entry then composes the two as it composes a typed mark. (Marks in an order that no key can
+// follow take the letter back with Backspace and give the composed one.) A character cut by the
+// end of a read waits for its last byte however long it takes. The Ctrl-C byte gives kBreakKey,
+// apart from every letter. Escape sequences and strings of any length give at most their key, and
+// none of their bytes land anywhere else.
 class InputDecoder {
  public:
-  // How long bytes that may still grow (a lone Esc, a cut sequence or character) wait for more
-  // before they are taken as they are, and how long a letter stays open to combining marks.
+  // How long bytes that may still grow (a lone Esc, a cut sequence) wait for more before they are
+  // taken as they are.
   static constexpr InputTime kQuietTime{25};
 
   void Feed(std::string_view bytes, InputTime now);
   // The next key that the bytes so far decide, `now` telling how long the input has been quiet.
   std::optional<Key> Next(InputTime now);
-  // When Next will decide the bytes it holds even if no more come; nullopt when it holds none.
+  // When Next will decide the bytes it holds even if no more come; nullopt when it holds none, or
+  // only a cut character, which waits for the rest.
   std::optional<InputTime> Deadline() const;
   // Forgets every byte and key not yet taken.
   void Clear();
@@ -43,11 +48,15 @@ class InputDecoder {
   // Each returns false when it must wait for more bytes.
   bool DecodeEscape(bool quiet);
   bool DecodeSequence(bool quiet);
-  bool DecodeUtf8(bool quiet);
+  bool DecodeUtf8();
   bool Skip();
+  // Whether the bytes held are the start of a character, with more bytes to come.
+  bool HoldsCutCharacter() const;
   void TakeCharacter(char32_t character);
-  // Gives the keys of the text that are not out yet, taking back the letter shown for it when a
-  // mark has changed it since.
+  // Gives the keys that put the letter shown right for a mark of a later read, which text_ now
+  // ends with; false when the letter and its marks make no one character.
+  bool TakeLateMark(char32_t mark);
+  // Gives the key of the text when it is not out yet.
   void ShowText();
   // Shows the text and closes it to further marks.
   void CloseText();
@@ -55,11 +64,11 @@ class InputDecoder {
 
   std::string bytes_;  // not decoded yet
   Skipping skipping_ = Skipping::kNothing;
-  std::u32string text_;           // a character and the marks that followed it so far
-  std::size_t shown_length_ = 0;  // how much of text_ its key shows; 0 before it is shown
-  Key shown_{};                   // that key
-  InputTime text_time_{};         // when text_ last grew
-  std::deque<Key> keys_;          // decoded, not taken
+  std::u32string text_;      // a character and the marks that came with it
+  bool text_shown_ = false;  // its letter's key is out, and the last key: later marks follow it
+  Key shown_{};              // that key, as the marks so far have made it
+  bool waiting_for_character_ = false;  // quiet, with only a cut character held
+  std::deque<Key> keys_;                // decoded, not taken
   InputTime last_input_{};
 };
 

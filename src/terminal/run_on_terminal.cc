@@ -1,5 +1,7 @@
 #include "terminal/run_on_terminal.h"
 
+#include <stdio_ext.h>
+
 #include <cstdio>
 #include <new>
 #include <stdexcept>
@@ -16,6 +18,7 @@ namespace vantole {
 
 namespace {
 
+// Also the status of a terminal that went away: the program could not go on.
 constexpr int kNoTerminalExitCode = 1;
 
 ProgramEnd OutOfMemory() {
@@ -41,10 +44,18 @@ int RunOnTerminal(void (*program)()) {
     program();
   } catch (const ProgramEnd& program_end) {
     end = program_end;
+  } catch (const TerminalLost&) {
+    end = {kNoTerminalExitCode, "vantole: the terminal went away"};
   } catch (const std::bad_alloc&) {
     end = OutOfMemory();
   } catch (const std::runtime_error& error) {
     end = {kNoTerminalExitCode, error.what()};
+  }
+  // What curses could not write to a terminal that failed is dropped with the error, so that the
+  // end is told once, by its report.
+  if (std::ferror(stdout)) {
+    __fpurge(stdout);
+    std::clearerr(stdout);
   }
   // A report may quote outside text ($TERM): it must not work the terminal it is written to.
   if (!end.report.empty()) std::fprintf(stderr, "%s\n", EscapedControls(end.report).c_str());

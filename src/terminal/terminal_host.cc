@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <string>
 
 #include "console/posix_file.h"
@@ -15,21 +16,17 @@ namespace vantole {
 
 namespace {
 
-constexpr int kLostTerminalExitCode = 1;
-
 InputTime Now() {
   return std::chrono::duration_cast<InputTime>(std::chrono::steady_clock::now().time_since_epoch());
 }
 
-[[noreturn]] void LoseTerminal() {
-  EndProgram(kLostTerminalExitCode, "vantole: the terminal went away");
-}
-
-// ncurses drops write errors, so a terminal that can no longer be written is asked directly:
-// the program then ends as after a failed console write.
-void CheckTerminalWritable() {
+// ncurses drops write errors, so the terminal is asked directly: one that hung up is lost, one
+// that cannot be written otherwise ends the program as after a failed console write.
+void CheckTerminal() {
   pollfd output{STDOUT_FILENO, POLLOUT, 0};
-  if (poll(&output, 1, 0) > 0 && (output.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) {
+  const bool polled = poll(&output, 1, 0) > 0;
+  if (polled && (output.revents & POLLHUP) != 0) throw TerminalLost{};
+  if (std::ferror(stdout) || (polled && (output.revents & (POLLERR | POLLNVAL)) != 0)) {
     RunTimeError(error_number::kConsoleWrite);
   }
 }
@@ -40,8 +37,9 @@ TerminalHost::TerminalHost(const SignalHandlers& signals, CursesDisplay& display
     : signals_(signals), display_(display) {}
 
 Key TerminalHost::WaitForKey(const Screen& screen) {
-  CheckTerminalWritable();
+  CheckTerminal();
   display_.Draw(screen);
+  CheckTerminal();
   while (true) {
     ActOnSignals(&screen);
     TakeDecodedKeys();
@@ -117,7 +115,7 @@ void TerminalHost::ReadInput(int timeout_ms) {
   if (count > 0) {
     decoder_.Feed(std::string_view(bytes, static_cast<std::size_t>(count)), Now());
   } else if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
-    LoseTerminal();
+    throw TerminalLost{};
   }
 }
 
@@ -141,8 +139,10 @@ int TerminalHost::InputTimeout() const {
 }
 
 std::optional<Key> TerminalHost::NextKey() {
-  // While the notice is shown the keys wait, so that none is typed blind.
-  if (keys_.empty() || display_.TooSmall()) return std::nullopt;
+  // Keys pressed while the notice is shown are dropped: none is typed or looked up unseen, and the
+  // enlarged terminal shows the program as the user left it.
+  if (display_.TooSmall()) keys_.clear();
+  if (keys_.empty()) return std::nullopt;
   const Key key = keys_.front();
   keys_.pop_front();
   return key;

@@ -11,6 +11,10 @@
 
 namespace vantole {
 
+// Thrown when the terminal went away (it hung up, or its input ended): the program ends at once,
+// with nothing more for that terminal.
+struct TerminalLost {};
+
 class TerminalHost final : public Host {
  public:
   TerminalHost(const SignalHandlers& signals, CursesDisplay& display);

@@ -5,8 +5,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <iterator>
 #include <stdexcept>
+
+#include "file/ending_signals.h"
 
 namespace vantole {
 
@@ -23,22 +24,6 @@ std::size_t emergency_length = 0;
 int emergency_descriptor = -1;
 termios emergency_modes;
 volatile sig_atomic_t emergency_armed = 0;
-
-// Every signal whose default ends the program, besides the crashes and the real-time ones.
-constexpr int kEndSignals[] = {SIGHUP,    SIGQUIT, SIGUSR1, SIGUSR2,   SIGPIPE, SIGALRM, SIGTERM,
-                               SIGSTKFLT, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR};
-constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
-
-bool IsCrashSignal(int number) {
-  return std::find(std::begin(kCrashSignals), std::end(kCrashSignals), number) !=
-         std::end(kCrashSignals);
-}
-
-bool IsEndSignal(int number) {
-  return std::find(std::begin(kEndSignals), std::end(kEndSignals), number) !=
-             std::end(kEndSignals) ||
-         (number >= SIGRTMIN && number <= SIGRTMAX);
-}
 
 void Wake() {
   const int saved_errno = errno;

@@ -1,6 +1,7 @@
 // Typed or pasted Unicode text as the keys of its DisplayCharset letters.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -16,5 +17,9 @@ std::vector<Key> KeysOfText(std::u32string_view text);
 
 // True for a character that joins the one before it (a combining accent).
 bool IsCombiningMark(char32_t character);
+
+// The key that types the combining mark `mark` after a letter ('~' for U+0303, '^' for U+0302);
+// nullopt for a mark that no key types.
+std::optional<Code> MarkKeyOf(char32_t mark);
 
 }  // namespace vantole

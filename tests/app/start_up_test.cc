@@ -6,10 +6,12 @@
 
 #include <string>
 
+#include "app/data_file.h"
 #include "app/program.h"
 #include "console/dos_file.h"
 #include "console/program_end.h"
 #include "dict/data_file_format.h"
+#include "dict/data_location.h"
 #include "support/fixture_file.h"
 #include "support/test_machine.h"
 
@@ -80,6 +82,21 @@ TEST(StartUp, RefusesADamagedFileWithABeepAndItsDamageLineOnceItIsClosed) {
   EXPECT_EQ(machine.CursorRow(), 2);
   EXPECT_EQ(machine.Tones(), (std::vector<Tone>{{400, 50}}));
   EXPECT_EQ(machine.ClosedFiles(), (std::vector<std::string>{"vantole.dat"}));
+}
+
+// A file named with --data is called by its own name, as far as the screen can show it.
+TEST(StartUp, RefusesADamagedFileByTheNameItWasOpenedBy) {
+  FixtureFile file = SmallFile();
+  file.stated_block_count = 21;
+  const std::string named = "dữ liệu/t\x01ừ\xff.dat";
+  UseDataFile(named);
+  TestMachine machine;
+  machine.AddFile(named, FixtureBytes(file));
+  const RunResult result = machine.Run(ProgramEntry);
+  UseDataFile(kDataFileName);
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.report,
+            "Damaged data file \"dữ liệu/t?ừ?.dat\": block section: block count 21 is above 20");
 }
 
 TEST(StartUp, AFileThatCannotBeReadIsRunTimeError100) {

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 
 #include "builder/atomic_write.h"
@@ -155,17 +157,40 @@ TEST(WriteFileAtomically, RefusesWhatIsNoRegularFileTouchingNothing) {
   EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
 }
 
+// Named, as it is just before the rename (and from the start where there are no unnamed files).
 TEST(TemporaryFileDeathTest, IsRemovedWhenASignalEndsTheProgram) {
-  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM,
+                                  SIGPIPE, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGRTMIN}) {
     const TempDir dir;
     EXPECT_EXIT(
         {
-          const TemporaryFile file(dir.File("vantole.dat"));
+          TemporaryFile file(dir.File("vantole.dat"));
+          if (!file.Name()) std::_Exit(3);
           ::raise(signal_number);
         },
         testing::KilledBySignal(signal_number), "");
     EXPECT_EQ(dir.EntryCount(), 0u) << signal_number;
   }
+}
+
+// Unnamed while it is written, it leaves nothing even when nothing can be done at the end.
+TEST(TemporaryFileDeathTest, HasNoNameUntilWhole) {
+  const TempDir dir;
+  {
+    TemporaryFile file(dir.File("vantole.dat"));
+    if (dir.EntryCount() != 0) GTEST_SKIP() << "this file system has no unnamed files";
+    ASSERT_TRUE(file.Name());
+    EXPECT_EQ(dir.EntryCount(), 1u);
+  }
+  EXPECT_EQ(dir.EntryCount(), 0u);
+  EXPECT_EXIT(
+      {
+        const TemporaryFile file(dir.File("vantole.dat"));
+        if (::write(file.Descriptor(), "half", 4) != 4) std::_Exit(3);
+        ::raise(SIGKILL);
+      },
+      testing::KilledBySignal(SIGKILL), "");
+  EXPECT_EQ(dir.EntryCount(), 0u);
 }
 
 TEST(TemporaryFile, LeavesTheSignalsAsTheyWere) {

@@ -1,6 +1,7 @@
 #include "check_lines.h"
 
 #include "check/document_check.h"
+#include "report/text_printer.h"
 
 namespace vantole {
 

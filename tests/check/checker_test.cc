@@ -47,12 +47,14 @@ TEST(CheckText, ReportsNothingWithoutEvidenceOrWhenBothFormsHaveSome) {
   }
 }
 
-TEST(CheckText, ReportsASpellingThatNothingKnowsAsUnknownNotAsItsTwin) {
+TEST(CheckText, OffersTheKnownTwinOfAFormThatNoOneWritesAndNoFixWhereNothingKnowsEither) {
   EXPECT_THAT(CheckLines("xem bãn, sửa.", Index()),
-              ElementsAre("t:1:5: bãn: not a known syllable", "t:1:10: sửa: not a known syllable"));
-  // A phrase is evidence only when all of it is there.
+              ElementsAre("t:1:5: bãn -> bản (bản is a known syllable, bãn is not)",
+                          "t:1:10: sửa -> sữa (sữa is a known syllable, sửa is not)"));
+  // A phrase is evidence only when all of it is there: without it, its syllable is known.
   EXPECT_THAT(CheckLines("ngay nói thẵng", Index()),
-              ElementsAre("t:1:10: thẵng: not a known syllable"));
+              ElementsAre("t:1:10: thẵng -> thẳng (thẳng is a known syllable, thẵng is not)"));
+  EXPECT_THAT(CheckLines("bẫn", Index()), ElementsAre("t:1:1: bẫn: not a known syllable"));
 }
 
 std::string Repeated(std::string_view line, int times) {
@@ -97,14 +99,40 @@ TEST(CheckText, WeighsTheWrittenFormAgainstItsTwinByTheReferenceText) {
 
 TEST(CheckText, WeighsATwinThatTheTextNeverHoldsByTheWrittenFormsCompany) {
   // bả is seen 59 times, always before cơm: beside two neighbours it has never had, its chance
-  // falls far enough that its twin, never seen, comes out 60 times likelier, just over the bar;
-  // beside one, not.
+  // falls far enough that its twin, never seen, comes out far likelier; beside one, not.
   EvidenceIndex index = FixtureIndex({});
   AddFixtureText(index, Repeated("bả cơm", 59));
   EXPECT_THAT(CheckLines("đi bả nước", index),
               ElementsAre("t:1:4: bả -> bã (bã 0 times in the reference text, bả 59)"));
   EXPECT_THAT(CheckLines("bả nước", index), IsEmpty());
   EXPECT_THAT(CheckLines("đi bả cơm", index), IsEmpty());
+}
+
+TEST(CheckText, APairSeenOnceDoesNotOutweighAFarCommonerSyllable) {
+  // sửa is five times commoner than sữa, which is seen once after nút: a pair seen once is no
+  // proof, one seen again and again is.
+  for (const auto& [times, findings] : {std::pair{1, 0u}, std::pair{5, 1u}}) {
+    EvidenceIndex index = FixtureIndex({});
+    AddFixtureText(index, Repeated("nút sữa", times) + Repeated("uống sữa", 20 - times) +
+                              Repeated("sửa lỗi", 100));
+    EXPECT_EQ(CheckLines("bấm nút sửa", index).size(), findings) << times;
+  }
+}
+
+TEST(CheckText, WeighsTheSpellingsThatAFormNoOneWritesMayStandFor) {
+  EvidenceIndex index = FixtureIndex({});
+  // cũa is seen twice, a slip beside của; nhiễu is rare beside nhiều but for its own company.
+  AddFixtureText(index, Repeated("nhà của tôi", 250) + "cũa\ncũa\n" + Repeated("nhiều người", 40) +
+                            Repeated("nhiễu sóng", 3));
+  const struct {
+    std::string_view text, finding;
+  } cases[] = {
+      {"nhà cũa tôi", "t:1:5: cũa -> của (của 250 times in the reference text, cũa 2)"},
+      {"nhiểu sóng", "t:1:1: nhiểu -> nhiễu (nhiễu 3 times in the reference text, nhiểu never)"},
+      // The twin is no better than the form here: the spellings to choose from, likeliest first.
+      {"nhiểu người", "t:1:1: nhiểu -> nhiều? (or nhiễu)"},
+  };
+  for (const auto& c : cases) EXPECT_THAT(CheckLines(c.text, index), ElementsAre(c.finding));
 }
 
 TEST(CheckText, TakesNoCompoundOfTheTwinWithANeighbourThatBelongsToAnotherWord) {
@@ -115,6 +143,55 @@ TEST(CheckText, TakesNoCompoundOfTheTwinWithANeighbourThatBelongsToAnotherWord) 
 TEST(CheckText, DropsACompoundOfTheTwinWhereTheTextSpeaksForTheWrittenForm) {
   EXPECT_THAT(CheckLines("đả thương", TextIndex()), IsEmpty());
   EXPECT_THAT(CheckLines("đã thương", TextIndex()), IsEmpty());
+}
+
+TEST(CheckText, NamesTheKindOfEvidenceItsRuleFound) {
+  const EvidenceIndex index = FixtureIndex({"mồ mả", "thẳng tay"}, {"ăn ngay nói thẳng", "xe mả"});
+  const auto kinds = [&](std::string_view text) {
+    std::vector<std::string> found;
+    CheckText(text, index, {},
+              [&](const Finding& finding) { found.push_back(EvidenceKindName(finding.evidence)); });
+    return found;
+  };
+  EXPECT_THAT(kinds("mồ mã"), ElementsAre("compound"));
+  EXPECT_THAT(kinds("ăn ngay nói thẵng"), ElementsAre("phrase"));
+  // The compounds come first, and a listed word of two syllables is a compound too.
+  EXPECT_THAT(kinds("ăn ngay nói thẵng tay"), ElementsAre("compound"));
+  EXPECT_THAT(kinds("xe mã"), ElementsAre("compound"));
+  EXPECT_THAT(kinds("bãn"), ElementsAre("unknown"));
+}
+
+// A dictionary without a reference text in which "mả" is part of `twin` compounds, none with
+// "số", and "mã" of `written` (0 or 1: "mã số"), known also from the phrase "xe pháo mã".
+EvidenceIndex CommonerIndex(int written, int twin) {
+  std::vector<std::string> compounds;
+  if (written == 1) compounds.push_back("mã số");
+  for (const char consonant : std::string_view("bcdghklnprtvx")) {
+    for (const char vowel : std::string_view("aoiue")) {
+      if (static_cast<int>(compounds.size()) - written == twin) break;
+      compounds.push_back(std::string("mả ") + consonant + vowel);
+    }
+  }
+  return FixtureIndex(compounds, {"xe pháo mã"});
+}
+
+TEST(CheckText, WithoutTheTextTakesATwinInFarMoreCompoundsForTheCommonSpelling) {
+  const struct {
+    int written, twin;
+    std::string_view text;
+    bool found;
+  } cases[] = {
+      {0, 20, "mã", true},  {0, 19, "mã", false},    {1, 40, "mã", true},
+      {1, 39, "mã", false}, {1, 40, "mã số", false},  // the written form's compound clears it
+  };
+  for (const auto& c : cases) {
+    const std::vector<std::string> found = CheckLines(c.text, CommonerIndex(c.written, c.twin));
+    if (c.found) {
+      EXPECT_THAT(found, ElementsAre("t:1:1: mã -> mả (mả forms far more words)")) << c.twin;
+    } else {
+      EXPECT_THAT(found, IsEmpty()) << c.written << ' ' << c.twin << ' ' << c.text;
+    }
+  }
 }
 
 TEST(CheckText, TakesBothTonePlacementsForOneWordAndReportsTheOtherOnRequest) {

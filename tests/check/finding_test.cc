@@ -1,8 +1,9 @@
 // Tests for the printed forms of a finding.
-#include "check/finding.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include "report/json_printer.h"
+#include "report/text_printer.h"
 
 #include "text/display_literal.h"
 
@@ -14,19 +15,14 @@ LocatedFinding Sample() {
   Finding finding;
   finding.written = Text("Mã"_dc);
   finding.suggestion = Text("Mả"_dc);
-  finding.evidence = {Text("mồ mả"_dc), Text("mả táng"_dc)};
+  finding.evidence = CompoundEvidence{{{Text("mồ mả"_dc), Text("mả táng"_dc)}}};
   return {finding, {3, 14, 16, 14, 40}, {3, 16, 19, 16, 43}};
 }
 
 LocatedFinding CountedSample() {
   LocatedFinding located = Sample();
   Finding& finding = located.finding;
-  finding.evidence.clear();
-  finding.kind = EvidenceKind::kTextFrequency;
-  finding.counted_twin = Text("mồ mả"_dc);
-  finding.counted_written = Text("mồ mã"_dc);
-  finding.twin_count = 1234567;
-  finding.written_count = 3;
+  finding.evidence = FrequencyEvidence{{Text("mồ mả"_dc), Text("mồ mã"_dc), 1234567, 3}};
   return located;
 }
 
@@ -39,8 +35,7 @@ TEST(FormatFinding, WritesFileLineColumnWordTwinAndEvidence) {
 
 TEST(FormatFinding, SaysWhatAFindingWithoutWordsRestsOn) {
   LocatedFinding commoner = Sample();
-  commoner.finding.evidence.clear();
-  commoner.finding.kind = EvidenceKind::kTwinCommoner;
+  commoner.finding.evidence = TwinCommonerEvidence{};
   EXPECT_EQ(FormatFinding("-", commoner, ColumnUnit::kChars),
             "-:3:14: Mã -> Mả (Mả forms far more words)\n");
   EXPECT_THAT(FormatFindingJson("-", commoner),
@@ -49,11 +44,37 @@ TEST(FormatFinding, SaysWhatAFindingWithoutWordsRestsOn) {
             "-:3:14: Mã -> Mả (mồ mả 1,234,567 times in the reference text, mồ mã 3)\n");
 }
 
+TEST(FormatFinding, GivesAFormThatNoOneWritesItsTwinOrTheSpellingsToChooseFrom) {
+  LocatedFinding unwritten = Sample();
+  unwritten.finding.evidence = UnwrittenFormEvidence{{Text("mả"_dc), Text("mã"_dc), 9772, 0}};
+  EXPECT_EQ(FormatFinding("-", unwritten, ColumnUnit::kChars),
+            "-:3:14: Mã -> Mả (mả 9,772 times in the reference text, mã never)\n");
+  EXPECT_THAT(FormatFindingJson("-", unwritten),
+              ::testing::HasSubstr("\"evidence_kind\":\"unwritten-form\",\"evidence\":[],"
+                                   "\"counts\":[[\"mả\",9772],[\"mã\",0]],\"reason\":"));
+  std::get<UnwrittenFormEvidence>(unwritten.finding.evidence).written_count = 2;
+  EXPECT_THAT(FormatFinding("-", unwritten, ColumnUnit::kChars), ::testing::HasSubstr(", mã 2)"));
+  // Known to the dictionary alone.
+  unwritten.finding.evidence = UnwrittenFormEvidence{{Text("mả"_dc), Text("mã"_dc), 0, 0}};
+  EXPECT_EQ(FormatFinding("-", unwritten, ColumnUnit::kChars),
+            "-:3:14: Mã -> Mả (mả is a known syllable, mã is not)\n");
+
+  LocatedFinding listed = Sample();
+  listed.finding.written = Text("nhiểu"_dc);
+  listed.finding.suggestion = Text("nhiều"_dc);
+  listed.finding.other_suggestions = {Text("nhiễu"_dc), Text("nhiêu"_dc)};
+  listed.finding.evidence = ToneChoiceEvidence{};
+  EXPECT_EQ(FormatFinding("-", listed, ColumnUnit::kChars),
+            "-:3:14: nhiểu -> nhiều? (or nhiễu, nhiêu)\n");
+  EXPECT_FALSE(IsStrong(listed.finding));
+  listed.finding.evidence = CompoundEvidence{};
+  EXPECT_FALSE(IsStrong(listed.finding));
+}
+
 TEST(FormatFinding, CallsAnUnknownSyllableSoWithoutATwin) {
   LocatedFinding unknown = Sample();
-  unknown.finding.kind = EvidenceKind::kUnknown;
+  unknown.finding.evidence = UnknownEvidence{};
   unknown.finding.suggestion.clear();
-  unknown.finding.evidence.clear();
   EXPECT_EQ(FormatFinding("-", unknown, ColumnUnit::kChars), "-:3:14: Mã: not a known syllable\n");
   EXPECT_THAT(FormatFindingJson("-", unknown),
               ::testing::HasSubstr("\"word\":\"Mã\",\"suggestion\":null,\"evidence_kind\":"

@@ -152,8 +152,11 @@ TEST_F(LanguageServerTest, OffersAQuickFixForEachFindingInTheRange) {
   EXPECT_EQ(first[0]["isPreferred"], true);
   EXPECT_EQ(first[0]["edit"]["changes"]["file:///a.txt"][0],
             json({{"range", Range(0, 3, 5)}, {"newText", "mả"}}));
-  // "bãn" is known to neither the dictionary nor a reference text: no twin is offered for it.
-  EXPECT_EQ(actions(Range(0, 0, 10)).size(), 1u);
+  // "bãn" is no known syllable and its twin is: a fix offered, not preferred.
+  const json both = actions(Range(0, 0, 10));
+  ASSERT_EQ(both.size(), 2u);
+  EXPECT_EQ(both[1]["title"], "Write bản");
+  EXPECT_EQ(both[1]["isPreferred"], false);
   EXPECT_TRUE(actions(Range(1, 0, 1)).empty());
 }
 

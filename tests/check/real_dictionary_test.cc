@@ -19,6 +19,7 @@ namespace {
 
 using ::testing::AllOf;
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::StartsWith;
@@ -124,8 +125,12 @@ TEST(RealDictionaryWithText, FindsTheEverydayWordsThatFormNoCompound) {
 TEST(RealDictionaryWithText, KeepsTheCompoundsAndWeighsTheirNeighbours) {
   EXPECT_THAT(CheckWithText("Thăm mồ mã ông bà."), ElementsAre("t:1:9: mã -> mả (mồ mả)"));
   EXPECT_THAT(CheckWithText("Mở bộ Sửa Hộp thoại."), IsEmpty());
+  // No one writes nhiểu, and its twin is rare: the spellings to choose from, "bao nhiêu" first.
   EXPECT_THAT(CheckWithText("Trăng bao nhiểu tuổi."),
-              ElementsAre("t:1:11: nhiểu: not a known syllable"));
+              ElementsAre("t:1:11: nhiểu -> nhiêu? (or nhiễu)"));
+  EXPECT_THAT(CheckWithText("Nhà cũa tôi."),
+              ElementsAre(AllOf(StartsWith("t:1:5: cũa -> của (của "),
+                                EndsWith(" times in the reference text, cũa never)"))));
 }
 
 TEST(RealDictionary, ReadsCapitalsAndDecomposedLetters) {

@@ -13,6 +13,8 @@
 #include <thread>
 
 #include "check/document_check.h"
+#include "report/json_printer.h"
+#include "report/printing_sink.h"
 #include "support/fixture_index.h"
 
 namespace vantole {
@@ -37,8 +39,10 @@ Streamed StreamFrom(int descriptor, std::size_t chunk_size, std::size_t threads)
   char* printed = nullptr;
   std::size_t printed_size = 0;
   std::FILE* out = open_memstream(&printed, &printed_size);
+  const JsonPrinter printer;
+  PrintingSink sink(printer, "t", out);
   const StreamOutcome outcome =
-      CheckStream(descriptor, {threads, chunk_size, std::nullopt}, Index(), {}, PrintJson, out);
+      CheckStream(descriptor, {threads, chunk_size, std::nullopt}, Index(), {}, sink);
   std::fclose(out);
   Streamed streamed{std::string(printed, printed_size), outcome};
   std::free(printed);
@@ -134,6 +138,18 @@ TEST(CheckStream, StopsAtABadByteWithItsOffsetInTheWholeInput) {
       // The findings of the lines before it, and no more.
       EXPECT_EQ(streamed.output, Whole(good)) << chunk_size;
     }
+  }
+}
+
+// The chunks after the error, one paragraph with it, are neither checked nor kept: the reader
+// gets their buffers back and stops.
+TEST(CheckStream, StopsAtABadByteInAParagraphOfManyChunks) {
+  std::string text = "mồ mã \xFF\n";
+  for (int i = 0; i < 200; ++i) text += "mồ mã suy nghỉ\n";
+  for (const std::size_t threads : {1, 3}) {
+    const Streamed streamed = Stream(text, 32, threads);
+    EXPECT_EQ(streamed.outcome.error, "not valid UTF-8 at byte offset 9");
+    EXPECT_EQ(streamed.output, "");
   }
 }
 

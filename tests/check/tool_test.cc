@@ -19,6 +19,7 @@
 namespace vantole {
 namespace {
 
+using ::testing::ContainsRegex;
 using ::testing::HasSubstr;
 
 using Outcome = ProgramRun;
@@ -145,7 +146,7 @@ TEST_F(CheckTool, DiffsAndFixesTheStrongFindingsAndListsTheRest) {
   const Outcome diff = Run("--diff a.html");
   EXPECT_EQ(diff.exit_code, 1);
   EXPECT_THAT(diff.out, ::testing::StartsWith("--- a.html\n+++ a.html\n@@ -1,3 +1,3 @@\n"));
-  EXPECT_EQ(diff.err, "a.html:2:5: bãn: not a known syllable\n");
+  EXPECT_EQ(diff.err, "a.html:2:5: bãn -> bản (bản is a known syllable, bãn is not)\n");
   EXPECT_EQ(Read("a.html"), text);
   Write("patch.diff", diff.out);
   ASSERT_EQ(std::system(("cd '" + dir_.string() + "' && patch -s -p0 <patch.diff").c_str()), 0);
@@ -155,7 +156,7 @@ TEST_F(CheckTool, DiffsAndFixesTheStrongFindingsAndListsTheRest) {
   std::filesystem::permissions(dir_ / "a.html", std::filesystem::perms(0640));
   const Outcome fix = Run("--fix a.html");
   EXPECT_EQ(fix.exit_code, 1);
-  EXPECT_EQ(fix.out, "a.html:2:5: bãn: not a known syllable\n");
+  EXPECT_EQ(fix.out, "a.html:2:5: bãn -> bản (bản is a known syllable, bãn is not)\n");
   EXPECT_EQ(Read("a.html"), fixed);
   EXPECT_EQ(std::filesystem::status(dir_ / "a.html").permissions(), std::filesystem::perms(0640));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}),
@@ -163,7 +164,7 @@ TEST_F(CheckTool, DiffsAndFixesTheStrongFindingsAndListsTheRest) {
 
   const Outcome piped = Run("--fix", "mồ mã, bãn");
   EXPECT_EQ(piped.out, "mồ mả, bãn");
-  EXPECT_EQ(piped.err, "<stdin>:1:8: bãn: not a known syllable\n");
+  EXPECT_EQ(piped.err, "<stdin>:1:8: bãn -> bản (bản is a known syllable, bãn is not)\n");
 }
 
 // A folder under `base` whose whole path is `length` bytes long, in names of at most 221.
@@ -189,7 +190,10 @@ TEST_F(CheckTool, AFileThatCannotBeFixedIsLeftAsItWasAndTheOthersAreFixed) {
   Write("b.txt", "mồ mã\n");
   const Outcome outcome = Run("--fix " + name + " b.txt");
   EXPECT_EQ(outcome.exit_code, 2);
-  EXPECT_THAT(outcome.err, HasSubstr("a.txt: not fixed: cannot make a temporary file"));
+  // An unnamed temporary file is made and then cannot be named; where the file system makes no
+  // unnamed files, the named one cannot be made.
+  EXPECT_THAT(outcome.err, ContainsRegex("a\\.txt: cannot (name the|make a) temporary file.*: "
+                                         "File name too long; not fixed\n"));
   EXPECT_EQ(outcome.out, name + ":1:4: mã -> mả (mồ mả)\n");
   EXPECT_EQ(ReadBytes(locked / "a.txt"), "mồ mã\n");
   EXPECT_EQ(Read("b.txt"), "mồ mả\n");
@@ -229,15 +233,15 @@ TEST_F(CheckTool, ExitsWithTwoForBadUsageOrUnreadableInput) {
     std::string arguments;
     std::string message;
   } cases[] = {
-      {"--frobnicate", "vantole-check: The following argument was not expected: --frobnicate"},
-      {"--data", "vantole-check: --data: 1 required FILE missing"},
-      {"--diff --fix", "vantole-check: --diff excludes --fix"},
-      {"--lsp a.txt", "vantole-check: --lsp excludes files"},
+      {"--frobnicate", "vantole-check: unknown option '--frobnicate'"},
+      {"--data", "vantole-check: option '--data' requires an argument"},
+      {"--diff --fix", "vantole-check: --diff cannot be used with --fix"},
+      {"--lsp a.txt", "vantole-check: --lsp cannot be used with files"},
       {"missing.txt", "missing.txt: cannot read: No such file or directory"},
       {". ", ".: cannot read: Is a directory"},
       {"--data missing.dat", "missing.dat: "},
       {"--words missing.txt", "missing.txt: cannot read"},
-      {"--tone-placement", "vantole-check: --tone-placement: 1 required old|new missing"},
+      {"--tone-placement", "vantole-check: option '--tone-placement' requires an argument"},
       {"--tone-placement=middle", "--tone-placement: takes old or new, not middle"},
   };
   for (const auto& c : cases) {

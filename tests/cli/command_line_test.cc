@@ -20,6 +20,7 @@ namespace vantole {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 struct Outcome {
@@ -63,15 +64,54 @@ class CommandLine : public ::testing::Test {
   const std::string folder_ = std::filesystem::path(dir_.File("")).parent_path().string();
 };
 
-TEST_F(CommandLine, EveryProgramAnswersHelpAndVersionOnStandardOutput) {
-  for (const Program& program : kPrograms) {
-    for (const std::string help : {" --help", " -h"}) {
-      const Outcome outcome = Run("TERM=dumb " + program.path + help);
-      EXPECT_EQ(outcome.exit_code, 0) << program.name;
-      EXPECT_THAT(outcome.out, HasSubstr("Usage: " + program.name + " [OPTIONS]"));
-      EXPECT_THAT(outcome.out, HasSubstr("Exit status: 0 ")) << program.name;
-      EXPECT_EQ(outcome.err, "") << program.name;
+// The programs and their commands, each with its help's usage line.
+const struct {
+  std::string command;
+  std::string usage;
+} kHelps[] = {
+    {VANTOLE_PROGRAM, "Usage: vantole [OPTION]...\n"},
+    {VANTOLE_LOOKUP_TOOL, "Usage: vantole-lookup [OPTION]... [WORD]...\n"},
+    {VANTOLE_CHECK_TOOL, "Usage: vantole-check [OPTION]... [FILE]...\n"},
+    {VANTOLE_DATA_TOOL, "Usage: vantole-data COMMAND [OPTION]...\n"},
+    {VANTOLE_DATA_TOOL " build", "Usage: vantole-data build [OPTION]...\n"},
+    {VANTOLE_DATA_TOOL " text", "Usage: vantole-data text [OPTION]...\n"},
+    {VANTOLE_DATA_TOOL " dump", "Usage: vantole-data dump [OPTION]... [FILE]\n"},
+    {VANTOLE_DATA_TOOL " verify", "Usage: vantole-data verify [OPTION]... [FILE]\n"},
+};
+
+std::size_t CodePoints(std::string_view line) {
+  return static_cast<std::size_t>(
+      std::count_if(line.begin(), line.end(), [](char byte) { return (byte & 0xC0) != 0x80; }));
+}
+
+TEST_F(CommandLine, HelpIsInTheGnuFormWithinEightyColumns) {
+  for (const auto& help : kHelps) {
+    for (const std::string flag : {" --help", " -h"}) {
+      const Outcome outcome = Run("TERM=dumb " + help.command + flag);
+      SCOPED_TRACE(help.command + flag + "\n" + outcome.out);
+      EXPECT_EQ(outcome.exit_code, 0);
+      EXPECT_THAT(outcome.out, StartsWith(help.usage));
+      EXPECT_THAT(outcome.out, HasSubstr("\n  -h, --help "));
+      EXPECT_THAT(outcome.out, HasSubstr("Exit status: 0 "));
+      EXPECT_EQ(outcome.err, "");
+      std::istringstream lines(outcome.out);
+      for (std::string line; std::getline(lines, line);) {
+        EXPECT_LE(CodePoints(line), 80u) << line;
+        // The option library's own notes.
+        for (const std::string note : {"Excludes:", "Needs:", "REQUIRED", ":INT", "FILE ..."}) {
+          EXPECT_THAT(line, Not(HasSubstr(note)));
+        }
+      }
     }
+  }
+  const Outcome check = Run(VANTOLE_CHECK_TOOL " --help");
+  EXPECT_THAT(check.out, HasSubstr("\n  -j, --jobs=N               Check a text on N threads"));
+  EXPECT_THAT(check.out, HasSubstr("\n      --json                 One JSON object"));
+  EXPECT_THAT(check.out, HasSubstr("\n      --tone-placement=old|new\n                      "));
+}
+
+TEST_F(CommandLine, EveryProgramAnswersItsVersionOnStandardOutput) {
+  for (const Program& program : kPrograms) {
     const Outcome version = Run(program.path + " --version");
     EXPECT_EQ(version.exit_code, 0) << program.name;
     EXPECT_EQ(version.out, program.name + " " VANTOLE_VERSION "\n");
@@ -81,18 +121,55 @@ TEST_F(CommandLine, EveryProgramAnswersHelpAndVersionOnStandardOutput) {
 
 TEST_F(CommandLine, AUsageErrorIsOneLineAndAHintWithStatusTwo) {
   for (const Program& program : kPrograms) {
-    for (const std::string bad : {" --frobnicate", " --data", " -x"}) {
-      if (program.name == "vantole-data" && bad == " --data") continue;
-      const Outcome outcome = Run(program.path + bad);
+    for (const std::string bad : {"--frobnicate", "--frobnicate=3", "-x"}) {
+      const Outcome outcome = Run(program.path + " " + bad);
       EXPECT_EQ(outcome.exit_code, 2) << program.name << bad;
       EXPECT_EQ(outcome.out, "") << program.name << bad;
-      EXPECT_THAT(outcome.err, StartsWith(program.name + ": ")) << bad;
-      EXPECT_THAT(outcome.err,
-                  HasSubstr("\nTry '" + program.name + " --help' for more information.\n"));
+      EXPECT_EQ(outcome.err, program.name + ": unknown option '" + bad.substr(0, bad.find('=')) +
+                                 "'\nTry '" + program.name + " --help' for more information.\n");
     }
   }
-  for (const std::string bad : {" build --font14", " dump a b", " frob", ""}) {
-    EXPECT_EQ(Run(VANTOLE_DATA_TOOL + bad).exit_code, 2) << bad;
+  const struct {
+    std::string command;
+    std::string problem;
+  } cases[] = {
+      {VANTOLE_PROGRAM " extra", "vantole: extra operand 'extra'"},
+      {VANTOLE_LOOKUP_TOOL " --data", "vantole-lookup: option '--data' requires an argument"},
+      {VANTOLE_CHECK_TOOL " -j", "vantole-check: option '--jobs' requires an argument"},
+      {VANTOLE_CHECK_TOOL " --diff --fix", "vantole-check: --diff cannot be used with --fix"},
+      {VANTOLE_DATA_TOOL, "vantole-data: a command is needed: build, text, dump or verify"},
+      {VANTOLE_DATA_TOOL " frob",
+       "vantole-data: unknown command 'frob' (build, text, dump or verify)"},
+      {VANTOLE_DATA_TOOL " dump a b", "vantole-data: extra operand 'b'"},
+      {VANTOLE_DATA_TOOL " build --font14", "vantole-data: option '--font14' requires an argument"},
+      {VANTOLE_DATA_TOOL " build --font16 f", "vantole-data: --font14 is required"},
+      // An argument not taken is told before what the library finds missing after it.
+      {VANTOLE_DATA_TOOL " build --nope", "vantole-data: unknown option '--nope'"},
+  };
+  for (const auto& c : cases) {
+    const Outcome outcome = Run(c.command);
+    EXPECT_EQ(outcome.exit_code, 2) << c.command;
+    const std::string program = c.problem.substr(0, c.problem.find(':'));
+    EXPECT_EQ(outcome.err, c.problem + "\nTry '" + program + " --help' for more information.\n");
+  }
+}
+
+// A count is read in decimal whatever it starts with, and nothing else is a count.
+TEST_F(CommandLine, ACountIsAWholeDecimalNumberInItsRange) {
+  Write("a.txt", "thăm mồ mã\n");
+  const std::string check = VANTOLE_CHECK_TOOL " --data " + kData + " a.txt -j";
+  for (const std::string good : {"1", "08", "0010", "1024"}) {
+    const Outcome outcome = Run(check + good);
+    EXPECT_EQ(outcome.exit_code, 1) << good << outcome.err;
+    EXPECT_EQ(outcome.out, "a.txt:1:9: mã -> mả (mồ mả)\n") << good;
+  }
+  for (const std::string bad :
+       {"0", "1025", "0x10", "1e3", "+5", "-1", " 5", "5 ", "18446744073709551617"}) {
+    const Outcome outcome = Run(check + "'" + bad + "'");
+    EXPECT_EQ(outcome.exit_code, 2) << bad;
+    EXPECT_THAT(outcome.err, StartsWith("vantole-check: --jobs: takes a whole number from 1 to "
+                                        "1024, not " +
+                                        bad + "\n"));
   }
 }
 
@@ -105,7 +182,7 @@ TEST_F(CommandLine, OptionValuesComeAfterABlankOrAnEqualsSignAndADoubleDashEndsO
   EXPECT_EQ(dashed.out, "--json:1:9: mã -> mả (mồ mả)\n");
   const Outcome help = Run(VANTOLE_DATA_TOOL " build --help");
   EXPECT_EQ(help.exit_code, 0);
-  EXPECT_THAT(help.out, HasSubstr("--font14 FILE"));
+  EXPECT_THAT(help.out, HasSubstr("--font14=FILE"));
 }
 
 TEST_F(CommandLine, TheDataFileIsFoundInTheSearchOrderAndItsAbsenceSaysWhereItWasLookedFor) {
@@ -130,7 +207,8 @@ TEST_F(CommandLine, TheDataFileIsFoundInTheSearchOrderAndItsAbsenceSaysWhereItWa
   EXPECT_THAT(Run(VANTOLE_DATA_TOOL " verify").out, StartsWith("./vantole.dat: "));
   const Outcome from_env = Run("VANTOLE_DATA=elsewhere.dat " VANTOLE_LOOKUP_TOOL " ma?");
   EXPECT_EQ(from_env.exit_code, 2);
-  EXPECT_EQ(from_env.err, "vantole-lookup: elsewhere.dat: cannot open the file\n");
+  EXPECT_EQ(from_env.err,
+            "vantole-lookup: elsewhere.dat: cannot open the file: No such file or directory\n");
 }
 
 TEST_F(CommandLine, LookupReadsWordsFromStandardInput) {

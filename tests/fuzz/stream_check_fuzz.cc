@@ -12,6 +12,8 @@
 
 #include "check/document_check.h"
 #include "check/stream_check.h"
+#include "report/json_printer.h"
+#include "report/printing_sink.h"
 #include "scan/utf8_validation.h"
 #include "support/fixture_index.h"
 
@@ -56,8 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   char* printed = nullptr;
   std::size_t printed_size = 0;
   std::FILE* out = open_memstream(&printed, &printed_size);
+  const JsonPrinter printer;
+  PrintingSink sink(printer, "t", out);
   const StreamOutcome outcome =
-      CheckStream(input, {threads, chunk_size, std::nullopt}, index, {}, PrintJson, out);
+      CheckStream(input, {threads, chunk_size, std::nullopt}, index, {}, sink);
   std::fclose(out);
   const std::string streamed(printed, printed_size);
   std::free(printed);

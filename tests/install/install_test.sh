@@ -2,10 +2,10 @@
 # Installs the build into a temporary prefix, given only at install time, then runs each
 # installed program from another folder with the XDG variables unset, as a user would: the data
 # and its frequencies found beside the programs, the manual pages and their examples, the
-# completion. Usage: install_test.sh BUILD_DIR MAN_SOURCE_DIR
+# completion. Usage: install_test.sh BUILD_DIR
 set -euo pipefail
+export LC_ALL=C.UTF-8 # the columns of a line are its characters
 build=$(realpath "$1")
-man_sources=$(realpath "$2")
 work=$(realpath "$(mktemp -d)") # the programs see their own folder resolved
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
@@ -61,40 +61,79 @@ found=$(echo 'tôi đả đi chợ' | run vantole-check || true)
 run vantole </dev/null >/dev/null 2>"$work/err" && fail "vantole ran without a terminal"
 grep -q "Cannot find data" "$work/err" && fail "vantole did not find the installed data"
 
-# Each example of the manual pages: the lines after "$ " run in one shell per example block,
-# and the lines shown after them are the first lines of its output.
-for page in "$man_sources"/*.1.scd; do
-  commands=() shown=() in_examples=0 in_block=0
+# Each example of the manual pages as man renders them: no line wider than 80 columns, and in
+# EXAMPLES each block of lines indented as an example (ended by an empty line or prose) run in a
+# shell of its own. Its lines after "$ " are the commands (a command ending in a backslash goes on
+# in the next line); the lines after them show the first lines of its output, a line shown
+# broken going on in lines indented by two more blanks.
+example_indent='           '
+commands=() shown=()
+run_example() { # PAGE
+  ((${#commands[@]})) || return 0
+  local script actual expected status=0
+  script=$(printf '%s\n' "${commands[@]}")
+  actual=$(cd "$work/elsewhere" && run bash -c "$script" 2>&1) || status=$?
+  # 1 is an answer (a finding, a word without hỏi or ngã); 2 and above are trouble.
+  ((status <= 1)) || fail "man $1: '${commands[-1]}' exits with $status"
+  expected=$(printf '%s\n' "${shown[@]}")
+  [ "$(head -n "${#shown[@]}" <<<"$actual")" = "$expected" ] ||
+    fail "man $1: '${commands[-1]}' printed: $actual"
+  commands=() shown=()
+}
+for program in vantole vantole-data vantole-lookup vantole-check; do
+  section=
   while IFS= read -r line; do
-    case $line in
-      "# EXAMPLES") in_examples=1 ;;
-      "# "*) in_examples=0 ;;
-      '```')
-        ((in_examples)) || continue
-        if ((in_block)); then
-          script=$(printf '%s\n' "${commands[@]}")
-          status=0
-          actual=$(cd "$work/elsewhere" && run bash -c "$script" 2>&1) || status=$?
-          # 1 is an answer (a finding, a word without hỏi or ngã); 2 and above are trouble.
-          ((status <= 1)) || fail "$(basename "$page"): '${commands[-1]}' exits with $status"
-          expected=$(printf '%s\n' "${shown[@]}")
-          [ "$(head -n "${#shown[@]}" <<<"$actual")" = "$expected" ] ||
-            fail "$(basename "$page"): '${commands[-1]}' printed: $actual"
-          commands=() shown=()
-        fi
-        in_block=$((1 - in_block))
-        ;;
-      *)
-        ((in_block)) || continue
-        if [[ $line == '$ '* ]]; then
-          commands+=("${line#\$ }")
-        else
-          shown+=("$line")
-        fi
-        ;;
-    esac
-  done <"$page"
+    ((${#line} <= 80)) || fail "man $program: a line of ${#line} columns: $line"
+    if [[ $line =~ ^[A-Z] ]]; then
+      run_example "$program"
+      section=$line
+    elif [ "$section" = EXAMPLES ] && [[ $line == "$example_indent"* ]]; then
+      text=${line#"$example_indent"}
+      if ((${#shown[@]} == 0)) && [[ $text == '$ '* ]]; then
+        commands+=("${text#\$ }")
+      elif ((${#shown[@]} == 0)) && ((${#commands[@]})) && [[ ${commands[-1]} == *\\ ]]; then
+        commands[-1]+=$'\n'$text
+      elif ((${#shown[@]})) && [[ $text == '  '* ]]; then
+        shown[-1]+=${text#  }
+      else
+        shown+=("$text")
+      fi
+    else
+      run_example "$program"
+    fi
+  done < <(run env MANWIDTH=80 man "$program" 2>/dev/null)
+  run_example "$program"
 done
+
+# The installed README's snippet for Neovim 0.7 (the first Lua block after it is named), in
+# Neovim, headless, as the only configuration: two Markdown files each get the diagnostic of
+# their mistake, from one server.
+if command -v nvim >/dev/null; then
+  sed -n '/^Neovim 0\.7/,/^```$/p' "$prefix/share/doc/vantole/README.md" | sed '1,/^```lua$/d;$d' \
+    >"$work/init.lua"
+  printf '# Thăm\n\nmồ mã ông bà\n' >"$work/elsewhere/a.md"
+  printf 'xem bãn đồ\n' >"$work/elsewhere/b.md"
+  cat >"$work/check.lua" <<'LUA'
+local seen = {}
+for _, name in ipairs({ 'a.md', 'b.md' }) do
+  vim.cmd('edit ' .. name)
+  local buffer = vim.api.nvim_get_current_buf()
+  vim.wait(10000, function() return #vim.diagnostic.get(buffer) > 0 end, 20)
+  local diagnostic = vim.diagnostic.get(buffer)[1]
+  table.insert(seen, name .. ': ' .. (diagnostic and diagnostic.message or 'nothing'))
+end
+table.insert(seen, #vim.lsp.get_active_clients() .. ' server')
+vim.fn.writefile(seen, 'nvim.result')
+vim.cmd('qall!')
+LUA
+  (cd "$work/elsewhere" && run timeout 60 nvim --headless --clean -c "luafile $work/init.lua" \
+    -c "luafile $work/check.lua" >/dev/null 2>&1) || true
+  expected='a.md: mã -> mả (mồ mả)
+b.md: bãn -> bản (bản đồ)
+1 server'
+  [ "$(cat "$work/elsewhere/nvim.result" 2>/dev/null)" = "$expected" ] ||
+    fail "the README's Neovim 0.7 snippet: $(cat "$work/elsewhere/nvim.result" 2>/dev/null)"
+fi
 
 # The completion offers each program's options.
 completion=$prefix/share/bash-completion/completions/vantole-check
@@ -109,7 +148,7 @@ offers() {
 for command in vantole vantole-lookup vantole-check 'vantole-data build' 'vantole-data text'; do
   offered=" $(offers "$command") "
   # shellcheck disable=SC2086 # the command's words are meant to split
-  for option in $("$prefix"/bin/$command --help | sed -n 's/^ *\(-[a-z],\)\?\(--[a-z0-9-]*\).*/\2/p'); do
+  for option in $("$prefix"/bin/$command --help | sed -n 's/^  \(-[a-z], \|    \)\(--[a-z0-9-]*\).*/\2/p'); do
     [[ $offered == *" $option "* ]] || fail "completion of $command does not offer $option"
   done
 done

@@ -27,10 +27,8 @@ std::vector<SyllableCode> CodesOf(EvidenceIndex& index, std::map<Text, SyllableC
   return codes;
 }
 
-}  // namespace
-
-EvidenceIndex FixtureIndex(std::initializer_list<std::string_view> compounds,
-                           std::initializer_list<std::string_view> phrases) {
+template <class Words>
+EvidenceIndex IndexOf(const Words& compounds, std::initializer_list<std::string_view> phrases) {
   EvidenceIndex index;
   std::map<Text, SyllableCode> known;
   for (const std::string_view compound : compounds) {
@@ -46,6 +44,18 @@ EvidenceIndex FixtureIndex(std::initializer_list<std::string_view> compounds,
   FinishIndex(index);
   JoinSpellings(index);
   return index;
+}
+
+}  // namespace
+
+EvidenceIndex FixtureIndex(std::initializer_list<std::string_view> compounds,
+                           std::initializer_list<std::string_view> phrases) {
+  return IndexOf(compounds, phrases);
+}
+
+EvidenceIndex FixtureIndex(std::span<const std::string> compounds,
+                           std::initializer_list<std::string_view> phrases) {
+  return IndexOf(compounds, phrases);
 }
 
 void AddFixtureText(EvidenceIndex& index, std::string_view utf8,

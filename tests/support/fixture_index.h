@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,9 @@ namespace vantole {
 // An index whose compounds are the two-syllable `compounds` and whose phrases are the
 // `phrases` (each UTF-8, syllables parted by blanks); every syllable gets a code of its own.
 EvidenceIndex FixtureIndex(std::initializer_list<std::string_view> compounds,
+                           std::initializer_list<std::string_view> phrases = {});
+// The same for compounds made at run time.
+EvidenceIndex FixtureIndex(std::span<const std::string> compounds,
                            std::initializer_list<std::string_view> phrases = {});
 
 // Gives `index` the counts of the running text `utf8` (one phrase a line) and the two-syllable

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "support/key_script.h"
+#include "text/composition.h"
 #include "text/control_codes.h"
+#include "text/letters.h"
 
 namespace vantole {
 
@@ -59,12 +61,18 @@ TEST_P(Decoding, GivesTheKeysAtOnce) {
   EXPECT_EQ(TakeAll(decoder, kLater), KeysOf(GetParam().keys));
 }
 
-// The keys as a word takes them: each Backspace takes back the key before it.
+// The keys as the word entry takes them: folded to lower case, each Backspace taking back the key
+// before it, a mark key composed with the letter before it.
 std::vector<Key> Typed(const std::vector<Key>& keys) {
   std::vector<Key> typed;
-  for (const Key key : keys) {
+  for (Key key : keys) {
+    if (!key.extended) key = Plain(FoldCase(key.code));
     if (key == Plain(kBackspace) && !typed.empty()) {
       typed.pop_back();
+    } else if (Code composed = key.code; !key.extended && !typed.empty() &&
+                                         !typed.back().extended &&
+                                         ComposeMark(typed.back().code, composed)) {
+      typed.back() = Plain(composed);
     } else {
       typed.push_back(key);
     }
@@ -73,7 +81,7 @@ std::vector<Key> Typed(const std::vector<Key>& keys) {
 }
 
 // Bytes that trickle in one at a time, each within the quiet time, type the same: a letter is
-// shown at once, and a mark that follows it puts it right.
+// shown at once, and a mark that follows it is its mark key.
 TEST_P(Decoding, TypesTheSameByteByByte) {
   InputDecoder decoder;
   std::vector<Key> keys;
@@ -89,7 +97,7 @@ TEST_P(Decoding, TypesTheSameByteByByte) {
 
 INSTANTIATE_TEST_SUITE_P(PlainKeys, Decoding,
                          testing::Values(Case{"ma?", "ma?"}, Case{"A~ 1", "A~ 1"},
-                                         Case{"\r", "<Enter>"}, Case{"\n", "<Enter>"},
+                                         Case{"\r", "<Enter>"}, Case{"\n", "<0x0A>"},
                                          Case{"\x7f", "<Bs>"}, Case{"\x08", "<Bs>"},
                                          Case{"\x02\x03\x1c", "<0x02><Break><0x1C>"},
                                          Case{"\t", "<Tab>"},
@@ -163,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     BrokenUtf8, Decoding,
     testing::Values(Case{"\x80x", "<0x7F>x"}, Case{"\xbf\xbf\xbfx", "<0x7F><0x7F><0x7F>x"},
-                    Case{"\xc3x", "<0x7F>x"}, Case{"\xe1\xba", "<0x7F>"},
+                    Case{"\xc3x", "<0x7F>x"}, Case{"\xe1\xbax", "<0x7F>x"},
                     Case{"\xc0\xaf", "<0x7F><0x7F>"}, Case{"\xed\xa0\x80", "<0x7F>"},
                     Case{"\xff\xfe", "<0x7F><0x7F>"}, Case{"\xf4\x90\x80\x80", "<0x7F>"},
                     Case{"\xe1\x1b[A", "<0x7F><Up>"}));
@@ -252,43 +260,72 @@ TEST(LongSequences, TellAltKeysFromStrings) {
   EXPECT_EQ(TakeAll(decoder, milliseconds(125)), KeysOf("<Esc>]"));
 }
 
-// A letter is a key at once; a combining mark that a second read brings takes it back and
-// gives the composed letter instead.
-TEST(Letters, AreShownAtOnceAndPutRightByTheMarksThatFollow) {
+// A letter is a key once its read ends; a combining mark that a later read brings, however late,
+// is the key that types that mark after it, for the word entry to compose.
+TEST(Letters, TakeTheMarksOfLaterReadsAsTheirKeys) {
   InputDecoder decoder;
   decoder.Feed("ma", milliseconds(0));
   EXPECT_EQ(TakeAll(decoder, milliseconds(0)), KeysOf("ma"));
   EXPECT_EQ(decoder.Deadline(), std::nullopt);
   decoder.Feed("\xcc\x82", milliseconds(10));
-  EXPECT_EQ(TakeAll(decoder, milliseconds(10)), KeysOf("<Bs>â"));
-  decoder.Feed("\xcc\x83", milliseconds(20));
-  EXPECT_EQ(TakeAll(decoder, milliseconds(20)), KeysOf("<Bs>ẫ"));
+  EXPECT_EQ(TakeAll(decoder, milliseconds(10)), KeysOf("^"));
+  decoder.Feed("\xcc\x83", milliseconds(310));
+  EXPECT_EQ(TakeAll(decoder, milliseconds(310)), KeysOf("~"));
+  decoder.Feed("A", milliseconds(320));
+  EXPECT_EQ(TakeAll(decoder, milliseconds(320)), KeysOf("A"));
+  decoder.Feed("\xcc\x83", milliseconds(5000));
+  EXPECT_EQ(TakeAll(decoder, milliseconds(5000)), KeysOf("~"));
 }
 
-TEST(Letters, TakeNothingBackForMarksThatGiveNoLetterOfTheSet) {
+// Once anything else has come after the letter, or when the letter and the mark make no letter of
+// the set, the mark is a character outside it, which the word entry passes over.
+TEST(Letters, TakeNoLaterMarkThatNoKeyOrLetterTakes) {
   const struct {
     std::string first, then, keys;
   } cases[] = {
       {"n", "\xcc\x83", "<Bs><0x7F>"},  // ñ is outside: the n goes, as no n was typed
-      {"ả", "\xcc\x88", "<0x7F>"},      // a second mark that composes nothing is a key alone
+      {"ả", "\xcc\x88", "<0x7F>"},      // no key types a diaeresis
       {"ñ", "\xcc\x89", "<0x7F>"},      // after a character outside, a mark is one too
+      {"a1", "\xcc\x83", "<0x7F>"},     // the letter is no longer the last key
+      {"a\x1b[A", "\xcc\x83", "<0x7F>"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.first);
     InputDecoder decoder;
     decoder.Feed(c.first, milliseconds(0));
     TakeAll(decoder, milliseconds(0));
-    decoder.Feed(c.then, milliseconds(10));
-    EXPECT_EQ(TakeAll(decoder, milliseconds(10)), KeysOf(c.keys));
+    decoder.Feed(c.then, milliseconds(100));
+    EXPECT_EQ(TakeAll(decoder, milliseconds(100)), KeysOf(c.keys));
   }
 }
 
-TEST(Letters, TakeNoMarkAfterTheQuietTime) {
+// A character cut by the end of a read waits for the rest however late it comes; the letter
+// before it is out once the input is quiet.
+TEST(CutCharacter, WaitsForItsLastByte) {
   InputDecoder decoder;
-  decoder.Feed("a", milliseconds(0));
-  TakeAll(decoder, milliseconds(0));
-  decoder.Feed("\xcc\x89", milliseconds(30));
-  EXPECT_EQ(TakeAll(decoder, milliseconds(30)), KeysOf("<0x7F>"));
+  decoder.Feed("m\xe1\xba", milliseconds(0));
+  EXPECT_EQ(TakeAll(decoder, milliseconds(0)), KeysOf(""));
+  EXPECT_EQ(TakeAll(decoder, milliseconds(25)), KeysOf("m"));
+  EXPECT_EQ(decoder.Deadline(), std::nullopt);
+  decoder.Feed("\xa3", milliseconds(1000));
+  EXPECT_EQ(TakeAll(decoder, milliseconds(1000)), KeysOf("ả"));
+}
+
+TEST(CutCharacter, OfAMarkComposesWithTheLetterBeforeIt) {
+  InputDecoder decoder;
+  decoder.Feed("ma\xcc", milliseconds(0));
+  EXPECT_EQ(TakeAll(decoder, milliseconds(0)), KeysOf("m"));
+  EXPECT_EQ(TakeAll(decoder, milliseconds(25)), KeysOf("a"));
+  decoder.Feed("\x83", milliseconds(300));
+  EXPECT_EQ(TakeAll(decoder, milliseconds(300)), KeysOf("~"));
+}
+
+TEST(CutCharacter, IsBrokenByAByteThatCannotFollow) {
+  InputDecoder decoder;
+  decoder.Feed("\xe1\xba", milliseconds(0));
+  EXPECT_EQ(TakeAll(decoder, milliseconds(100)), KeysOf(""));
+  decoder.Feed("x", milliseconds(200));
+  EXPECT_EQ(TakeAll(decoder, milliseconds(200)), KeysOf("<0x7F>x"));
 }
 
 // Only the Ctrl-C byte is the break; the letter with its code is not.

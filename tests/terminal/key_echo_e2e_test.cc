@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -122,19 +123,25 @@ INSTANTIATE_TEST_SUITE_P(Ending, EndSignal,
 // A crash signal that no fault of the program's will repeat.
 INSTANTIATE_TEST_SUITE_P(SentCrash, EndSignal, testing::Values(SIGSEGV));
 
-TEST_F(KeyEcho, AsksForALargerTerminalAndKeepsTheKeysTypedMeanwhile) {
+// A key pressed while the notice is shown is dropped: nothing is typed unseen.
+TEST_F(KeyEcho, AsksForALargerTerminalAndDropsTheKeysTypedMeanwhile) {
   Start(80, 24);
   EXPECT_TRUE(terminal_->WaitForText("this one is 80 x 24")) << terminal_->Capture();
   EXPECT_NE(terminal_->Capture().find("of 80 x 25"), std::string::npos);
   terminal_->SendKeys({"x"});
+  // Nothing shows that the key was read: it is given time to be.
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
   terminal_->Resize(100, 30);
-  EXPECT_TRUE(terminal_->WaitForText("P:78")) << terminal_->Capture();
+  EXPECT_TRUE(terminal_->WaitForText("Keys:")) << terminal_->Capture();
   EXPECT_EQ(terminal_->Capture().rfind("Keys:", 0), 0u);  // at the top left
+  terminal_->SendKeys({"y"});
+  EXPECT_TRUE(terminal_->WaitForText("P:79")) << terminal_->Capture();
+  EXPECT_EQ(terminal_->Capture().find("P:78"), std::string::npos) << terminal_->Capture();
   terminal_->Resize(60, 25);
   EXPECT_TRUE(terminal_->WaitForText("this one is 60 x 25")) << terminal_->Capture();
   terminal_->Resize(80, 25);
   EXPECT_TRUE(terminal_->WaitForText("Keys:")) << terminal_->Capture();
-  EXPECT_NE(terminal_->Capture().find("P:78"), std::string::npos);
+  EXPECT_NE(terminal_->Capture().find("P:79"), std::string::npos);
 }
 
 // The processor time that the program has used so far, in clock ticks.

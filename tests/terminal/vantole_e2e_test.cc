@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "support/fixture_file.h"
 #include "support/temp_dir.h"
@@ -115,6 +117,23 @@ TEST_F(Vantole, TypesTheLetterThatSharesItsCodeWithCtrlC) {
   terminal_->SendKeys({"BSpace", "BSpace", "BSpace"});
   terminal_->SendText("CA\xcc\x82\xcc\xa3U");  // decomposed
   EXPECT_TRUE(WaitFor("Tìm chữ: cậu"));
+}
+
+// A character cut between two writes, and a mark written after its letter, each with a pause the
+// program sees as quiet, type what they would in one write.
+TEST_F(Vantole, TypesACharacterOrAMarkSentLate) {
+  StartWithData();
+  ASSERT_TRUE(WaitFor(kPrompt));
+  terminal_->SendText("m\xe1\xba");  // the first two bytes of ả
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  terminal_->SendText("\xa3");
+  EXPECT_TRUE(WaitFor("Tìm chữ: mả"));
+  terminal_->SendKeys({"BSpace"});
+  terminal_->SendText("a");
+  EXPECT_TRUE(WaitFor("Tìm chữ: ma"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  terminal_->SendText("\xcc\x83");  // a combining tilde
+  EXPECT_TRUE(WaitFor("Tìm chữ: mã"));
 }
 
 // What a terminal sends besides keys (reports, titles, device strings) never lands in the word.
@@ -230,13 +249,44 @@ TEST_F(Vantole, ReadsTheDataFileNamedByVantoleDataAndRefusesAMissingOneInItsOwnW
       << "a file named is taken as it is, with no other in its place";
 }
 
+// Keys pressed while the notice is shown are dropped, not typed or looked up unseen.
 TEST_F(Vantole, AsksForOneMoreRowInATerminalOf80x24) {
   StartWithData(80, 24);
   EXPECT_TRUE(WaitFor("this one is 80 x 24"));
-  terminal_->SendKeys({"m", "a", "~"});
+  terminal_->SendKeys({"m", "a", "~", "Enter"});
+  // Nothing shows that the keys were read: they are given time to be.
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
   terminal_->Resize(80, 25);
-  EXPECT_TRUE(WaitFor("Tìm chữ: mã"));
+  ASSERT_TRUE(WaitFor(kPrompt));
   EXPECT_NE(Row(1).find("Bảng VANTOLE v1.1"), std::string::npos) << Row(1);
+  EXPECT_EQ(Row(3), kPrompt);
+  terminal_->SendKeys({"m", "a", "~"});
+  EXPECT_TRUE(WaitFor("Tìm chữ: mã"));
+}
+
+// Only Ctrl-M is Enter; Ctrl-J does nothing, and the next key is typed into the word.
+TEST_F(Vantole, IgnoresCtrlJ) {
+  StartWithData();
+  ASSERT_TRUE(WaitFor(kPrompt));
+  terminal_->SendKeys({"m", "a", "?", "C-j", "x"});
+  EXPECT_TRUE(WaitFor("Tìm chữ: mảx"));
+  terminal_->SendKeys({"C-m"});
+  EXPECT_TRUE(WaitFor("Nhấn bất cứ nút nào để tiếp tục ..."));
+}
+
+// A terminal that hangs up under a program that ignores SIGHUP (as nohup leaves it) ends it as a
+// lost terminal, in one line.
+TEST_F(Vantole, EndsInOneLineWhenTheTerminalGoesAway) {
+  directory_.Write("vantole.dat", FixtureBytes(FixtureFile{}));
+  terminal_.emplace("trap '' HUP; '" VANTOLE_PROGRAM "' 2>err; echo $? >status", directory_.path());
+  ASSERT_TRUE(WaitFor(kPrompt));
+  terminal_.reset();
+  const std::string status = directory_.File("status");
+  for (int tries = 0; tries < 100 && ReadBytes(status).empty(); ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_EQ(ReadBytes(status), "1\n");
+  EXPECT_EQ(ReadBytes(directory_.File("err")), "vantole: the terminal went away\n");
 }
 
 }  // namespace

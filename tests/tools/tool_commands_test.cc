@@ -129,7 +129,7 @@ TEST_F(DataCommand, RefusesDamagedFilesAndBadUsage) {
   bytes.resize(bytes.size() - 1);
   const ProgramRun cut = RunProgram(kData + " verify " + dir_.Write("cut.dat", bytes));
   EXPECT_EQ(cut.exit_code, 2);
-  EXPECT_THAT(cut.err, HasSubstr("cut.dat: the file cannot be read, or ends inside a count"));
+  EXPECT_THAT(cut.err, HasSubstr("cut.dat: the file ends inside a count"));
   EXPECT_EQ(RunProgram(kData + " --help").exit_code, 0);
   for (const std::string& bad : {kData, kData + " frob", kData + " build", kData + " build --words",
                                  kData + " verify a b"}) {

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@
 #include "cli/exit_status.h"
 #include "cli/program_main.h"
 #include "options.h"
+#include "report/json_printer.h"
+#include "report/printing_sink.h"
+#include "report/text_printer.h"
 #include "scan/utf8_validation.h"
 #include "serve.h"
 #include "user_words.h"
@@ -70,10 +74,17 @@ std::optional<OwnWords> ReadOwnWords(const CheckOptions& options) {
   return words;
 }
 
+// The one printer of the run's findings, on every path.
+std::unique_ptr<const Printer> PrinterFor(const CheckOptions& options) {
+  if (options.json) return std::make_unique<JsonPrinter>();
+  return std::make_unique<TextPrinter>(options.columns);
+}
+
 class FileChecker {
  public:
-  FileChecker(const CheckOptions& options, const EvidenceIndex& index, const OwnWords& own_words)
-      : options_(options), index_(index), own_words_(own_words) {}
+  FileChecker(const CheckOptions& options, const Printer& printer, const EvidenceIndex& index,
+              const OwnWords& own_words)
+      : options_(options), printer_(printer), index_(index), own_words_(own_words) {}
 
   // Checks one file; without memory for it, says so and leaves the next files to be checked.
   void Check(const std::string& path) {
@@ -125,7 +136,7 @@ class FileChecker {
     } else {
       if (fixed != *text) {
         if (const std::string error = ReplaceFile(path, *text, fixed); !error.empty()) {
-          Complain(name + ": not fixed: " + error);
+          Complain(name + ": " + error + "; not fixed");
           trouble_ = true;
           List(stdout, name, findings, false);
           return;
@@ -147,13 +158,9 @@ class FileChecker {
     StreamSettings settings;
     settings.threads = options_.jobs > 0 ? options_.jobs : DefaultThreads(input.descriptor());
     settings.placement = options_.tone_placement;
-    const StreamOutcome outcome = CheckStream(
-        input.descriptor(), settings, index_, own_words_,
-        [&](std::string& out, const LocatedFinding& located) {
-          out += options_.json ? FormatFindingJson(name, located)
-                               : FormatFinding(name, located, options_.columns);
-        },
-        stdout);
+    PrintingSink sink(printer_, name, stdout);
+    const StreamOutcome outcome =
+        CheckStream(input.descriptor(), settings, index_, own_words_, sink);
     found_ = found_ || outcome.found;
     if (!outcome.error.empty()) {
       Complain(name + ": " + outcome.error);
@@ -164,14 +171,17 @@ class FileChecker {
   // Prints the findings, without the applied ones when `unapplied_only`.
   void List(std::FILE* to, std::string_view name, const std::vector<LocatedFinding>& findings,
             bool unapplied_only) const {
+    PrintingSink sink(printer_, name, to);
+    std::string printed;
     for (const LocatedFinding& located : findings) {
       if (unapplied_only && IsApplied(located)) continue;
-      Write(to, options_.json ? FormatFindingJson(name, located)
-                              : FormatFinding(name, located, options_.columns));
+      sink.Render(located, printed);
     }
+    sink.Write(printed);
   }
 
   const CheckOptions& options_;
+  const Printer& printer_;
   const EvidenceIndex& index_;
   const OwnWords& own_words_;
   bool found_ = false;
@@ -189,7 +199,8 @@ int Check(const CheckOptions& options) {
   const std::optional<OwnWords> own_words = ReadOwnWords(options);
   if (!own_words) return exit_status::kTrouble;
   if (options.mode == CheckMode::kServer) return Serve(kProgram, *data.index, *own_words);
-  FileChecker checker(options, *data.index, *own_words);
+  const std::unique_ptr<const Printer> printer = PrinterFor(options);
+  FileChecker checker(options, *printer, *data.index, *own_words);
   const std::vector<std::string> files =
       options.files.empty() ? std::vector<std::string>{"-"} : options.files;
   for (const std::string& path : files) checker.Check(path);
@@ -199,15 +210,14 @@ int Check(const CheckOptions& options) {
 int Run(int argc, char** argv) {
   CommandLine command_line(
       kProgram,
-      "Reports each syllable of a UTF-8 text or document whose hỏi or ngã mark looks wrong, one\n"
-      "line a finding: FILE:LINE:COLUMN: written -> suggested (evidence). --diff and --fix apply\n"
-      "only the strong findings (a word of the dictionary around the syllable); the others are\n"
+      "Reports each syllable of a UTF-8 text or document whose hỏi or ngã mark looks wrong, one "
+      "line a finding: FILE:LINE:COLUMN: written -> suggested (evidence). --diff and --fix apply "
+      "only the strong findings (a word of the dictionary around the syllable); the others are "
       "listed.",
       DataFileSearchNote() +
-          "Exit status: 0 nothing found, 1 at least one finding, 2 bad usage, a data file that\n"
+          "Exit status: 0 nothing found, 1 at least one finding, 2 bad usage, a data file that "
           "cannot be read or is damaged, an input that cannot be read or is not UTF-8, a file "
-          "that\n"
-          "cannot be fixed (the other files are still checked), or a failed write.\n");
+          "that cannot be fixed (the other files are still checked), or a failed write.");
   CheckOptions options;
   AddCheckOptions(command_line.app(), options);
   if (const std::optional<int> status = command_line.Parse(argc, argv)) return *status;

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/count_option.h"
 #include "cli/data_file_option.h"
 
 namespace vantole {
@@ -51,11 +52,11 @@ void AddChoiceOption(CLI::App& app, const std::string& name, const std::string& 
 void AddCheckOptions(CLI::App& app, CheckOptions& options) {
   AddDataFileOption(app, options.data);
   app.add_option("--words", options.words,
-                 "The user's own spellings, never reported; read besides\n"
+                 "The user's own spellings, never reported; read besides "
                  "$XDG_CONFIG_HOME/vantole/words (~/.config/vantole/words) when it exists")
       ->type_name("FILE");
   AddChoiceOption<DocumentFormat>(app, "--format",
-                                  "What the files are; auto (the default) goes by the extension:\n"
+                                  "What the files are; auto (the default) goes by the extension: "
                                   ".md .markdown, .html .htm .xhtml, .tex; anything else is text",
                                   ChoicesOf(kDocumentFormatNames),
                                   [&options](DocumentFormat format) { options.format = format; });
@@ -64,17 +65,15 @@ void AddCheckOptions(CLI::App& app, CheckOptions& options) {
                               [&options](ColumnUnit unit) { options.columns = unit; });
   AddChoiceOption<TonePlacement>(
       app, "--tone-placement",
-      "Report a tone in oa, oe or uy placed by the other rule: old (hòa, thủy) or new\n"
+      "Report a tone in oa, oe or uy placed by the other rule: old (hòa, thủy) or new "
       "(hoà, thuỷ)",
       ChoicesOf(kTonePlacementNames),
       [&options](TonePlacement rule) { options.tone_placement = rule; });
   app.add_flag("--json", options.json, "One JSON object a line per finding");
-  app.add_option("-j,--jobs", options.jobs,
-                 "Check a text on N threads at once, up to 1024 (the default: one a core,\n"
-                 "past 8 cores one fewer, from a pipe two fewer);\n"
-                 "the findings come in text order all the same")
-      ->type_name("N")
-      ->check(CLI::Range(1, 1024));
+  AddCountOption(app, "-j,--jobs", options.jobs, 1, 1024,
+                 "Check a text on N threads at once, up to 1024 (the default: one a core, past 8 "
+                 "cores one fewer, from a pipe two fewer); the findings come in text order all "
+                 "the same");
   CLI::Option* diff = app.add_flag_callback(
       "--diff", [&options] { options.mode = CheckMode::kDiff; },
       "Print the strong findings' changes as a unified diff; change nothing");
@@ -87,7 +86,7 @@ void AddCheckOptions(CLI::App& app, CheckOptions& options) {
   diff->excludes(fix)->excludes(lsp);
   fix->excludes(lsp);
   CLI::Option* files =
-      app.add_option("files", options.files, "The texts to check; none or - is standard input")
+      app.add_option("files", options.files, "With no FILE, or for -, standard input is checked.")
           ->type_name("FILE");
   lsp->excludes(files);
 }

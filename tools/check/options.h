@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "check/document/document_format.h"
-#include "check/finding.h"
+#include "report/text_printer.h"
 #include "text/tone_placement.h"
 
 namespace vantole {

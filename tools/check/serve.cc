@@ -23,7 +23,7 @@ bool Send(std::string_view program, std::string_view body) {
                "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + std::string(body))) {
     return true;
   }
-  Complain(program, std::string("cannot write to standard output: ") + std::strerror(errno));
+  ComplainOutputFailure(program, errno);
   return false;
 }
 

@@ -78,9 +78,8 @@ int Run(int argc, char** argv) {
   CommandLine command_line(
       kProgram, "Builds, prints or checks the data file of vantole.",
       DataFileSearchNote() +
-          "Exit status: 0 done, 2 bad usage, a source or data file that cannot\n"
-          "be read or does not fit (the message says which and why), or a\n"
-          "failed write.\n");
+          "Exit status: 0 done, 2 bad usage, a source or data file that cannot be read or does "
+          "not fit (the message says which and why), or a failed write.");
   CLI::App& app = command_line.app();
   app.require_subcommand(1);
 
@@ -88,9 +87,9 @@ int Run(int argc, char** argv) {
   std::string output = "vantole.dat";
   CLI::App& build = *app.add_subcommand(
       "build",
-      "Writes the data file from word lists (one word a line), JSON definitions\n"
-      "({\"word\": [{\"definition\": \"...\"}, ...]}) and two PSF console fonts of at most 14\n"
-      "and 16 lines; the file is replaced only when whole. With --frequencies, also the\n"
+      "Writes the data file from word lists (one word a line), JSON definitions "
+      "({\"word\": [{\"definition\": \"...\"}, ...]}) and two PSF console fonts of at most 14 "
+      "and 16 lines; the file is replaced only when whole. With --frequencies, also the "
       "companion file of syllable counts of the --text files (one string a line).");
   build.add_option("--words", sources.word_lists, "A word list; may be repeated")
       ->type_name("FILE")
@@ -103,10 +102,10 @@ int Run(int argc, char** argv) {
                   "Reviewed changes to the words (drop/add/replace WORD: why); may be repeated")
       ->type_name("FILE")
       ->allow_extra_args(false);
-  build.add_option("--font14", sources.font14, "The font of at most 14 lines")
+  build.add_option("--font14", sources.font14, "The font of at most 14 lines; needed")
       ->type_name("FILE")
       ->required();
-  build.add_option("--font16", sources.font16, "The font of at most 16 lines")
+  build.add_option("--font16", sources.font16, "The font of at most 16 lines; needed")
       ->type_name("FILE")
       ->required();
   build.add_option("--output", output, "The file to write (default ./vantole.dat)")
@@ -134,7 +133,7 @@ int Run(int argc, char** argv) {
   std::string line_sources;
   CLI::App& text = *app.add_subcommand(
       "text",
-      "Writes the running text of definitions, language packs and message catalogs, one\n"
+      "Writes the running text of definitions, language packs and message catalogs, one "
       "string a line.");
   text.add_option("--definitions", text_definitions, "JSON definitions; may be repeated")
       ->type_name("FILE")
@@ -155,12 +154,15 @@ int Run(int argc, char** argv) {
   std::optional<std::string> dumped;
   CLI::App& dump = *app.add_subcommand(
       "dump", "Prints the fonts in short, the rhymes and every block's entries as UTF-8 text.");
-  dump.add_option("file", dumped, "The data file (default: the one the programs find)")
+  dump.add_option("file", dumped,
+                  "FILE is the data file; without one, the one that the programs find.")
       ->type_name("FILE");
   std::optional<std::string> verified;
   CLI::App& verify =
       *app.add_subcommand("verify", "Runs the loader's checks and prints a one-line summary.");
-  verify.add_option("file", verified, "The data file (default: the one the programs find)")
+  verify
+      .add_option("file", verified,
+                  "FILE is the data file; without one, the one that the programs find.")
       ->type_name("FILE");
 
   if (const std::optional<int> status = command_line.Parse(argc, argv)) return *status;

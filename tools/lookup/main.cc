@@ -138,22 +138,22 @@ class Lookups {
 int Run(int argc, char** argv) {
   CommandLine command_line(
       kProgram,
-      "Looks up each word as Enter does in vantole, the word and its twin with the other tone\n"
-      "mark, and prints what the window shows, as UTF-8. A word is typed in UTF-8 or with the\n"
-      "mark keys (ma? is mả, ma~ is mã). Without words, or for -, the words of standard input\n"
-      "are looked up, one or more a line. Both placements of the tone in oa, oe and uy (hỏa,\n"
+      "Looks up each WORD as Enter does in vantole, the word and its twin with the other tone "
+      "mark, and prints what the window shows, as UTF-8. A word is typed in UTF-8 or with the "
+      "mark keys (ma? is mả, ma~ is mã). Both placements of the tone in oa, oe and uy (hỏa, "
       "hoả) are one word: their entries are listed together.",
       DataFileSearchNote() +
           "Exit status: 0 every word looked up, 1 a word carries neither hỏi nor ngã, 2 bad "
-          "usage,\n"
-          "a word that cannot be typed, a data file that cannot be read or is damaged, or a "
-          "failed\n"
-          "write.\n");
+          "usage, a word that cannot be typed, a data file that cannot be read or is damaged, or "
+          "a failed write.");
   LookupOptions options;
   CLI::App& app = command_line.app();
   AddDataFileOption(app, options.data);
   app.add_flag("--json", options.json, "One JSON object a line per word, with its twin and lists");
-  command_line.AddOperands("words", options.words, "The words to look up; - reads standard input")
+  command_line
+      .AddOperands("words", options.words,
+                   "With no WORD, or for -, the words of standard input are looked up, one or "
+                   "more a line.")
       ->type_name("WORD");
   if (const std::optional<int> status = command_line.Parse(argc, argv)) return *status;
 

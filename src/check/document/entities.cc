@@ -61,8 +61,10 @@ std::optional<char32_t> Numeric(std::string_view digits) {
 
 std::optional<DecodedEntity> DecodeEntity(std::string_view text) {
   if (!text.starts_with('&')) return std::nullopt;
-  const std::size_t semicolon = text.find(';', 1);
-  if (semicolon == std::string_view::npos || semicolon > kLongestName + 1) return std::nullopt;
+  // Looked for no further than a reference can reach, so that a text of '&' without ';' is read
+  // in linear time.
+  const std::size_t semicolon = text.substr(0, kLongestName + 2).find(';', 1);
+  if (semicolon == std::string_view::npos) return std::nullopt;
   const std::string_view body = text.substr(1, semicolon - 1);
   const std::optional<char32_t> character =
       body.starts_with('#') ? Numeric(body.substr(1)) : Named(body);

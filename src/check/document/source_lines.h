@@ -22,6 +22,9 @@ struct SourcePoint {
   std::size_t offset;  // in the document's bytes, from 0
 };
 
+// The place of a document's first byte.
+inline constexpr SourcePoint kTextStart{1, 1, 1, 1, 0};
+
 // Where each line of a document starts; LF, CR LF and a CR alone end lines.
 struct SourceLines {
   std::string_view document;  // valid UTF-8
@@ -33,10 +36,9 @@ inline std::size_t Utf16Units(char c) {
   return static_cast<unsigned char>(c) >= 0xF0 ? 2 : 1;
 }
 
-// Moves the columns of `point`, a SourcePoint or a ChunkStart, on past `text`, a piece of one
-// line: its characters (a combining mark takes no column of its own), bytes and UTF-16 units.
-template <typename Point>
-void CountColumns(Point& point, std::string_view text) {
+// Moves the columns of `point` on past `text`, a piece of one line: its characters (a combining
+// mark takes no column of its own), bytes and UTF-16 units.
+inline void CountColumns(SourcePoint& point, std::string_view text) {
   point.byte_column += text.size();
   for (std::size_t i = 0; i < text.size();) {
     const auto lead = static_cast<unsigned char>(text[i]);

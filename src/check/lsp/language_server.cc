@@ -6,6 +6,7 @@
 
 #include "check/document/source_lines.h"
 #include "check/document_check.h"
+#include "report/diagnostic.h"
 #include "scan/utf8_validation.h"
 #include "text/unicode.h"
 
@@ -19,7 +20,6 @@ constexpr int kParseError = -32700;
 constexpr int kInvalidRequest = -32600;
 constexpr int kMethodNotFound = -32601;
 constexpr int kInvalidParams = -32602;
-constexpr int kWarning = 2;
 constexpr int kIncremental = 2;
 
 // A request's failure, answered as a JSON-RPC error.
@@ -37,22 +37,6 @@ std::string ErrorBody(const json& id, int code, std::string_view message) {
   return Dump({{"jsonrpc", "2.0"},
                {"id", id},
                {"error", {{"code", code}, {"message", std::string(message)}}}});
-}
-
-json Position(const SourcePoint& point) {
-  return {{"line", point.line - 1}, {"character", point.utf16_column - 1}};
-}
-
-json Range(const LocatedFinding& located) {
-  return {{"start", Position(located.begin)}, {"end", Position(located.end)}};
-}
-
-json Diagnostic(const LocatedFinding& located) {
-  return {{"range", Range(located)},
-          {"severity", kWarning},
-          {"source", "vantole"},
-          {"code", EvidenceKindName(located.finding.kind)},
-          {"message", FindingMessage(located.finding)}};
 }
 
 std::string DiagnosticsMessage(const std::string& uri, const json& diagnostics) {
@@ -216,16 +200,8 @@ json LanguageServer::CodeActions(const json& params) {
   if (open == documents_.end()) return actions;
   if (open->second.stale) Recheck(open->second);
   for (const LocatedFinding& located : open->second.findings) {
-    if (!located.replaceable || located.finding.suggestion.empty() || !Touches(located, range)) {
-      continue;
-    }
-    const std::string suggestion = ToUtf8(located.finding.suggestion);
-    json edit = {{"range", Range(located)}, {"newText", suggestion}};
-    actions.push_back({{"title", "Write " + suggestion},
-                       {"kind", "quickfix"},
-                       {"isPreferred", IsStrong(located.finding)},
-                       {"diagnostics", {Diagnostic(located)}},
-                       {"edit", {{"changes", {{uri, {edit}}}}}}});
+    if (!Touches(located, range)) continue;
+    for (json& fix : QuickFixes(uri, located)) actions.push_back(std::move(fix));
   }
   return actions;
 }

@@ -1,0 +1,104 @@
+#include "check/ordered_jobs.h"
+
+#include <utility>
+
+namespace vantole {
+
+void OrderedJobs::Add(std::shared_ptr<OrderedJob> job, bool follows) {
+  auto slot = std::make_shared<Slot>();
+  slot->job = std::move(job);
+  {
+    std::unique_lock lock(mutex_);
+    room_.wait(lock, [&] { return in_order_.size() < most_waiting_; });
+    in_order_.push_back(slot);
+    // Gone once delivered, and so done.
+    const std::shared_ptr<Slot> previous = last_.lock();
+    last_ = slot;
+    if (follows && previous && !previous->done) {
+      previous->next = slot;
+      return;
+    }
+    to_run_.push_back(slot);
+    if (to_run_.size() > idle_ && threads_.size() < threads_most_) {
+      threads_.emplace_back([this, worker = threads_.size()] { Work(worker); });
+    }
+  }
+  work_.notify_one();
+}
+
+bool OrderedJobs::stopped() {
+  const std::lock_guard lock(mutex_);
+  return stopped_;
+}
+
+void OrderedJobs::Drop() {
+  const std::lock_guard lock(mutex_);
+  for (const std::shared_ptr<Slot>& slot : to_run_) {
+    for (Slot* dropped = slot.get(); dropped; dropped = dropped->next.get()) {
+      dropped->done = dropped->dropped = true;
+    }
+  }
+  to_run_.clear();
+}
+
+void OrderedJobs::Finish() {
+  {
+    const std::lock_guard lock(mutex_);
+    if (finishing_) return;
+    finishing_ = true;
+  }
+  work_.notify_all();
+  for (std::thread& thread : threads_) thread.join();
+  std::unique_lock lock(mutex_);
+  DeliverReady(lock);
+}
+
+void OrderedJobs::Work(std::size_t worker) {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    ++idle_;
+    work_.wait(lock, [&] { return !to_run_.empty() || finishing_; });
+    --idle_;
+    if (to_run_.empty()) return;
+    std::shared_ptr<Slot> slot = std::move(to_run_.front());
+    to_run_.pop_front();
+    // A job and those that follow it run in turn on this thread, which waits for no other.
+    while (slot) {
+      const bool run = !stopped_;
+      lock.unlock();
+      if (run) {
+        try {
+          slot->job->Run(worker);
+        } catch (...) {
+          slot->failure = std::current_exception();
+        }
+      }
+      lock.lock();
+      slot->done = true;
+      std::shared_ptr<Slot> next = std::move(slot->next);
+      slot.reset();
+      DeliverReady(lock);
+      slot = std::move(next);
+    }
+  }
+}
+
+void OrderedJobs::DeliverReady(std::unique_lock<std::mutex>& lock) {
+  if (delivering_) return;
+  delivering_ = true;
+  while (!in_order_.empty() && in_order_.front()->done) {
+    std::shared_ptr<Slot> slot = std::move(in_order_.front());
+    in_order_.pop_front();
+    room_.notify_one();
+    const bool deliver = !stopped_ && !slot->dropped;
+    lock.unlock();
+    const bool go_on = !deliver || slot->job->Deliver(slot->failure);
+    // The job is let go outside the lock: what it holds may wake others.
+    slot.reset();
+    lock.lock();
+    if (!go_on) stopped_ = true;
+  }
+  delivering_ = false;
+}
+
+}  // namespace vantole

@@ -1,0 +1,24 @@
+// A finding as the Language Server Protocol shows it: a diagnostic over the syllable, in the
+// UTF-16 columns that editors count, and the quick fixes that write its suggestion over it.
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <string>
+
+#include "check/finding.h"
+
+namespace vantole {
+
+// The syllable's range: lines and UTF-16 characters, both from 0.
+nlohmann::json LspRange(const LocatedFinding& located);
+
+// A warning from "vantole", its code the kind of evidence, its message FindingMessage.
+nlohmann::json Diagnostic(const LocatedFinding& located);
+
+// The code actions that write the finding's suggestion in the document at `uri`, preferred when
+// the evidence is strong: none for a finding without a suggestion, or whose syllable cannot be
+// written over in place.
+nlohmann::json QuickFixes(const std::string& uri, const LocatedFinding& located);
+
+}  // namespace vantole

@@ -1,0 +1,28 @@
+// A finding printed as one JSON object on one line.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "check/finding.h"
+#include "report/printer.h"
+
+namespace vantole {
+
+// A finding as one JSON object on one line: file (and file_hex, the name's bytes in hexadecimal,
+// when it is not UTF-8), line, column, offset, end_column, end_offset (columns in characters,
+// offsets in bytes from the file's start), byte_column, end_byte_column, word, suggestion (null
+// where there is none, as for an unknown syllable), evidence_kind (EvidenceKindName), evidence
+// (the compounds and phrases), for "frequency" and "unwritten-form" counts: [[twin, count],
+// [written, count]], and reason (the text in the parentheses of the line form).
+std::string FormatFindingJson(std::string_view file, const LocatedFinding& located);
+
+class JsonPrinter final : public Printer {
+ public:
+  void Print(std::string& out, std::string_view file,
+             const LocatedFinding& located) const override {
+    out += FormatFindingJson(file, located);
+  }
+};
+
+}  // namespace vantole
