@@ -23,6 +23,8 @@ function evidenceText(finding) {
     }
     case 'twin-commoner':
       return `«${finding.suggestion}» có trong nhiều từ hơn hẳn`;
+    case 'tone-choice':
+      return `Không ai viết «${finding.word}»; có lẽ là «${finding.suggestion}»`;
     case 'unknown':
       return 'Không phải tiếng đã biết';
     case 'tone-placement':
