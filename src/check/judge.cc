@@ -66,15 +66,21 @@ Finding FindingAt(const WindowSyllable& syllable, TextView suggestion, Evidence 
 // syllables are judged by the first rules to stand.
 enum class Verdict { kNoOpinion, kStands, kFound };
 
-// The twin makes a compound or phrase here: a finding unless the written form makes one too or
-// the text makes the written form far likelier here.
+// The twin makes a compound or phrase here: a finding unless the text makes the written form far
+// likelier here, or the written form makes one too and the text does not make the twin far
+// likelier, by the odds of a finding by the text: "được mả" is a word, but in "được mả hoá" the
+// text and "mã hoá" speak for mã. On the tuning slice and two other held-out sets of catalogs of
+// the learn part this caught a few more swaps and raised no false alarm, at any odds from e^4.5
+// to e^9.
 Verdict TwinMakesAWord(JudgingContext& context) {
   if (!context.TwinWords().Any()) return Verdict::kNoOpinion;
-  if (context.Cleared() ||
-      (context.TextKnows() && context.Weighing().twin_odds < 1 / kWrittenLikelierBy)) {
+  const bool text_knows = context.TextKnows();
+  if (text_knows && context.Weighing().twin_odds < 1 / kWrittenLikelierBy) {
     return Verdict::kStands;
   }
-  return Verdict::kFound;
+  if (!context.Cleared()) return Verdict::kFound;
+  return text_knows && context.Weighing().twin_odds > kTwinLikelierBy ? Verdict::kFound
+                                                                      : Verdict::kStands;
 }
 
 Finding TwinsWordFinding(JudgingContext& context) {

@@ -145,6 +145,15 @@ TEST(CheckText, DropsACompoundOfTheTwinWhereTheTextSpeaksForTheWrittenForm) {
   EXPECT_THAT(CheckLines("đã thương", TextIndex()), IsEmpty());
 }
 
+TEST(CheckText, TakesTheTwinsWordOverTheWrittenFormsWhereTheTextSpeaksForTheTwin) {
+  EvidenceIndex index = FixtureIndex({"được mả", "mã số"});
+  AddFixtureText(index, Repeated("được mã số", 30) + "được mả\n");
+  EXPECT_THAT(CheckLines("được mả số", index), ElementsAre("t:1:6: mả -> mã (mã số)"));
+  EXPECT_THAT(CheckLines("được mả", index), IsEmpty());
+  // Without a text to weigh them, the written form's word clears it.
+  EXPECT_THAT(CheckLines("được mả số", FixtureIndex({"được mả", "mã số"})), IsEmpty());
+}
+
 TEST(CheckText, NamesTheKindOfEvidenceItsRuleFound) {
   const EvidenceIndex index = FixtureIndex({"mồ mả", "thẳng tay"}, {"ăn ngay nói thẳng", "xe mả"});
   const auto kinds = [&](std::string_view text) {
