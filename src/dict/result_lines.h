@@ -31,6 +31,13 @@ class ResultLines {
   }
   void Write(TextView text);
   void EndLine();  // a carriage return, then a line feed
+  // No lines, the cursor at the start; the memory is kept for the next lines.
+  void Clear() {
+    characters_.clear();
+    ends_.clear();
+    column_ = 0;
+    bells_ = 0;
+  }
 
   // The lines that the cursor has left, in order; the one it is on is not yet among them.
   std::size_t size() const { return ends_.size(); }

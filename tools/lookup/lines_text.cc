@@ -49,10 +49,10 @@ void AppendLinesText(const ResultLines& lines, std::string& text) {
   }
 }
 
-std::string WithoutEmptyEnds(std::string_view lines) {
+std::string_view WithoutEmptyEnds(std::string_view lines) {
   const std::size_t start = lines.find_first_not_of('\n');
   if (start == std::string_view::npos) return {};
-  return std::string(lines.substr(start, lines.find_last_not_of('\n') + 2 - start));
+  return lines.substr(start, lines.find_last_not_of('\n') + 2 - start);
 }
 
 }  // namespace vantole

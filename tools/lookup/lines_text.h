@@ -11,7 +11,7 @@ namespace vantole {
 // Appends each line in UTF-8, without its trailing blanks, ended by "\n".
 void AppendLinesText(const ResultLines& lines, std::string& text);
 
-// Lines of text without the empty ones at the start and at the end.
-std::string WithoutEmptyEnds(std::string_view lines);
+// Lines of text without the empty ones at the start and at the end: a part of `lines`.
+std::string_view WithoutEmptyEnds(std::string_view lines);
 
 }  // namespace vantole

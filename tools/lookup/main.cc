@@ -125,30 +125,51 @@ class Lookups {
   }
 
  private:
+  // A piece of printed_.
+  struct Printed {
+    std::size_t begin = 0;
+    std::size_t size = 0;
+  };
   // What a word's lookup printed, and whether the word carried hỏi or ngã.
   struct LookedUp {
-    std::string output;
+    Printed output;
     bool marked;
   };
 
+  // Keeps `text` in printed_.
+  Printed Keep(std::string_view text) {
+    const Printed kept{printed_.size(), text.size()};
+    printed_ += text;
+    return kept;
+  }
+  std::string_view TextOf(Printed printed) const {
+    return std::string_view(printed_).substr(printed.begin, printed.size);
+  }
+
   // The lookup's lines; empty ones at the start and the end are left out.
-  std::string LookUpText(TextView word) {
+  Printed LookUpText(TextView word) {
+    joined_.clear();
     if (!CarriesHoiOrNga(word)) {
-      std::string text;
-      AppendLinesText(LookUpWord(dictionary_, word, /*both_placements=*/true), text);
-      return WithoutEmptyEnds(text);
+      AppendLinesText(LookUpWord(dictionary_, word, /*both_placements=*/true), joined_);
+    } else {
+      const Printed form = FormText(word);
+      const Printed twin = FormText(SwapTone(word));
+      joined_ += TextOf(form);
+      joined_ += TextOf(twin);
     }
-    return WithoutEmptyEnds(FormText(word) + FormText(SwapTone(word)));
+    return Keep(WithoutEmptyEnds(joined_));
   }
 
   // A form's part of a lookup, kept for the form's next time: a form met again, as the twin of a
   // word looked up before is, is not listed again.
-  const std::string& FormText(TextView form) {
+  Printed FormText(TextView form) {
     const auto [at, first_time] = forms_.try_emplace(Text(form));
     if (first_time) {
-      ResultLines lines;
-      ListForm(dictionary_, form, /*both_placements=*/true, lines);
-      AppendLinesText(lines, at->second);
+      lines_.Clear();
+      ListForm(dictionary_, form, /*both_placements=*/true, lines_);
+      const std::size_t begin = printed_.size();
+      AppendLinesText(lines_, printed_);
+      at->second = {begin, printed_.size() - begin};
     }
     return at->second;
   }
@@ -157,7 +178,7 @@ class Lookups {
     NoteMarked(looked_up.marked);
     if (looked_up_any_) output_ += '\n';
     looked_up_any_ = true;
-    output_ += looked_up.output;
+    output_ += TextOf(looked_up.output);
     if (output_.size() >= kOutputPiece) WriteOutput();
   }
 
@@ -172,13 +193,19 @@ class Lookups {
 
   Dictionary& dictionary_;
   bool json_;
-  std::unordered_map<Text, std::string> forms_;
+  // Every text printed once, one after another: the lookups of a long list of words are
+  // thousands of texts, which need no allocation of their own.
+  std::string printed_;
+  std::unordered_map<Text, Printed> forms_;
   std::unordered_map<Text, LookedUp> done_;
   // Each spelling typed, to its word's entry in done_ (whose entries stay where they are).
   std::unordered_map<std::string, const LookedUp*> by_typing_;
   // The text is written in large pieces: the output of many words runs to megabytes.
   static constexpr std::size_t kOutputPiece = std::size_t{1} << 16;
   std::string output_;
+  // Room kept from lookup to lookup.
+  ResultLines lines_;
+  std::string joined_;
   bool looked_up_any_ = false;
   int status_ = exit_status::kDone;
 };
