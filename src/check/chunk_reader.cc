@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "check/chunk_cut.h"
 #include "check/document/source_lines.h"
 
 namespace vantole {
@@ -23,46 +24,8 @@ bool IsCutBlank(char c) {
   return c == ' ' || c == '\t';
 }
 
-// Past the last line end of `text` that ends an empty line, or 0. A CR alone at the very end
-// may be the first half of a CR LF, so it is no line end yet.
-std::size_t AfterLastBlankLine(std::string_view text) {
-  for (std::size_t i = text.size(); i-- > 1;) {
-    if (text[i] == '\n' &&
-        (text[i - 1] == '\n' || (i >= 2 && text[i - 1] == '\r' && text[i - 2] == '\n'))) {
-      return i + 1;
-    }
-    if (text[i] == '\r' && text[i - 1] == '\r' && i + 1 < text.size() && text[i + 1] != '\n') {
-      return i + 1;
-    }
-  }
-  return 0;
-}
-
-std::size_t AfterLastLineEnd(std::string_view text) {
-  for (std::size_t i = text.size(); i-- > 0;) {
-    if (text[i] == '\n' || (text[i] == '\r' && i + 1 < text.size() && text[i + 1] != '\n')) {
-      return i + 1;
-    }
-  }
-  return 0;
-}
-
-std::size_t AfterLastBlank(std::string_view text) {
-  for (std::size_t i = text.size(); i-- > 0;) {
-    if (IsCutBlank(text[i])) return i + 1;
-  }
-  return 0;
-}
-
-// The end of `text` moved back to a character's start, when the last bytes are a character cut.
-std::size_t CharacterBoundary(std::string_view text) {
-  std::size_t end = text.size();
-  for (int k = 0; k < 3 && end > 0 && (static_cast<unsigned char>(text[end - 1]) & 0xC0) == 0x80;
-       ++k)
-    --end;
-  if (end > 0 && static_cast<unsigned char>(text[end - 1]) >= 0xC0) return end - 1;
-  return text.size();
-}
+// How far back from a buffer's end a phrase end is looked for.
+constexpr std::size_t kPhraseEndReach = 4096;
 
 // Whether a read of `descriptor` would not wait: a pipe fed faster than it is read fills whole
 // chunks, one fed slowly is cut at each pause.
@@ -146,7 +109,7 @@ std::optional<ChunkReader::Cut> ChunkReader::FindCut() const {
   }
   if (end_) return Cut{filled_, false, ChunkKind::kFresh, false};
   if (!full && !drained_) return std::nullopt;
-  if (const std::size_t cut = AfterLastBlankLine(text)) {
+  if (const std::size_t cut = AfterLastPhraseEnd(text, kPhraseEndReach)) {
     return Cut{cut, false, ChunkKind::kFresh, false};
   }
   if (const std::size_t cut = AfterLastLineEnd(text)) {

@@ -13,7 +13,9 @@
 namespace vantole {
 
 enum class ChunkKind {
-  kFresh,      // nothing before it reaches into it: the input's start, or after a blank line
+  // No phrase before it reaches into it: the input's start, or after a phrase's end
+  // (AfterLastPhraseEnd), which may be inside a line.
+  kFresh,
   kContinued,  // goes on with the phrase, or the line, of the chunk before
   // A part of a token longer than a chunk: no word but data (a run of NUL-free bytes without a
   // blank), so it is read as UTF-8 and breaks the phrase, but gives no syllable.
@@ -40,10 +42,10 @@ struct ChunkRead {
 // Whether `descriptor` reads a pipe.
 bool IsPipe(int descriptor);
 
-// Cuts at the last blank line of a full buffer, so that no phrase joins two chunks; failing
-// one, at the last line end, then after the last blank (the chunk is then kContinued), and
-// failing all, the buffer is a kSkipped part of one token. Input from a pipe is cut as soon as
-// no more is waiting, so that findings come as the text does.
+// Cuts a full buffer at its last phrase end (AfterLastPhraseEnd), so that no phrase joins two
+// chunks; failing one, at the last line end, then after the last blank (the next chunk is then
+// kContinued), and failing all, the buffer is a kSkipped part of one token. Input from a pipe
+// is cut as soon as no more is waiting, so that findings come as the text does.
 class ChunkReader {
  public:
   ChunkReader(int descriptor, BufferPool& pool);

@@ -91,6 +91,28 @@ TEST(CheckStream, FindsWhatTheWholeTextGivesWhereverTheChunksAreCut) {
   }
 }
 
+// One paragraph a line, as corpora and subtitles are: chunks are cut where a phrase ends, at a
+// line end after punctuation or a digit, after a blank that follows one, at an empty line of
+// each line end, and go on with the phrase at a line end after a letter. Every chunk size puts
+// a cut at each of these places, and at a chunk's edge.
+TEST(CheckStream, FindsWhatTheWholeTextGivesWhereverAPhraseEndsOrGoesOn) {
+  std::string text;
+  for (int i = 0; i < 6; ++i) {
+    text += "Mồ mã, bãn đồ. Suy nghỉ, sửa chua 20\n";
+    text += "bãn\nđồ ngả ba; mồ mã.\r\nsuy nghỉ\r\n\r\nmồ\r\rmã số!  \n";
+    text += "\"mồ mã\" sửa chua (bãn đồ)\tngả ba\n";
+  }
+  const std::string whole = Whole(text);
+  ASSERT_THAT(whole, ::testing::HasSubstr("\"line\":36"));
+  for (std::size_t chunk_size = 8; chunk_size <= 120; ++chunk_size) {
+    for (const std::size_t threads : {1, 3}) {
+      const Streamed streamed = Stream(text, chunk_size, threads);
+      EXPECT_EQ(streamed.output, whole) << chunk_size << " bytes, " << threads << " threads";
+      EXPECT_EQ(streamed.outcome.error, "");
+    }
+  }
+}
+
 // A pipe fed in pieces with pauses: chunks are cut where the writer pauses, wherever that is.
 TEST(CheckStream, FindsWhatTheWholeTextGivesFromAPipeFedInPieces) {
   const std::string text = Mixed();

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "scan/phrase_end.h"
 #include "text/unicode.h"
 
 namespace vantole {
@@ -58,6 +59,27 @@ TEST(LineScan, TellsWhetherTheNextLineMayContinueThePhrase) {
   EXPECT_FALSE(open);
   Scan("   ", &open);
   EXPECT_FALSE(open);
+}
+
+// Streams are cut after such a byte without scanning: the scan must agree, whatever the token
+// before it and however the line is scanned.
+TEST(LineScan, EndsThePhraseAfterEveryTokenThatEndsInAPhraseEndingByte) {
+  int ending = 0;
+  for (int byte = 0; byte < 0x100; ++byte) {
+    if (!EndsPhrase(static_cast<unsigned char>(byte))) continue;
+    ++ending;
+    const std::string end(1, static_cast<char>(byte));
+    for (const std::string token : {"mồ", "mo\u0302\u0300", "mồ-", "x9", "mồ.", "ab.cd", "\"mồ"}) {
+      bool open = true;
+      Scan("bãn " + token + end, &open);
+      EXPECT_FALSE(open) << token << " then byte " << byte;
+      EXPECT_FALSE(Scan(token + end + " mã").ends_with("+")) << token << " then byte " << byte;
+    }
+  }
+  EXPECT_GT(ending, 30);  // the ASCII punctuation and digits
+  EXPECT_FALSE(EndsPhrase('a'));
+  EXPECT_FALSE(EndsPhrase(' '));
+  EXPECT_FALSE(EndsPhrase(0xBA));  // a letter's last byte, as in ạ
 }
 
 TEST(LineScan, GivesNoSyllableOfUrlsMailAddressesOrCode) {
