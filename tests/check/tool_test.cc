@@ -228,6 +228,26 @@ TEST_F(CheckTool, ServesAClientThatSendsGarbageAndThenVanishes) {
       Run("--lsp", Framed(shutdown) + Framed(R"({"jsonrpc":"2.0","method":"exit"})")).exit_code, 0);
 }
 
+// A decomposed syllable's quick fix is written decomposed, over the syllable alone.
+TEST_F(CheckTool, ServesAQuickFixInTheDocumentsOwnFormOfTheSyllable) {
+  const std::string open =
+      R"({"jsonrpc":"2.0","method":"textDocument/didOpen","params":{"textDocument":)"
+      R"({"uri":"file:///a.txt","languageId":"plaintext","version":1,)"
+      R"("text":"mô\u0300 ma\u0303"}}})";
+  const std::string ask =
+      R"({"jsonrpc":"2.0","id":2,"method":"textDocument/codeAction","params":{"textDocument":)"
+      R"({"uri":"file:///a.txt"},"range":{"start":{"line":0,"character":0},"end":{"line":0,)"
+      R"("character":7}},"context":{"diagnostics":[]}}})";
+  const Outcome outcome =
+      Run("--lsp", Framed(R"({"jsonrpc":"2.0","id":1,"method":"initialize","params":{}})") +
+                       Framed(open) + Framed(ask));
+  EXPECT_THAT(outcome.out, HasSubstr(R"("edit":{"changes":{"file:///a.txt":[{"newText":"ma)"
+                                     "\u0309"
+                                     R"(","range":{"end":{"character":7,"line":0},"start":)"
+                                     R"({"character":4,"line":0}}}]}},"isPreferred":true,)"
+                                     R"("kind":"quickfix","title":"Write mả"})"));
+}
+
 TEST_F(CheckTool, NamesTheFileAndByteOffsetOfInvalidUtf8AndGoesOn) {
   Write("bad.txt", "mồ m\xE1\xBA");
   Write("a.txt", "mồ mã");
