@@ -90,7 +90,7 @@ class Engine {
       line.resize(line.size() - 2);
       json += line + ",\"utf16_offset\":" + std::to_string(utf16.At(located.begin.offset)) +
               ",\"end_utf16_offset\":" + std::to_string(utf16.At(located.end.offset)) +
-              ",\"replaceable\":" + (located.replaceable ? "true" : "false") + '}';
+              ",\"replaceable\":" + (located.written_form ? "true" : "false") + '}';
     }
     return json + "]}";
   }

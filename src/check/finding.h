@@ -2,11 +2,13 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "check/document/source_lines.h"
 #include "check/evidence.h"
+#include "text/mark_form.h"
 #include "text/text.h"
 
 namespace vantole {
@@ -34,9 +36,10 @@ struct LocatedFinding {
   Finding finding;
   SourcePoint begin;
   SourcePoint end;  // just past the syllable
-  // Whether the syllable stands in the document as the bytes of `written`, unbroken by markup,
-  // so that writing the suggestion over them changes nothing else.
-  bool replaceable = false;
+  // The form in which the document writes the syllable's marks where it holds the syllable as
+  // `written`, unbroken by markup, so that the suggestion written over it in that form changes
+  // nothing else; nullopt where it does not.
+  std::optional<MarkForm> written_form;
 };
 
 // "mồ mả, mả táng", "tôi đã 4,120 times in the reference text, tôi đả 3", "Mả forms far more

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "text/mark_form.h"
 #include "text/unicode.h"
 
 namespace vantole {
@@ -27,12 +28,14 @@ LocatedFinding FindingPlacer::Place(const Finding& finding) {
   const std::string written = ToUtf8(finding.written);
   if (finding.offset < origin_.offset) {
     const PlacedSyllable& carried = CarriedAt(finding.offset);
-    return {finding, carried.begin, carried.end, carried.bytes == written};
+    return {finding, carried.begin, carried.end, MarkFormOf(carried.bytes, written)};
   }
   const auto span = InputSpan(finding.offset, finding.end_offset);
   const bool copied = !checkable_ || IsCopied(*checkable_, finding.offset, finding.end_offset);
   const SourcePoint begin = At(span.first);
-  return {finding, begin, At(span.second), copied && Bytes(span) == written};
+  const std::optional<MarkForm> form =
+      copied ? MarkFormOf(Bytes(span), written) : std::optional<MarkForm>();
+  return {finding, begin, At(span.second), form};
 }
 
 PlacedSyllable FindingPlacer::CarryOut(std::size_t offset, std::size_t end_offset) {

@@ -23,9 +23,9 @@ struct PlacedSyllable {
 };
 
 // Gives each finding its place in the input: the line and columns of the syllable's first byte
-// and of the byte past its last, and whether the input holds the syllable as the bytes of its
-// written form, so that a fix may write over them. Places asked for in text order are counted
-// on from the one before, without going back to the line's start.
+// and of the byte past its last, and whether the input holds the syllable as its written form
+// (composed, decomposed or with the tone apart), so that a fix may write over it. Places asked for
+// in text order are counted on from the one before, without going back to the line's start.
 class FindingPlacer {
  public:
   // For `text`, checked as it is, which starts at `origin` of the input; its first line starts

@@ -1,8 +1,10 @@
 #include "check/fixes.h"
 
 #include <algorithm>
+#include <variant>
 #include <vector>
 
+#include "text/mark_form.h"
 #include "text/unicode.h"
 
 namespace vantole {
@@ -31,8 +33,34 @@ void AppendLine(std::string& out, char sign, std::string_view line) {
 
 }  // namespace
 
-bool IsApplied(const LocatedFinding& located) {
-  return located.replaceable && IsStrong(located.finding);
+std::optional<NotApplied> WhyNotApplied(const LocatedFinding& located) {
+  const Finding& finding = located.finding;
+  if (finding.suggestion.empty()) return NotApplied::kNoSuggestion;
+  if (!finding.other_suggestions.empty()) return NotApplied::kSeveralSpellings;
+  if (std::holds_alternative<TonePlacementEvidence>(finding.evidence)) return NotApplied::kStyle;
+  if (!IsStrong(finding)) return NotApplied::kWeakEvidence;
+  if (!located.written_form) return NotApplied::kNotPlain;
+  return std::nullopt;
+}
+
+const char* NotAppliedText(NotApplied why) {
+  switch (why) {
+    case NotApplied::kNoSuggestion:
+      return "no suggestion";
+    case NotApplied::kSeveralSpellings:
+      return "several spellings";
+    case NotApplied::kWeakEvidence:
+      return "weak evidence";
+    case NotApplied::kStyle:
+      return "a matter of style";
+    case NotApplied::kNotPlain:
+      return "not written plainly";
+  }
+  return "";
+}
+
+std::string FixText(const LocatedFinding& located, TextView suggestion) {
+  return InMarkForm(ToUtf8(suggestion), located.written_form.value_or(MarkForm::kComposed));
 }
 
 std::string ApplyFixes(std::string_view document, std::span<const LocatedFinding> findings) {
@@ -40,9 +68,9 @@ std::string ApplyFixes(std::string_view document, std::span<const LocatedFinding
   out.reserve(document.size());
   std::size_t copied = 0;
   for (const LocatedFinding& located : findings) {
-    if (!IsApplied(located) || located.begin.offset < copied) continue;
+    if (WhyNotApplied(located) || located.begin.offset < copied) continue;
     out.append(document.substr(copied, located.begin.offset - copied));
-    out += ToUtf8(located.finding.suggestion);
+    out += FixText(located, located.finding.suggestion);
     copied = located.end.offset;
   }
   out.append(document.substr(copied));

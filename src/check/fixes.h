@@ -1,6 +1,7 @@
 // Writing the suggestions of findings into their document.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -9,9 +10,26 @@
 
 namespace vantole {
 
-// Whether a fix writes the finding's suggestion: its evidence is strong and the syllable stands
-// in the document as plain bytes of its own.
-bool IsApplied(const LocatedFinding& located);
+// Why a fix leaves a finding as it is.
+enum class NotApplied {
+  kNoSuggestion,
+  kSeveralSpellings,
+  kWeakEvidence,  // counts, not a word of the dictionary around the syllable
+  kStyle,         // the tone placement
+  kNotPlain,      // markup inside the syllable, or its marks in an unusual order
+};
+
+// Why a fix does not write the finding's suggestion; nullopt where it does: its evidence is
+// strong and the document writes the syllable as plain letters of its own.
+std::optional<NotApplied> WhyNotApplied(const LocatedFinding& located);
+
+// "no suggestion", "several spellings", "weak evidence", "a matter of style" or "not written
+// plainly": the same words in every listing.
+const char* NotAppliedText(NotApplied why);
+
+// `suggestion` as a fix writes it over the syllable of `located`, which has a written form: with
+// its marks as the document writes them.
+std::string FixText(const LocatedFinding& located, TextView suggestion);
 
 // `document` with the suggestion of each applied finding (in text order) in place of the
 // syllable; nothing else changes.

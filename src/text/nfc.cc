@@ -29,19 +29,28 @@ bool IsOwnNfc(std::string_view utf8) {
   return true;
 }
 
+// `utf8` mapped by the library with `options`; nullopt when it is not valid UTF-8.
+std::optional<std::string> Mapped(std::string_view utf8, utf8proc_option_t options) {
+  utf8proc_uint8_t* mapped = nullptr;
+  const utf8proc_ssize_t length =
+      utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(utf8.data()),
+                   static_cast<utf8proc_ssize_t>(utf8.size()), &mapped,
+                   static_cast<utf8proc_option_t>(UTF8PROC_STABLE | options));
+  const std::unique_ptr<utf8proc_uint8_t, FreeDeleter> owner(mapped);
+  if (length == UTF8PROC_ERROR_NOMEM) throw std::bad_alloc();
+  if (length < 0) return std::nullopt;
+  return std::string(reinterpret_cast<const char*>(mapped), static_cast<std::size_t>(length));
+}
+
 }  // namespace
 
 std::optional<std::string> ToNfc(std::string_view utf8) {
   if (IsOwnNfc(utf8)) return std::string(utf8);
-  utf8proc_uint8_t* composed = nullptr;
-  const utf8proc_ssize_t length =
-      utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(utf8.data()),
-                   static_cast<utf8proc_ssize_t>(utf8.size()), &composed,
-                   static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE));
-  const std::unique_ptr<utf8proc_uint8_t, FreeDeleter> owner(composed);
-  if (length == UTF8PROC_ERROR_NOMEM) throw std::bad_alloc();
-  if (length < 0) return std::nullopt;
-  return std::string(reinterpret_cast<const char*>(composed), static_cast<std::size_t>(length));
+  return Mapped(utf8, UTF8PROC_COMPOSE);
+}
+
+std::optional<std::string> ToNfd(std::string_view utf8) {
+  return Mapped(utf8, UTF8PROC_DECOMPOSE);
 }
 
 }  // namespace vantole

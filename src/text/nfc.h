@@ -1,5 +1,6 @@
 // Canonical composition (NFC) of UTF-8 text, so that a letter typed or stored as a base letter and
-// combining marks becomes the one precomposed letter of the character set.
+// combining marks becomes the one precomposed letter of the character set; and the decomposition
+// (NFD) back, for writing into a text that keeps its marks apart.
 #pragma once
 
 #include <optional>
@@ -10,6 +11,7 @@ namespace vantole {
 
 // nullopt when `utf8` is not valid UTF-8.
 std::optional<std::string> ToNfc(std::string_view utf8);
+std::optional<std::string> ToNfd(std::string_view utf8);
 
 // Whether NFC leaves the character alone next to any other such character: ASCII, U+0080 to
 // U+02FF, the Vietnamese letters U+1EA0 to U+1EF9 and the punctuation U+2010 to U+205E. A line

@@ -90,25 +90,27 @@ TEST(ReadDocument, ChecksTheTextAndNeverTheMarkupAndKeepsTheDocumentsPlaces) {
   }
 }
 
-TEST(ReadDocument, OnlyPlainBytesOfTheSyllableCanBeReplaced) {
+TEST(ReadDocument, OnlyPlainLettersOfTheSyllableCanBeReplaced) {
+  const std::optional<MarkForm> none;
   const struct {
     DocumentFormat format;
     std::string_view document;
-    bool replaceable;
+    std::optional<MarkForm> form;
   } cases[] = {
-      {kText, "mồ mã", true},
-      {kHtml, "<i>mồ</i> mã", true},
-      {kHtml, "mồ m&atilde;", false},
-      {kHtml, "mồ m<b></b>ã", false},
-      {kTex, "mồ m\\~a", false},
-      {kMarkdown, "mồ m&atilde;", false},
-      {kText, "mo\u0302\u0300 ma\u0303", false},
+      {kText, "mồ mã", MarkForm::kComposed},
+      {kHtml, "<i>mồ</i> mã", MarkForm::kComposed},
+      {kHtml, "mồ m&atilde;", none},
+      {kHtml, "mồ m<b></b>ã", none},
+      {kTex, "mồ m\\~a", none},
+      {kMarkdown, "mồ m&atilde;", none},
+      {kText, "mo\u0302\u0300 ma\u0303", MarkForm::kDecomposed},
+      {kHtml, "mồ <b>ma\u0303</b>", MarkForm::kDecomposed},
   };
   for (const auto& c : cases) {
-    std::vector<bool> replaceable;
+    std::vector<std::optional<MarkForm>> forms;
     CheckDocument(c.document, c.format, Index(), {},
-                  [&](const LocatedFinding& found) { replaceable.push_back(found.replaceable); });
-    EXPECT_THAT(replaceable, ElementsAreArray({c.replaceable})) << c.document;
+                  [&](const LocatedFinding& found) { forms.push_back(found.written_form); });
+    EXPECT_THAT(forms, ElementsAreArray({c.form})) << c.document;
   }
 }
 

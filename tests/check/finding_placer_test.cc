@@ -32,12 +32,12 @@ TEST(FindingPlacer, PlacesInTheInputATextThatStartsInsideALine) {
   const LocatedFinding first = placer.Place(Written(102, 105));
   EXPECT_EQ(Fields(first.begin), (std::array<std::size_t, 5>{3, 7, 9, 7, 102}));
   EXPECT_EQ(Fields(first.end), (std::array<std::size_t, 5>{3, 9, 12, 9, 105}));
-  EXPECT_TRUE(first.replaceable);
+  EXPECT_EQ(first.written_form, MarkForm::kComposed);
   // The next line has its own columns; the combining mark takes a UTF-16 unit, not a column.
   const LocatedFinding second = placer.Place(Written(106, 110));
   EXPECT_EQ(Fields(second.begin), (std::array<std::size_t, 5>{4, 1, 1, 1, 106}));
   EXPECT_EQ(Fields(second.end), (std::array<std::size_t, 5>{4, 3, 5, 4, 110}));
-  EXPECT_FALSE(second.replaceable) << "the input's bytes are not those of the written form";
+  EXPECT_EQ(second.written_form, MarkForm::kDecomposed);
 }
 
 TEST(FindingPlacer, FindsASyllableCarriedFromTheTextsBeforeByItsOffset) {
@@ -49,11 +49,11 @@ TEST(FindingPlacer, FindsASyllableCarriedFromTheTextsBeforeByItsOffset) {
   const LocatedFinding located = second.Place(Written(102, 105));
   EXPECT_EQ(Fields(located.begin), (std::array<std::size_t, 5>{3, 7, 9, 7, 102}));
   EXPECT_EQ(Fields(located.end), (std::array<std::size_t, 5>{3, 9, 12, 9, 105}));
-  EXPECT_TRUE(located.replaceable);
+  EXPECT_EQ(located.written_form, MarkForm::kComposed);
   // Still unjudged at the second text's end: carried on again as it was.
   const PlacedSyllable again = second.CarryOut(106, 110);
   EXPECT_EQ(Fields(again.begin), (std::array<std::size_t, 5>{4, 1, 1, 1, 106}));
-  EXPECT_FALSE(second.Place(Written(106, 110)).replaceable);
+  EXPECT_EQ(second.Place(Written(106, 110)).written_form, MarkForm::kDecomposed);
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
-// Tests for the printed forms of a finding.
+// Tests for the printed forms of a finding: the line, JSON, and the language server's quick fixes.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "report/diagnostic.h"
 #include "report/json_printer.h"
 #include "report/text_printer.h"
-
 #include "text/display_literal.h"
 
 namespace vantole {
@@ -16,7 +21,17 @@ LocatedFinding Sample() {
   finding.written = Text("Mã"_dc);
   finding.suggestion = Text("Mả"_dc);
   finding.evidence = CompoundEvidence{{{Text("mồ mả"_dc), Text("mả táng"_dc)}}};
-  return {finding, {3, 14, 16, 14, 40}, {3, 16, 19, 16, 43}};
+  return {finding, {3, 14, 16, 14, 40}, {3, 16, 19, 16, 43}, MarkForm::kComposed};
+}
+
+// "nhiểu", for which no spelling is clearly the one meant.
+LocatedFinding ListedSample() {
+  LocatedFinding listed = Sample();
+  listed.finding.written = Text("nhiểu"_dc);
+  listed.finding.suggestion = Text("nhiều"_dc);
+  listed.finding.other_suggestions = {Text("nhiễu"_dc), Text("nhiêu"_dc)};
+  listed.finding.evidence = ToneChoiceEvidence{};
+  return listed;
 }
 
 LocatedFinding CountedSample() {
@@ -59,11 +74,7 @@ TEST(FormatFinding, GivesAFormThatNoOneWritesItsTwinOrTheSpellingsToChooseFrom) 
   EXPECT_EQ(FormatFinding("-", unwritten, ColumnUnit::kChars),
             "-:3:14: Mã -> Mả (mả is a known syllable, mã is not)\n");
 
-  LocatedFinding listed = Sample();
-  listed.finding.written = Text("nhiểu"_dc);
-  listed.finding.suggestion = Text("nhiều"_dc);
-  listed.finding.other_suggestions = {Text("nhiễu"_dc), Text("nhiêu"_dc)};
-  listed.finding.evidence = ToneChoiceEvidence{};
+  LocatedFinding listed = ListedSample();
   EXPECT_EQ(FormatFinding("-", listed, ColumnUnit::kChars),
             "-:3:14: nhiểu -> nhiều? (or nhiễu, nhiêu)\n");
   EXPECT_FALSE(IsStrong(listed.finding));
@@ -77,7 +88,8 @@ TEST(FormatFinding, CallsAnUnknownSyllableSoWithoutATwin) {
   unknown.finding.suggestion.clear();
   EXPECT_EQ(FormatFinding("-", unknown, ColumnUnit::kChars), "-:3:14: Mã: not a known syllable\n");
   EXPECT_THAT(FormatFindingJson("-", unknown),
-              ::testing::HasSubstr("\"word\":\"Mã\",\"suggestion\":null,\"evidence_kind\":"
+              ::testing::HasSubstr("\"word\":\"Mã\",\"suggestion\":null,\"suggestions\":[],"
+                                   "\"evidence_kind\":"
                                    "\"unknown\",\"evidence\":[],\"reason\":\"not a known "
                                    "syllable\"}"));
 }
@@ -91,11 +103,25 @@ TEST(FormatFindingJson, WritesEveryPlaceAndTheEvidenceAsOneObject) {
   EXPECT_EQ(FormatFindingJson("bài.txt", Sample()),
             "{\"file\":\"bài.txt\",\"line\":3,\"column\":14,\"offset\":40,\"end_column\":16,"
             "\"end_offset\":43,\"byte_column\":16,\"end_byte_column\":19,\"word\":\"Mã\","
-            "\"suggestion\":\"Mả\",\"evidence_kind\":\"compound\",\"evidence\":[\"mồ mả\","
-            "\"mả táng\"],\"reason\":\"mồ mả, mả táng\"}\n");
+            "\"suggestion\":\"Mả\",\"suggestions\":[\"Mả\"],\"evidence_kind\":\"compound\","
+            "\"evidence\":[\"mồ mả\",\"mả táng\"],\"reason\":\"mồ mả, mả táng\"}\n");
   EXPECT_THAT(FormatFindingJson("-", CountedSample()),
               ::testing::HasSubstr("\"evidence_kind\":\"frequency\",\"evidence\":[],"
                                    "\"counts\":[[\"mồ mả\",1234567],[\"mồ mã\",3]],\"reason\":"));
+  EXPECT_THAT(FormatFindingJson("-", ListedSample()),
+              ::testing::HasSubstr("\"suggestion\":\"nhiều\",\"suggestions\":[\"nhiều\",\"nhiễu\","
+                                   "\"nhiêu\"],\"evidence_kind\":\"tone-choice\""));
+}
+
+// A fix's listing says of each finding it left why, in the same words for text and JSON.
+TEST(FormatNotApplied, AddsWhyTheFixLeftTheFinding) {
+  EXPECT_EQ(
+      FormatNotApplied("-", ListedSample(), ColumnUnit::kChars, NotApplied::kSeveralSpellings),
+      "-:3:14: nhiểu -> nhiều? (or nhiễu, nhiêu) [not applied: several spellings]\n");
+  EXPECT_THAT(FormatNotAppliedJson("-", CountedSample(), NotApplied::kWeakEvidence),
+              ::testing::EndsWith(",\"reason\":\"mồ mả 1,234,567 times in the reference text, mồ "
+                                  "mã 3\",\"applied\":false,\"not_applied_because\":\"weak "
+                                  "evidence\"}\n"));
 }
 
 TEST(FormatFindingJson, EscapesFileNamesAndGivesTheBytesOfOneThatIsNoUtf8) {
@@ -103,6 +129,33 @@ TEST(FormatFindingJson, EscapesFileNamesAndGivesTheBytesOfOneThatIsNoUtf8) {
               ::testing::StartsWith("{\"file\":\"a\\\"b\\\\c\\td\",\"line\""));
   EXPECT_THAT(FormatFindingJson("d\xFF", Sample()),
               ::testing::StartsWith("{\"file\":\"d\xEF\xBF\xBD\",\"file_hex\":\"64ff\",\"line\""));
+}
+
+// What each quick fix writes, and the title and preference it is offered with.
+std::vector<std::array<std::string, 3>> Offered(const LocatedFinding& located) {
+  std::vector<std::array<std::string, 3>> offered;
+  for (const nlohmann::json& fix : QuickFixes("file:///a.txt", located)) {
+    offered.push_back({fix["edit"]["changes"]["file:///a.txt"][0]["newText"], fix["title"],
+                       fix["isPreferred"] ? "preferred" : ""});
+  }
+  return offered;
+}
+
+TEST(QuickFixes, OffersEachSpellingInTheDocumentsFormPreferringOnlyAStrongFix) {
+  using Offers = std::vector<std::array<std::string, 3>>;
+  EXPECT_EQ(Offered(Sample()), (Offers{{"Mả", "Write Mả", "preferred"}}));
+  LocatedFinding decomposed = Sample();
+  decomposed.written_form = MarkForm::kDecomposed;
+  EXPECT_EQ(Offered(decomposed), (Offers{{"Ma\u0309", "Write Mả", "preferred"}}));
+  EXPECT_EQ(Offered(CountedSample()), (Offers{{"Mả", "Write Mả", ""}}));
+  LocatedFinding listed = ListedSample();
+  listed.written_form = MarkForm::kToneApart;
+  EXPECT_EQ(Offered(listed), (Offers{{"nhiê\u0300u", "Write nhiều (likeliest)", ""},
+                                     {"nhiê\u0303u", "Write nhiễu (less likely)", ""},
+                                     {"nhiêu", "Write nhiêu (less likely)", ""}}));
+  LocatedFinding in_markup = Sample();
+  in_markup.written_form.reset();
+  EXPECT_TRUE(Offered(in_markup).empty());
 }
 
 }  // namespace

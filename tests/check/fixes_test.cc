@@ -1,18 +1,21 @@
-// Tests for writing the strong findings' suggestions into a document, and for their diff.
+// Tests for writing the strong findings' suggestions into a document, what is left and why, and
+// for their diff.
 #include "check/fixes.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "check/document_check.h"
 #include "support/fixture_index.h"
+#include "text/display_literal.h"
 
 namespace vantole {
 namespace {
 
 std::string Fixed(std::string_view document, DocumentFormat format = DocumentFormat::kText) {
-  static const EvidenceIndex index = FixtureIndex({"mồ mả", "bản đồ", "dễ dàng"});
+  static const EvidenceIndex index = FixtureIndex({"mồ mả", "bản đồ", "dễ dàng", "giữ gìn"});
   std::vector<LocatedFinding> findings;
   CheckDocument(document, format, index, {},
                 [&](const LocatedFinding& found) { findings.push_back(found); });
@@ -28,10 +31,41 @@ TEST(ApplyFixes, WritesTheStrongSuggestionsInTheLettersCaseAndNothingElse) {
       // The dictionary knows only the twin: a finding, but too weak to write.
       {"xem bãn", "xem bãn"},
       {"\xEF\xBB\xBFmồ mã\rmồ mã", "\xEF\xBB\xBFmồ mả\rmồ mả"},
+      // Decomposed, or with the tone apart: written back so, and only the syllable changes.
+      {"mô\u0300 ma\u0303, MÔ\u0300 MA\u0303", "mô\u0300 ma\u0309, MÔ\u0300 MA\u0309"},
+      {"giu\u031B\u0309 gìn, giư\u0309 gìn", "giu\u031B\u0303 gìn, giư\u0303 gìn"},
+      // The same letters with their marks out of order are no form a fix can write back.
+      {"giu\u0309\u031B gìn", "giu\u0309\u031B gìn"},
   };
   for (const auto& c : cases) EXPECT_EQ(Fixed(c.document), c.fixed) << c.document;
   EXPECT_EQ(Fixed("<b>mồ</b> mã <i>m&atilde;</i>", DocumentFormat::kHtml),
             "<b>mồ</b> mả <i>m&atilde;</i>");
+}
+
+TEST(WhyNotApplied, AppliesOnlyASingleStrongFixOfPlainLetters) {
+  LocatedFinding strong;
+  strong.finding.written = Text("mã"_dc);
+  strong.finding.suggestion = Text("mả"_dc);
+  strong.finding.evidence = CompoundEvidence{};
+  strong.written_form = MarkForm::kDecomposed;
+  EXPECT_EQ(WhyNotApplied(strong), std::nullopt);
+  const struct {
+    std::function<void(LocatedFinding&)> change;
+    NotApplied why;
+  } cases[] = {
+      {[](LocatedFinding& l) { l.finding.suggestion.clear(); }, NotApplied::kNoSuggestion},
+      {[](LocatedFinding& l) { l.finding.other_suggestions = {Text("ma"_dc)}; },
+       NotApplied::kSeveralSpellings},
+      {[](LocatedFinding& l) { l.finding.evidence = FrequencyEvidence{}; },
+       NotApplied::kWeakEvidence},
+      {[](LocatedFinding& l) { l.finding.evidence = TonePlacementEvidence{}; }, NotApplied::kStyle},
+      {[](LocatedFinding& l) { l.written_form.reset(); }, NotApplied::kNotPlain},
+  };
+  for (const auto& c : cases) {
+    LocatedFinding located = strong;
+    c.change(located);
+    EXPECT_EQ(WhyNotApplied(located), c.why) << NotAppliedText(c.why);
+  }
 }
 
 TEST(UnifiedDiff, ShowsEachChangedLineWithThreeLinesAroundIt) {

@@ -72,16 +72,17 @@ TEST_F(CheckTool, PrintsOneJsonObjectPerFinding) {
   EXPECT_EQ(outcome.out,
             "{\"file\":\"<stdin>\",\"line\":1,\"column\":4,\"offset\":5,\"end_column\":6,"
             "\"end_offset\":8,\"byte_column\":6,\"end_byte_column\":9,\"word\":\"mã\","
-            "\"suggestion\":\"mả\",\"evidence_kind\":\"compound\",\"evidence\":[\"mồ mả\"],"
-            "\"reason\":\"mồ mả\"}\n");
+            "\"suggestion\":\"mả\",\"suggestions\":[\"mả\"],\"evidence_kind\":\"compound\","
+            "\"evidence\":[\"mồ mả\"],\"reason\":\"mồ mả\"}\n");
 }
 
 TEST_F(CheckTool, ReportsTheOtherTonePlacementOnRequest) {
   EXPECT_EQ(Run("--tone-placement new", "hòa").out,
             "<stdin>:1:1: hòa -> hoà (tone placement: new)\n");
   EXPECT_THAT(Run("--tone-placement=old --json", "hoà").out,
-              HasSubstr("\"word\":\"hoà\",\"suggestion\":\"hòa\",\"evidence_kind\":"
-                        "\"tone-placement\",\"evidence\":[],\"reason\":\"tone placement: old\"}"));
+              HasSubstr("\"word\":\"hoà\",\"suggestion\":\"hòa\",\"suggestions\":[\"hòa\"],"
+                        "\"evidence_kind\":\"tone-placement\",\"evidence\":[],\"reason\":"
+                        "\"tone placement: old\"}"));
   EXPECT_EQ(Run("", "hòa hoà").exit_code, 0);
 }
 
@@ -138,15 +139,18 @@ TEST_F(CheckTool, EscapesControlCharactersInFileNames) {
   EXPECT_EQ(outcome.out, "a\\x1b]0;x\\x07\\n.txt:1:4: mã -> mả (mồ mả)\n");
 }
 
-TEST_F(CheckTool, DiffsAndFixesTheStrongFindingsAndListsTheRest) {
-  const std::string text = "Thăm MỒ MÃ\nxem bãn\n<b>mồ</b> mã\n";
-  const std::string fixed = "Thăm MỒ MẢ\nxem bãn\n<b>mồ</b> mả\n";
+TEST_F(CheckTool, DiffsAndFixesTheStrongFindingsAndListsTheRestSayingWhy) {
+  // The last line is decomposed, and stays so.
+  const std::string text = "Thăm MỒ MÃ\nxem bãn\n<b>mồ</b> mã\nmô\u0300 ma\u0303\n";
+  const std::string fixed = "Thăm MỒ MẢ\nxem bãn\n<b>mồ</b> mả\nmô\u0300 ma\u0309\n";
+  const std::string unapplied =
+      "a.html:2:5: bãn -> bản (bản is a known syllable, bãn is not) [not applied: weak evidence]\n";
   Write("a.html", text);
   std::filesystem::permissions(dir_ / "a.html", std::filesystem::perms(0640));
   const Outcome diff = Run("--diff a.html");
   EXPECT_EQ(diff.exit_code, 1);
-  EXPECT_THAT(diff.out, ::testing::StartsWith("--- a.html\n+++ a.html\n@@ -1,3 +1,3 @@\n"));
-  EXPECT_EQ(diff.err, "a.html:2:5: bãn -> bản (bản is a known syllable, bãn is not)\n");
+  EXPECT_THAT(diff.out, ::testing::StartsWith("--- a.html\n+++ a.html\n@@ -1,4 +1,4 @@\n"));
+  EXPECT_EQ(diff.err, unapplied);
   EXPECT_EQ(Read("a.html"), text);
   Write("patch.diff", diff.out);
   ASSERT_EQ(std::system(("cd '" + dir_.string() + "' && patch -s -p0 <patch.diff").c_str()), 0);
@@ -156,7 +160,7 @@ TEST_F(CheckTool, DiffsAndFixesTheStrongFindingsAndListsTheRest) {
   std::filesystem::permissions(dir_ / "a.html", std::filesystem::perms(0640));
   const Outcome fix = Run("--fix a.html");
   EXPECT_EQ(fix.exit_code, 1);
-  EXPECT_EQ(fix.out, "a.html:2:5: bãn -> bản (bản is a known syllable, bãn is not)\n");
+  EXPECT_EQ(fix.out, unapplied);
   EXPECT_EQ(Read("a.html"), fixed);
   EXPECT_EQ(std::filesystem::status(dir_ / "a.html").permissions(), std::filesystem::perms(0640));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}),
@@ -164,7 +168,12 @@ TEST_F(CheckTool, DiffsAndFixesTheStrongFindingsAndListsTheRest) {
 
   const Outcome piped = Run("--fix", "mồ mã, bãn");
   EXPECT_EQ(piped.out, "mồ mả, bãn");
-  EXPECT_EQ(piped.err, "<stdin>:1:8: bãn -> bản (bản is a known syllable, bãn is not)\n");
+  EXPECT_EQ(piped.err,
+            "<stdin>:1:8: bãn -> bản (bản is a known syllable, bãn is not) [not applied: weak "
+            "evidence]\n");
+  EXPECT_THAT(
+      Run("--fix --json", "mồ mã, bãn").err,
+      ::testing::EndsWith("\"applied\":false,\"not_applied_because\":\"weak evidence\"}\n"));
 }
 
 // A folder under `base` whose whole path is `length` bytes long, in names of at most 221.
@@ -217,6 +226,26 @@ TEST_F(CheckTool, ServesAClientThatSendsGarbageAndThenVanishes) {
   const std::string shutdown = R"({"jsonrpc":"2.0","id":2,"method":"shutdown"})";
   EXPECT_EQ(
       Run("--lsp", Framed(shutdown) + Framed(R"({"jsonrpc":"2.0","method":"exit"})")).exit_code, 0);
+}
+
+// A decomposed syllable's quick fix is written decomposed, over the syllable alone.
+TEST_F(CheckTool, ServesAQuickFixInTheDocumentsOwnFormOfTheSyllable) {
+  const std::string open =
+      R"({"jsonrpc":"2.0","method":"textDocument/didOpen","params":{"textDocument":)"
+      R"({"uri":"file:///a.txt","languageId":"plaintext","version":1,)"
+      R"("text":"mô\u0300 ma\u0303"}}})";
+  const std::string ask =
+      R"({"jsonrpc":"2.0","id":2,"method":"textDocument/codeAction","params":{"textDocument":)"
+      R"({"uri":"file:///a.txt"},"range":{"start":{"line":0,"character":0},"end":{"line":0,)"
+      R"("character":7}},"context":{"diagnostics":[]}}})";
+  const Outcome outcome =
+      Run("--lsp", Framed(R"({"jsonrpc":"2.0","id":1,"method":"initialize","params":{}})") +
+                       Framed(open) + Framed(ask));
+  EXPECT_THAT(outcome.out, HasSubstr(R"("edit":{"changes":{"file:///a.txt":[{"newText":"ma)"
+                                     "\u0309"
+                                     R"(","range":{"end":{"character":7,"line":0},"start":)"
+                                     R"({"character":4,"line":0}}}]}},"isPreferred":true,)"
+                                     R"("kind":"quickfix","title":"Write mả"})"));
 }
 
 TEST_F(CheckTool, NamesTheFileAndByteOffsetOfInvalidUtf8AndGoesOn) {
@@ -295,7 +324,8 @@ TEST_F(CheckTool, WeighsByTheCompanionFileBesideTheDataFile) {
   EXPECT_EQ(Run("--json", "tôi đả đi").out,
             "{\"file\":\"<stdin>\",\"line\":1,\"column\":5,\"offset\":5,\"end_column\":7,"
             "\"end_offset\":10,\"byte_column\":6,\"end_byte_column\":11,\"word\":\"đả\","
-            "\"suggestion\":\"đã\",\"evidence_kind\":\"frequency\",\"evidence\":[],"
+            "\"suggestion\":\"đã\",\"suggestions\":[\"đã\"],\"evidence_kind\":\"frequency\","
+            "\"evidence\":[],"
             "\"counts\":[[\"tôi đã\",40],[\"tôi đả\",0]],"
             "\"reason\":\"tôi đã 40 times in the reference text, tôi đả 0\"}\n");
 }

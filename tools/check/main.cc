@@ -168,14 +168,17 @@ class FileChecker {
     }
   }
 
-  // Prints the findings, without the applied ones when `unapplied_only`.
+  // Prints the findings; after a fix only those it did not apply, each saying why.
   void List(std::FILE* to, std::string_view name, const std::vector<LocatedFinding>& findings,
-            bool unapplied_only) const {
+            bool after_fix) const {
     PrintingSink sink(printer_, name, to);
     std::string printed;
     for (const LocatedFinding& located : findings) {
-      if (unapplied_only && IsApplied(located)) continue;
-      sink.Render(located, printed);
+      if (!after_fix) {
+        printer_.Print(printed, name, located);
+      } else if (const std::optional<NotApplied> why = WhyNotApplied(located)) {
+        printer_.PrintNotApplied(printed, name, located, *why);
+      }
     }
     sink.Write(printed);
   }

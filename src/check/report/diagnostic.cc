@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "check/fixes.h"
 #include "text/unicode.h"
 
 namespace vantole {
@@ -32,14 +33,22 @@ json Diagnostic(const LocatedFinding& located) {
 
 json QuickFixes(const std::string& uri, const LocatedFinding& located) {
   json fixes = json::array();
-  if (!located.replaceable || located.finding.suggestion.empty()) return fixes;
-  const std::string suggestion = ToUtf8(located.finding.suggestion);
-  json edit = {{"range", LspRange(located)}, {"newText", suggestion}};
-  fixes.push_back({{"title", "Write " + suggestion},
-                   {"kind", "quickfix"},
-                   {"isPreferred", IsStrong(located.finding)},
-                   {"diagnostics", {Diagnostic(located)}},
-                   {"edit", {{"changes", {{uri, {edit}}}}}}});
+  const Finding& finding = located.finding;
+  if (!located.written_form || finding.suggestion.empty()) return fixes;
+  const bool listed = !finding.other_suggestions.empty();
+  const auto offer = [&](TextView spelling, std::string title, bool preferred) {
+    json edit = {{"range", LspRange(located)}, {"newText", FixText(located, spelling)}};
+    fixes.push_back({{"title", std::move(title)},
+                     {"kind", "quickfix"},
+                     {"isPreferred", preferred},
+                     {"diagnostics", {Diagnostic(located)}},
+                     {"edit", {{"changes", {{uri, {edit}}}}}}});
+  };
+  const std::string best = "Write " + ToUtf8(finding.suggestion);
+  offer(finding.suggestion, listed ? best + " (likeliest)" : best, IsStrong(finding));
+  for (const Text& other : finding.other_suggestions) {
+    offer(other, "Write " + ToUtf8(other) + " (less likely)", false);
+  }
   return fixes;
 }
 

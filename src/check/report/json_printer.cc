@@ -44,9 +44,7 @@ requires std::same_as<Kind, TwinCommonerEvidence> || std::same_as<Kind, ToneChoi
     std::same_as<Kind, UnknownEvidence> || std::same_as<Kind, TonePlacementEvidence>
 void AddFields(Json&, const Kind&) {}
 
-}  // namespace
-
-std::string FormatFindingJson(std::string_view file, const LocatedFinding& located) {
+Json FindingJson(std::string_view file, const LocatedFinding& located) {
   const Finding& finding = located.finding;
   Json json;
   const bool utf8_name = !FindInvalidUtf8(file);
@@ -62,10 +60,27 @@ std::string FormatFindingJson(std::string_view file, const LocatedFinding& locat
   json["word"] = ToUtf8(finding.written);
   json["suggestion"] =
       finding.suggestion.empty() ? Json(nullptr) : Json(ToUtf8(finding.suggestion));
+  json["suggestions"] = Json::array();
+  if (!finding.suggestion.empty()) json["suggestions"].push_back(ToUtf8(finding.suggestion));
+  for (const Text& other : finding.other_suggestions) json["suggestions"].push_back(ToUtf8(other));
   json["evidence_kind"] = EvidenceKindName(finding.evidence);
   json["evidence"] = Json::array();  // the words shown, empty for the kinds that show none
   std::visit([&](const auto& kind) { AddFields(json, kind); }, finding.evidence);
   json["reason"] = EvidenceText(finding);
+  return json;
+}
+
+}  // namespace
+
+std::string FormatFindingJson(std::string_view file, const LocatedFinding& located) {
+  return FindingJson(file, located).dump() + '\n';
+}
+
+std::string FormatNotAppliedJson(std::string_view file, const LocatedFinding& located,
+                                 NotApplied why) {
+  Json json = FindingJson(file, located);
+  json["applied"] = false;
+  json["not_applied_because"] = NotAppliedText(why);
   return json.dump() + '\n';
 }
 

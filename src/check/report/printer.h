@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "check/finding.h"
+#include "check/fixes.h"
 
 namespace vantole {
 
@@ -16,6 +17,9 @@ class Printer {
   // at once.
   virtual void Print(std::string& out, std::string_view file,
                      const LocatedFinding& located) const = 0;
+  // The same for a finding that a fix left as it was, saying why.
+  virtual void PrintNotApplied(std::string& out, std::string_view file,
+                               const LocatedFinding& located, NotApplied why) const = 0;
 };
 
 }  // namespace vantole

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "check/finding.h"
+#include "check/fixes.h"
 #include "report/printer.h"
 
 namespace vantole {
@@ -15,6 +16,10 @@ enum class ColumnUnit { kChars, kBytes };
 // characters, backslashes and bytes that are no UTF-8 in the file name are written as escapes
 // (\n, \t, \r, \\, \xHH), so that a name cannot disturb the terminal or the line.
 std::string FormatFinding(std::string_view file, const LocatedFinding& located, ColumnUnit unit);
+// The same line for a finding that a fix left as it was, saying why: "FILE:LINE:COLUMN: nhiểu ->
+// nhiêu? (or nhiễu) [not applied: several spellings]".
+std::string FormatNotApplied(std::string_view file, const LocatedFinding& located, ColumnUnit unit,
+                             NotApplied why);
 
 class TextPrinter final : public Printer {
  public:
@@ -23,6 +28,10 @@ class TextPrinter final : public Printer {
   void Print(std::string& out, std::string_view file,
              const LocatedFinding& located) const override {
     out += FormatFinding(file, located, unit_);
+  }
+  void PrintNotApplied(std::string& out, std::string_view file, const LocatedFinding& located,
+                       NotApplied why) const override {
+    out += FormatNotApplied(file, located, unit_, why);
   }
 
  private:
