@@ -17,7 +17,7 @@ _vantole_complete() {
       return
       ;;
     --columns)
-      mapfile -t COMPREPLY < <(compgen -W "chars bytes" -- "$word")
+      mapfile -t COMPREPLY < <(compgen -W "chars codepoints bytes" -- "$word")
       return
       ;;
   esac

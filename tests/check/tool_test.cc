@@ -122,14 +122,27 @@ TEST_F(CheckTool, ReadsDocumentsByTheirExtensionOrTheFormatAsked) {
 }
 
 // vim's default errorformat (%f:%l:%c:%m) takes the column for a byte column: the byte at that
-// column of the line, counted from 1, starts the word.
-TEST_F(CheckTool, CountsColumnsInBytesForEditorsThatDo) {
+// column of the line, counted from 1, starts the word. Emacs counts code points, so that a
+// decomposed letter's marks take columns of their own.
+TEST_F(CheckTool, CountsColumnsInTheUnitAsked) {
   const std::string line = "Thăm mồ mã, xem bãn đồ";
-  const Outcome outcome = Run("--columns bytes", "\xEF\xBB\xBF" + line + "\n");
-  EXPECT_EQ(outcome.out, "<stdin>:1:12: mã -> mả (mồ mả)\n<stdin>:1:21: bãn -> bản (bản đồ)\n");
+  const Outcome bytes = Run("--columns bytes", "\xEF\xBB\xBF" + line + "\n");
+  EXPECT_EQ(bytes.out, "<stdin>:1:12: mã -> mả (mồ mả)\n<stdin>:1:21: bãn -> bản (bản đồ)\n");
   EXPECT_EQ(line.substr(12 - 1, 3), "mã");
   EXPECT_EQ(line.substr(21 - 1, 4), "bãn");
-  EXPECT_THAT(Run("--columns=words", "").err, HasSubstr("--columns: takes chars or bytes"));
+
+  const std::string decomposed = "\tmo\u0302\u0300 ma\u0303";
+  const struct {
+    std::string arguments;
+    std::string column;
+  } cases[] = {
+      {"", "5"}, {"--columns chars", "5"}, {"--columns=codepoints", "7"}, {"--columns bytes", "9"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Run(c.arguments, decomposed).out, "<stdin>:1:" + c.column + ": mã -> mả (mồ mả)\n")
+        << c.arguments;
+  }
+  EXPECT_THAT(Run("--columns=words", "").err,
+              HasSubstr("--columns: takes chars, codepoints or bytes, not words"));
 }
 
 TEST_F(CheckTool, EscapesControlCharactersInFileNames) {

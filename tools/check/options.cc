@@ -58,9 +58,14 @@ void AddCheckOptions(CLI::App& app, CheckOptions& options) {
                                    {"tex", DocumentFormat::kTex},
                                    {"auto", DocumentFormat::kAuto}},
                                   [&options](DocumentFormat format) { options.format = format; });
-  AddChoiceOption<ColumnUnit>(app, "--columns", "Columns in characters (the default) or bytes",
-                              {{"chars", ColumnUnit::kChars}, {"bytes", ColumnUnit::kBytes}},
-                              [&options](ColumnUnit unit) { options.columns = unit; });
+  AddChoiceOption<ColumnUnit>(
+      app, "--columns",
+      "Columns in characters, a letter with its marks one (the default), in code points\n"
+      "(as Emacs counts) or in bytes (as vim counts)",
+      {{"chars", ColumnUnit::kChars},
+       {"codepoints", ColumnUnit::kCodePoints},
+       {"bytes", ColumnUnit::kBytes}},
+      [&options](ColumnUnit unit) { options.columns = unit; });
   AddChoiceOption<TonePlacement>(
       app, "--tone-placement",
       "Report a tone in oa, oe or uy placed by the other rule: old (hòa, thủy) or new\n"

@@ -9,7 +9,9 @@
 
 namespace vantole {
 
-enum class ColumnUnit { kChars, kBytes };
+// What a column counts: characters as composed (a letter and its marks are one), bytes (as vim
+// counts) or code points (as Emacs counts).
+enum class ColumnUnit { kChars, kBytes, kCodePoints };
 
 // "FILE:LINE:COLUMN: Mã -> Mả (mồ mả)" and a line end, the column in `unit`s. Control
 // characters, backslashes and bytes that are no UTF-8 in the file name are written as escapes
