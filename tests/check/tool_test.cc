@@ -145,6 +145,48 @@ TEST_F(CheckTool, CountsColumnsInTheUnitAsked) {
               HasSubstr("--columns: takes chars, codepoints or bytes, not words"));
 }
 
+// The colours and their ends as grep writes them: "\e[35m\e[K" and so on, "\e[m\e[K" after each.
+std::string Painted(std::string_view sgr, std::string_view text) {
+  return "\x1b[" + std::string(sgr) + "m\x1b[K" + std::string(text) + "\x1b[m\x1b[K";
+}
+
+TEST_F(CheckTool, ColorsTheFindingsLikeGrepWhenAsked) {
+  Write("a.txt", "mồ mã bẫn");
+  const std::string colon = Painted("36", ":");
+  const std::string colored = Painted("35", "a.txt") + colon + Painted("32", "1") + colon +
+                              Painted("32", "4") + colon + " " + Painted("01;31", "mã") + " -> " +
+                              Painted("01;32", "mả") + " (mồ mả)\n" + Painted("35", "a.txt") +
+                              colon + Painted("32", "1") + colon + Painted("32", "7") + colon +
+                              " " + Painted("01;31", "bẫn") + ": not a known syllable\n";
+  const std::string plain = "a.txt:1:4: mã -> mả (mồ mả)\na.txt:1:7: bẫn: not a known syllable\n";
+  // Alone, --color is always and leaves the next argument a file, as grep's does.
+  EXPECT_EQ(Run("--color a.txt").out, colored);
+  EXPECT_EQ(Run("--color=always a.txt").out, colored);
+  EXPECT_EQ(Run("--color=never a.txt").out, plain);
+  EXPECT_EQ(Run("--color=auto a.txt").out, plain) << "standard output is no terminal";
+  EXPECT_EQ(Run("--color=always --json a.txt").out.find('\x1b'), std::string::npos);
+  EXPECT_THAT(Run("--color=sometimes a.txt").err,
+              HasSubstr("--color: takes auto, always or never, not sometimes"));
+}
+
+TEST_F(CheckTool, ColorsATerminalsReportUnlessToldNotTo) {
+  Write("a.txt", "mồ mã");
+  // script(1) gives the program a terminal for standard output.
+  const auto on_terminal = [&](const std::string& settings, const std::string& arguments = "") {
+    const std::string command = "XDG_CONFIG_HOME=config " + settings + " " +
+                                ShellQuote(VANTOLE_CHECK_PROGRAM) + " " + arguments + " a.txt";
+    return RunProgram("script -qec " + ShellQuote(command) + " /dev/null", "", temp_.path()).out;
+  };
+  EXPECT_THAT(on_terminal("TERM=xterm"), HasSubstr(Painted("01;31", "mã")));
+  EXPECT_THAT(on_terminal("TERM=xterm NO_COLOR="), HasSubstr(Painted("01;31", "mã")));
+  for (const std::string settings : {"TERM=xterm NO_COLOR=1", "TERM=dumb"}) {
+    const std::string out = on_terminal(settings);
+    EXPECT_THAT(out, HasSubstr("a.txt:1:4: mã -> mả")) << settings;
+    EXPECT_EQ(out.find('\x1b'), std::string::npos) << settings;
+  }
+  EXPECT_THAT(on_terminal("TERM=dumb NO_COLOR=1", "--color"), HasSubstr(Painted("01;31", "mã")));
+}
+
 TEST_F(CheckTool, EscapesControlCharactersInFileNames) {
   Write("a\x1b]0;x\x07\n.txt", "mồ mã");
   const Outcome outcome = Run("\"$(printf 'a\\033]0;x\\007\\n.txt')\"");

@@ -77,7 +77,7 @@ std::optional<OwnWords> ReadOwnWords(const CheckOptions& options) {
 // The one printer of the run's findings, on every path.
 std::unique_ptr<const Printer> PrinterFor(const CheckOptions& options) {
   if (options.json) return std::make_unique<JsonPrinter>();
-  return std::make_unique<TextPrinter>(options.columns);
+  return std::make_unique<TextPrinter>(options.columns, IsColored(options.color));
 }
 
 class FileChecker {

@@ -15,20 +15,24 @@ enum class ColumnUnit { kChars, kBytes, kCodePoints };
 
 // "FILE:LINE:COLUMN: Mã -> Mả (mồ mả)" and a line end, the column in `unit`s. Control
 // characters, backslashes and bytes that are no UTF-8 in the file name are written as escapes
-// (\n, \t, \r, \\, \xHH), so that a name cannot disturb the terminal or the line.
-std::string FormatFinding(std::string_view file, const LocatedFinding& located, ColumnUnit unit);
+// (\n, \t, \r, \\, \xHH), so that a name cannot disturb the terminal or the line. `colored`
+// paints the file name, the numbers, the separators, the written word and the suggestion as
+// grep paints its lines for a terminal.
+std::string FormatFinding(std::string_view file, const LocatedFinding& located, ColumnUnit unit,
+                          bool colored = false);
 
 class TextPrinter final : public Printer {
  public:
-  explicit TextPrinter(ColumnUnit unit) : unit_(unit) {}
+  TextPrinter(ColumnUnit unit, bool colored) : unit_(unit), colored_(colored) {}
 
   void Print(std::string& out, std::string_view file,
              const LocatedFinding& located) const override {
-    out += FormatFinding(file, located, unit_);
+    out += FormatFinding(file, located, unit_, colored_);
   }
 
  private:
   ColumnUnit unit_;
+  bool colored_;
 };
 
 }  // namespace vantole
