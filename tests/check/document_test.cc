@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,18 @@ TEST(FormatOfPath, GoesByTheExtensionCaseAside) {
       {"dir.md/file", kText}, {"h.md.txt", kText},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatOfPath(c.path), c.format) << c.path;
+}
+
+TEST(KnownFormatOfPath, KnowsTheDocumentsAndPlainTextAndNothingElse) {
+  const struct {
+    std::string_view path;
+    std::optional<DocumentFormat> format;
+  } cases[] = {
+      {"a.md", kMarkdown},     {"b.HTM", kHtml},           {"c.tex", kTex},
+      {"d.txt", kText},        {"e.Text", kText},          {"README", std::nullopt},
+      {"f.png", std::nullopt}, {"g.txt.gz", std::nullopt}, {"dir.txt/file", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(KnownFormatOfPath(c.path), c.format) << c.path;
 }
 
 }  // namespace

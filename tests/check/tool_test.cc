@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
@@ -222,6 +224,33 @@ TEST_F(CheckTool, DiffsAndFixesTheStrongFindingsAndListsTheRest) {
   EXPECT_EQ(piped.err, "<stdin>:1:8: bãn -> bản (bản is a known syllable, bãn is not)\n");
 }
 
+TEST_F(CheckTool, ChecksTheTextFilesOfAFolderInNameOrder) {
+  std::filesystem::create_directories(dir_ / "dir/sub");
+  std::filesystem::create_directories(dir_ / "dir/.git");
+  for (const std::string name :
+       {"dir/b.txt", "dir/Z.txt", "dir/a.md", "dir/sub/c.tex", "dir/.hidden.txt", "dir/.git/d.txt",
+        "dir/e.png", "dir/README", "outside.txt"}) {
+    Write(name, "mồ mã\n");
+  }
+  // Binary files are left out as grep leaves them out: a NUL, or bytes that are no UTF-8.
+  Write("dir/nul.txt", std::string("mồ mã\0", 9));
+  Write("dir/latin1.txt", "m\xF4 m\xE3\n");
+  std::filesystem::create_directory_symlink("..", dir_ / "dir/sub/loop");
+  std::filesystem::create_symlink("../outside.txt", dir_ / "dir/link.txt");
+  ASSERT_EQ(::mkfifo((dir_ / "dir/fifo.txt").c_str(), 0600), 0);
+  const Outcome outcome = Run("dir");
+  EXPECT_EQ(outcome.exit_code, 1);
+  EXPECT_EQ(outcome.out,
+            "dir/Z.txt:1:4: mã -> mả (mồ mả)\ndir/a.md:1:4: mã -> mả (mồ mả)\n"
+            "dir/b.txt:1:4: mã -> mả (mồ mả)\ndir/link.txt:1:4: mã -> mả (mồ mả)\n"
+            "dir/sub/c.tex:1:4: mã -> mả (mồ mả)\n");
+  EXPECT_EQ(outcome.err, "");
+  EXPECT_EQ(Run("dir/sub/ --fix").out, "");
+  EXPECT_EQ(Read("dir/sub/c.tex"), "mồ mả\n");
+  // A file named is checked whatever it is.
+  EXPECT_EQ(Run("dir/README dir/latin1.txt").exit_code, 2);
+}
+
 // A folder under `base` whose whole path is `length` bytes long, in names of at most 221.
 std::filesystem::path FolderOfLength(const std::filesystem::path& base, std::size_t length) {
   std::filesystem::path folder = std::filesystem::canonical(base);
@@ -293,7 +322,6 @@ TEST_F(CheckTool, ExitsWithTwoForBadUsageOrUnreadableInput) {
       {"--diff --fix", "vantole-check: --diff excludes --fix"},
       {"--lsp a.txt", "vantole-check: --lsp excludes files"},
       {"missing.txt", "missing.txt: cannot read: No such file or directory"},
-      {". ", ".: cannot read: Is a directory"},
       {"--data missing.dat", "missing.dat: "},
       {"--words missing.txt", "missing.txt: cannot read"},
       {"--tone-placement", "vantole-check: --tone-placement: 1 required old|new missing"},

@@ -107,7 +107,8 @@ void AddCheckOptions(CLI::App& app, CheckOptions& options) {
   diff->excludes(fix)->excludes(lsp);
   fix->excludes(lsp);
   CLI::Option* files =
-      app.add_option("files", options.files, "The texts to check; none or - is standard input")
+      app.add_option("files", options.files,
+                     "The texts to check, a folder's text files; none or - is standard input")
           ->type_name("FILE");
   lsp->excludes(files);
 }
