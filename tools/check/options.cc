@@ -68,14 +68,14 @@ void AddCheckOptions(CLI::App& app, CheckOptions& options) {
                                    {"tex", DocumentFormat::kTex},
                                    {"auto", DocumentFormat::kAuto}},
                                   [&options](DocumentFormat format) { options.format = format; });
-  AddChoiceOption<ColumnUnit>(
-      app, "--columns",
-      "Columns in characters, a letter with its marks one (the default), in code points\n"
-      "(as Emacs counts) or in bytes (as vim counts)",
-      {{"chars", ColumnUnit::kChars},
-       {"codepoints", ColumnUnit::kCodePoints},
-       {"bytes", ColumnUnit::kBytes}},
-      [&options](ColumnUnit unit) { options.columns = unit; });
+  AddChoiceOption<ColumnUnit>(app, "--columns",
+                              "Columns in characters, a letter and its marks one\n"
+                              "(the default), in code points (as Emacs counts)\n"
+                              "or in bytes (as vim counts)",
+                              {{"chars", ColumnUnit::kChars},
+                               {"codepoints", ColumnUnit::kCodePoints},
+                               {"bytes", ColumnUnit::kBytes}},
+                              [&options](ColumnUnit unit) { options.columns = unit; });
   AddChoiceOption<TonePlacement>(
       app, "--tone-placement",
       "Report a tone in oa, oe or uy placed by the other rule: old (hòa, thủy) or new\n"
@@ -84,8 +84,9 @@ void AddCheckOptions(CLI::App& app, CheckOptions& options) {
       [&options](TonePlacement rule) { options.tone_placement = rule; });
   AddChoiceOption<ColorWhen>(
       app, "--color",
-      "Color the findings' lines as grep does: auto (the default) when standard output is a\n"
-      "terminal and NO_COLOR is not set; alone, always",
+      "Color the lines as grep does: auto (the default)\n"
+      "when standard output is a terminal and NO_COLOR\n"
+      "is not set; alone, always",
       {{"auto", ColorWhen::kAuto}, {"always", ColorWhen::kAlways}, {"never", ColorWhen::kNever}},
       [&options](ColorWhen when) { options.color = when; }, ColorWhen::kAlways);
   app.add_flag("--json", options.json, "One JSON object a line per finding");
