@@ -17,7 +17,7 @@ _vantole_complete() {
       return
       ;;
     --columns)
-      mapfile -t COMPREPLY < <(compgen -W "chars bytes" -- "$word")
+      mapfile -t COMPREPLY < <(compgen -W "chars codepoints bytes" -- "$word")
       return
       ;;
   esac
@@ -26,8 +26,8 @@ _vantole_complete() {
     vantole) options="--data --help --version" ;;
     vantole-lookup) options="--data --json --help --version" ;;
     vantole-check)
-      options="--data --words --format --json --columns --tone-placement --diff --fix --lsp"
-      options+=" --jobs --help --version"
+      options="--data --words --format --json --color --columns --tone-placement --diff --fix"
+      options+=" --lsp --jobs --help --version"
       ;;
     vantole-data)
       if ((COMP_CWORD == 1)); then

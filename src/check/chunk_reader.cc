@@ -70,7 +70,7 @@ void Advance(SourcePoint& start, std::string_view text) {
     start.line += lines;
   }
   if (tail > 0 || (!text.empty() && IsLineEndByte(text.back()))) {
-    start.column = start.byte_column = start.utf16_column = 1;
+    start.column = start.byte_column = start.codepoint_column = start.utf16_column = 1;
   }
   CountColumns(start, text.substr(tail));
 }

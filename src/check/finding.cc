@@ -74,11 +74,14 @@ std::string EvidenceText(const Finding& finding) {
   return std::visit([&](const auto& kind) { return Reason(kind, finding); }, finding.evidence);
 }
 
-std::string FindingMessage(const Finding& finding) {
-  if (finding.suggestion.empty()) return ToUtf8(finding.written) + ": " + EvidenceText(finding);
+std::string FindingMessage(const Finding& finding, const WordMarks& marks) {
+  std::string written(marks.written_before);
+  written += ToUtf8(finding.written);
+  written += marks.after;
+  if (finding.suggestion.empty()) return written + ": " + EvidenceText(finding);
   const char* const doubt = finding.other_suggestions.empty() ? "" : "?";
-  return ToUtf8(finding.written) + " -> " + ToUtf8(finding.suggestion) + doubt + " (" +
-         EvidenceText(finding) + ")";
+  return written + " -> " + std::string(marks.suggestion_before) + ToUtf8(finding.suggestion) +
+         std::string(marks.after) + doubt + " (" + EvidenceText(finding) + ")";
 }
 
 }  // namespace vantole

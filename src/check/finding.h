@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "check/document/source_lines.h"
@@ -47,8 +48,16 @@ struct LocatedFinding {
 // or "not a known syllable".
 std::string EvidenceText(const Finding& finding);
 
+// What a message puts around the written word and around the suggestion, such as a terminal's
+// colours; nothing by default.
+struct WordMarks {
+  std::string_view written_before;
+  std::string_view suggestion_before;
+  std::string_view after;  // after each
+};
+
 // "Mã -> Mả (mồ mả)", "nhiểu -> nhiều? (or nhiễu)" where it lists several, or "bẫn: not a known
 // syllable": what the finding says, wherever it is shown.
-std::string FindingMessage(const Finding& finding);
+std::string FindingMessage(const Finding& finding, const WordMarks& marks = {});
 
 }  // namespace vantole

@@ -15,6 +15,7 @@ SourcePoint InInput(SourcePoint local, const SourcePoint& origin) {
   if (local.line == 1) {
     local.column += origin.column - 1;
     local.byte_column += origin.byte_column - 1;
+    local.codepoint_column += origin.codepoint_column - 1;
     local.utf16_column += origin.utf16_column - 1;
   }
   local.line += origin.line - 1;

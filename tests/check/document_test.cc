@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,10 @@ TEST(ReadDocument, ChecksTheTextAndNeverTheMarkupAndKeepsTheDocumentsPlaces) {
       {kHtml,
        "m&#7891; m&atilde; m&ocirc;&#x300; mã &bogus; mồ&nbsp;mã",
        {"t:1:10: " + kMa, "t:1:36: " + kMa, "t:1:55: " + kMa}},
+      // Any name of HTML5's list, and references without their ';' as HTML5 reads them.
+      {kHtml,
+       "x&trade; mồ mã; mồ m&atilde mồ m&#227 m&#x1ED3; mã",
+       {"t:1:13: " + kMa, "t:1:20: " + kMa, "t:1:32: " + kMa, "t:1:49: " + kMa}},
       // Broken HTML: read as far as it goes.
       {kHtml, "mồ mã <", {"t:1:4: " + kMa}},
       {kHtml, "mồ mã <b mồ mã", {"t:1:4: " + kMa}},
@@ -78,6 +83,10 @@ TEST(ReadDocument, ChecksTheTextAndNeverTheMarkupAndKeepsTheDocumentsPlaces) {
        "\\item[mồ mã] \\cite{mồ mã} mồ \\section{mã}",
        {}},
       {kTex, "mồ~mã 100\\% mồ\\\\mã", {"t:1:4: " + kMa, "t:1:17: " + kMa}},
+      {kTex,
+       "\\verb*+mồ mã+ \\verb!mồ mã! \\lstinline|mồ mã| \\lstinline[language=C]{mồ {mã}} "
+       "\\ensuremath{mồ mã} \\lstinline[x]!mồ mã! mồ mã",
+       {"t:1:121: " + kMa}},
       // Broken TeX.
       {kTex, "\\textbf{mồ mã", {"t:1:12: " + kMa}},
       {kTex, "mồ mã $mồ mã", {"t:1:4: " + kMa}},
@@ -124,6 +133,18 @@ TEST(FormatOfPath, GoesByTheExtensionCaseAside) {
       {"dir.md/file", kText}, {"h.md.txt", kText},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatOfPath(c.path), c.format) << c.path;
+}
+
+TEST(KnownFormatOfPath, KnowsTheDocumentsAndPlainTextAndNothingElse) {
+  const struct {
+    std::string_view path;
+    std::optional<DocumentFormat> format;
+  } cases[] = {
+      {"a.md", kMarkdown},     {"b.HTM", kHtml},           {"c.tex", kTex},
+      {"d.txt", kText},        {"e.Text", kText},          {"README", std::nullopt},
+      {"f.png", std::nullopt}, {"g.txt.gz", std::nullopt}, {"dir.txt/file", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(KnownFormatOfPath(c.path), c.format) << c.path;
 }
 
 }  // namespace

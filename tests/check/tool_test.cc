@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
@@ -123,14 +125,69 @@ TEST_F(CheckTool, ReadsDocumentsByTheirExtensionOrTheFormatAsked) {
 }
 
 // vim's default errorformat (%f:%l:%c:%m) takes the column for a byte column: the byte at that
-// column of the line, counted from 1, starts the word.
-TEST_F(CheckTool, CountsColumnsInBytesForEditorsThatDo) {
+// column of the line, counted from 1, starts the word. Emacs counts code points, so that a
+// decomposed letter's marks take columns of their own.
+TEST_F(CheckTool, CountsColumnsInTheUnitAsked) {
   const std::string line = "Thăm mồ mã, xem bãn đồ";
-  const Outcome outcome = Run("--columns bytes", "\xEF\xBB\xBF" + line + "\n");
-  EXPECT_EQ(outcome.out, "<stdin>:1:12: mã -> mả (mồ mả)\n<stdin>:1:21: bãn -> bản (bản đồ)\n");
+  const Outcome bytes = Run("--columns bytes", "\xEF\xBB\xBF" + line + "\n");
+  EXPECT_EQ(bytes.out, "<stdin>:1:12: mã -> mả (mồ mả)\n<stdin>:1:21: bãn -> bản (bản đồ)\n");
   EXPECT_EQ(line.substr(12 - 1, 3), "mã");
   EXPECT_EQ(line.substr(21 - 1, 4), "bãn");
-  EXPECT_THAT(Run("--columns=words", "").err, HasSubstr("--columns: takes chars or bytes"));
+
+  const std::string decomposed = "\tmo\u0302\u0300 ma\u0303";
+  const struct {
+    std::string arguments;
+    std::string column;
+  } cases[] = {
+      {"", "5"}, {"--columns chars", "5"}, {"--columns=codepoints", "7"}, {"--columns bytes", "9"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Run(c.arguments, decomposed).out, "<stdin>:1:" + c.column + ": mã -> mả (mồ mả)\n")
+        << c.arguments;
+  }
+  EXPECT_THAT(Run("--columns=words", "").err,
+              HasSubstr("--columns: takes chars, codepoints or bytes, not words"));
+}
+
+// The colours and their ends as grep writes them: "\e[35m\e[K" and so on, "\e[m\e[K" after each.
+std::string Painted(std::string_view sgr, std::string_view text) {
+  return "\x1b[" + std::string(sgr) + "m\x1b[K" + std::string(text) + "\x1b[m\x1b[K";
+}
+
+TEST_F(CheckTool, ColorsTheFindingsLikeGrepWhenAsked) {
+  Write("a.txt", "mồ mã bẫn");
+  const std::string colon = Painted("36", ":");
+  const std::string colored = Painted("35", "a.txt") + colon + Painted("32", "1") + colon +
+                              Painted("32", "4") + colon + " " + Painted("01;31", "mã") + " -> " +
+                              Painted("01;32", "mả") + " (mồ mả)\n" + Painted("35", "a.txt") +
+                              colon + Painted("32", "1") + colon + Painted("32", "7") + colon +
+                              " " + Painted("01;31", "bẫn") + ": not a known syllable\n";
+  const std::string plain = "a.txt:1:4: mã -> mả (mồ mả)\na.txt:1:7: bẫn: not a known syllable\n";
+  // Alone, --color is always and leaves the next argument a file, as grep's does.
+  EXPECT_EQ(Run("--color a.txt").out, colored);
+  EXPECT_EQ(Run("--color=always a.txt").out, colored);
+  EXPECT_EQ(Run("--color=never a.txt").out, plain);
+  EXPECT_EQ(Run("--color=auto a.txt").out, plain) << "standard output is no terminal";
+  EXPECT_EQ(Run("--color=always --json a.txt").out.find('\x1b'), std::string::npos);
+  EXPECT_THAT(Run("--color=sometimes a.txt").err,
+              HasSubstr("--color: takes auto, always or never, not sometimes"));
+}
+
+TEST_F(CheckTool, ColorsATerminalsReportUnlessToldNotTo) {
+  Write("a.txt", "mồ mã");
+  // script(1) gives the program a terminal for standard output.
+  const auto on_terminal = [&](const std::string& settings, const std::string& arguments = "") {
+    const std::string command = "XDG_CONFIG_HOME=config " + settings + " " +
+                                ShellQuote(VANTOLE_CHECK_PROGRAM) + " " + arguments + " a.txt";
+    return RunProgram("script -qec " + ShellQuote(command) + " /dev/null", "", temp_.path()).out;
+  };
+  EXPECT_THAT(on_terminal("TERM=xterm"), HasSubstr(Painted("01;31", "mã")));
+  EXPECT_THAT(on_terminal("TERM=xterm NO_COLOR="), HasSubstr(Painted("01;31", "mã")));
+  for (const std::string settings : {"TERM=xterm NO_COLOR=1", "TERM=dumb"}) {
+    const std::string out = on_terminal(settings);
+    EXPECT_THAT(out, HasSubstr("a.txt:1:4: mã -> mả")) << settings;
+    EXPECT_EQ(out.find('\x1b'), std::string::npos) << settings;
+  }
+  EXPECT_THAT(on_terminal("TERM=dumb NO_COLOR=1", "--color"), HasSubstr(Painted("01;31", "mã")));
 }
 
 TEST_F(CheckTool, EscapesControlCharactersInFileNames) {
@@ -174,6 +231,33 @@ TEST_F(CheckTool, DiffsAndFixesTheStrongFindingsAndListsTheRestSayingWhy) {
   EXPECT_THAT(
       Run("--fix --json", "mồ mã, bãn").err,
       ::testing::EndsWith("\"applied\":false,\"not_applied_because\":\"weak evidence\"}\n"));
+}
+
+TEST_F(CheckTool, ChecksTheTextFilesOfAFolderInNameOrder) {
+  std::filesystem::create_directories(dir_ / "dir/sub");
+  std::filesystem::create_directories(dir_ / "dir/.git");
+  for (const std::string name :
+       {"dir/b.txt", "dir/Z.txt", "dir/a.md", "dir/sub/c.tex", "dir/.hidden.txt", "dir/.git/d.txt",
+        "dir/e.png", "dir/README", "outside.txt"}) {
+    Write(name, "mồ mã\n");
+  }
+  // Binary files are left out as grep leaves them out: a NUL, or bytes that are no UTF-8.
+  Write("dir/nul.txt", std::string("mồ mã\0", 9));
+  Write("dir/latin1.txt", "m\xF4 m\xE3\n");
+  std::filesystem::create_directory_symlink("..", dir_ / "dir/sub/loop");
+  std::filesystem::create_symlink("../outside.txt", dir_ / "dir/link.txt");
+  ASSERT_EQ(::mkfifo((dir_ / "dir/fifo.txt").c_str(), 0600), 0);
+  const Outcome outcome = Run("dir");
+  EXPECT_EQ(outcome.exit_code, 1);
+  EXPECT_EQ(outcome.out,
+            "dir/Z.txt:1:4: mã -> mả (mồ mả)\ndir/a.md:1:4: mã -> mả (mồ mả)\n"
+            "dir/b.txt:1:4: mã -> mả (mồ mả)\ndir/link.txt:1:4: mã -> mả (mồ mả)\n"
+            "dir/sub/c.tex:1:4: mã -> mả (mồ mả)\n");
+  EXPECT_EQ(outcome.err, "");
+  EXPECT_EQ(Run("dir/sub/ --fix").out, "");
+  EXPECT_EQ(Read("dir/sub/c.tex"), "mồ mả\n");
+  // A file named is checked whatever it is.
+  EXPECT_EQ(Run("dir/README dir/latin1.txt").exit_code, 2);
 }
 
 // A folder under `base` whose whole path is `length` bytes long, in names of at most 221.
@@ -267,7 +351,6 @@ TEST_F(CheckTool, ExitsWithTwoForBadUsageOrUnreadableInput) {
       {"--diff --fix", "vantole-check: --diff cannot be used with --fix"},
       {"--lsp a.txt", "vantole-check: --lsp cannot be used with files"},
       {"missing.txt", "missing.txt: cannot read: No such file or directory"},
-      {". ", ".: cannot read: Is a directory"},
       {"--data missing.dat", "missing.dat: "},
       {"--words missing.txt", "missing.txt: cannot read"},
       {"--tone-placement", "vantole-check: option '--tone-placement' requires an argument"},

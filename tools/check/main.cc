@@ -19,6 +19,7 @@
 #include "cli/data_file_option.h"
 #include "cli/exit_status.h"
 #include "cli/program_main.h"
+#include "folder_files.h"
 #include "options.h"
 #include "report/json_printer.h"
 #include "report/printing_sink.h"
@@ -77,7 +78,7 @@ std::optional<OwnWords> ReadOwnWords(const CheckOptions& options) {
 // The one printer of the run's findings, on every path.
 std::unique_ptr<const Printer> PrinterFor(const CheckOptions& options) {
   if (options.json) return std::make_unique<JsonPrinter>();
-  return std::make_unique<TextPrinter>(options.columns);
+  return std::make_unique<TextPrinter>(options.columns, IsColored(options.color));
 }
 
 class FileChecker {
@@ -86,8 +87,13 @@ class FileChecker {
               const OwnWords& own_words)
       : options_(options), printer_(printer), index_(index), own_words_(own_words) {}
 
-  // Checks one file; without memory for it, says so and leaves the next files to be checked.
+  // Checks one file, or the files under a folder; without memory for one, says so and leaves the
+  // next files to be checked.
   void Check(const std::string& path) {
+    if (path != "-" && IsFolder(path)) {
+      CheckFolder(path);
+      return;
+    }
     try {
       CheckFile(path);
     } catch (const std::bad_alloc&) {
@@ -101,6 +107,14 @@ class FileChecker {
   }
 
  private:
+  void CheckFolder(const std::string& path) {
+    VisitFolder(path, {[this](const std::string& file) { Check(file); },
+                       [this](const std::string& folder, const std::string& error) {
+                         Complain(InputName(folder) + ": cannot read: " + error);
+                         trouble_ = true;
+                       }});
+  }
+
   void CheckFile(const std::string& path) {
     const DocumentFormat format = options_.format != DocumentFormat::kAuto ? options_.format
                                   : path == "-"                            ? DocumentFormat::kText

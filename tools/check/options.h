@@ -13,6 +13,9 @@
 
 namespace vantole {
 
+// When the findings' lines are colored.
+enum class ColorWhen { kAuto, kAlways, kNever };
+
 // What the run does with its findings.
 enum class CheckMode { kReport, kDiff, kFix, kServer };
 
@@ -22,6 +25,7 @@ struct CheckOptions {
   bool json = false;
   DocumentFormat format = DocumentFormat::kAuto;
   ColumnUnit columns = ColumnUnit::kChars;
+  ColorWhen color = ColorWhen::kAuto;
   CheckMode mode = CheckMode::kReport;
   std::optional<TonePlacement> tone_placement;  // report the other placement as a finding
   std::size_t jobs = 0;                         // threads that check; 0: DefaultThreads
@@ -30,5 +34,9 @@ struct CheckOptions {
 
 // Declares the options on `app`, to be read into `options`.
 void AddCheckOptions(CLI::App& app, CheckOptions& options);
+
+// Whether the lines of findings are colored: for kAuto, as grep decides, when standard output is
+// a terminal whose TERM is not "dumb", and NO_COLOR is not set to a value.
+bool IsColored(ColorWhen when);
 
 }  // namespace vantole

@@ -15,14 +15,15 @@ namespace {
 constexpr std::pair<std::string_view, DocumentFormat> kExtensions[] = {
     {".md", DocumentFormat::kMarkdown}, {".markdown", DocumentFormat::kMarkdown},
     {".html", DocumentFormat::kHtml},   {".htm", DocumentFormat::kHtml},
-    {".xhtml", DocumentFormat::kHtml},  {".tex", DocumentFormat::kTex}};
+    {".xhtml", DocumentFormat::kHtml},  {".tex", DocumentFormat::kTex},
+    {".txt", DocumentFormat::kText},    {".text", DocumentFormat::kText}};
 
 }  // namespace
 
-DocumentFormat FormatOfPath(std::string_view path) {
+std::optional<DocumentFormat> KnownFormatOfPath(std::string_view path) {
   const std::size_t dot = path.rfind('.');
   if (dot == std::string_view::npos || path.find('/', dot) != std::string_view::npos) {
-    return DocumentFormat::kText;
+    return std::nullopt;
   }
   std::string extension(path.substr(dot));
   std::transform(extension.begin(), extension.end(), extension.begin(),
@@ -30,7 +31,11 @@ DocumentFormat FormatOfPath(std::string_view path) {
   for (const auto& [known, format] : kExtensions) {
     if (known == extension) return format;
   }
-  return DocumentFormat::kText;
+  return std::nullopt;
+}
+
+DocumentFormat FormatOfPath(std::string_view path) {
+  return KnownFormatOfPath(path).value_or(DocumentFormat::kText);
 }
 
 CheckableText ReadDocument(std::string_view document, DocumentFormat format) {

@@ -1,6 +1,7 @@
 // The kinds of document the checker reads, and reading one into checkable text.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -18,8 +19,11 @@ inline constexpr std::pair<std::string_view, DocumentFormat> kDocumentFormatName
     {"tex", DocumentFormat::kTex},
     {"auto", DocumentFormat::kAuto}};
 
-// The format of the file at `path` by its extension (.md .markdown, .html .htm .xhtml, .tex),
-// case aside; anything else is text.
+// The format of the file at `path` by its extension, case aside: .md .markdown, .html .htm
+// .xhtml, .tex, and text for .txt and .text; nullopt for any other.
+std::optional<DocumentFormat> KnownFormatOfPath(std::string_view path);
+
+// The same, with text for any other.
 DocumentFormat FormatOfPath(std::string_view path);
 
 // The text of the valid UTF-8 `document` that the checker reads, in `format` (not kAuto); a

@@ -1,75 +1,88 @@
 #include "check/document/entities.h"
 
-#include <array>
-#include <charconv>
-#include <utility>
+#include <algorithm>
+#include <iterator>
+
+#include "text/utf8.h"
 
 namespace vantole {
 
 namespace {
 
-constexpr std::size_t kLongestName = 32;
-
-// U+00C0 to U+00FF in order: the letters of Latin-1, and the two signs among them.
-constexpr std::array<std::string_view, 64> kLatin1Names = {
-    "Agrave", "Aacute", "Acirc",  "Atilde", "Auml",   "Aring",  "AElig", "Ccedil",
-    "Egrave", "Eacute", "Ecirc",  "Euml",   "Igrave", "Iacute", "Icirc", "Iuml",
-    "ETH",    "Ntilde", "Ograve", "Oacute", "Ocirc",  "Otilde", "Ouml",  "times",
-    "Oslash", "Ugrave", "Uacute", "Ucirc",  "Uuml",   "Yacute", "THORN", "szlig",
-    "agrave", "aacute", "acirc",  "atilde", "auml",   "aring",  "aelig", "ccedil",
-    "egrave", "eacute", "ecirc",  "euml",   "igrave", "iacute", "icirc", "iuml",
-    "eth",    "ntilde", "ograve", "oacute", "ocirc",  "otilde", "ouml",  "divide",
-    "oslash", "ugrave", "uacute", "ucirc",  "uuml",   "yacute", "thorn", "yuml"};
-
-// The other names a Vietnamese text is likely to use: its letters outside Latin-1, spaces and
-// punctuation.
-constexpr std::pair<std::string_view, char32_t> kOtherNames[] = {
-    {"amp", '&'},      {"lt", '<'},        {"gt", '>'},        {"quot", '"'},     {"apos", '\''},
-    {"nbsp", 0xA0},    {"shy", 0xAD},      {"Abreve", 0x102},  {"abreve", 0x103}, {"Dstrok", 0x110},
-    {"dstrok", 0x111}, {"Itilde", 0x128},  {"itilde", 0x129},  {"Utilde", 0x168}, {"utilde", 0x169},
-    {"ensp", 0x2002},  {"emsp", 0x2003},   {"thinsp", 0x2009}, {"zwnj", 0x200C},  {"zwj", 0x200D},
-    {"ndash", 0x2013}, {"mdash", 0x2014},  {"lsquo", 0x2018},  {"rsquo", 0x2019}, {"ldquo", 0x201C},
-    {"rdquo", 0x201D}, {"hellip", 0x2026}, {"laquo", 0xAB},    {"raquo", 0xBB},   {"middot", 0xB7},
-    {"copy", 0xA9},    {"reg", 0xAE},      {"deg", 0xB0},      {"sect", 0xA7},    {"para", 0xB6},
-    {"bull", 0x2022},
+struct HtmlEntity {
+  std::string_view name;  // with its ';', or one of the old names without
+  std::string_view text;  // in UTF-8
 };
 
-std::optional<char32_t> Named(std::string_view name) {
-  for (std::size_t i = 0; i < kLatin1Names.size(); ++i) {
-    if (kLatin1Names[i] == name) return static_cast<char32_t>(0xC0 + i);
+#include "html_entity_table.inc"
+
+// What HTML5 reads a numeric reference to 0x80 + i as: Windows-1252's character there, or 0
+// where it has none and the number stands for itself.
+constexpr char32_t kWindows1252[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+// The longest name of the table that `text` starts with, looked for no further than the longest
+// name reaches, so that a text of many '&' is read in linear time.
+const HtmlEntity* LongestName(std::string_view text) {
+  const HtmlEntity* found = nullptr;
+  const HtmlEntity* first = std::begin(kHtmlEntities);
+  const HtmlEntity* last = std::end(kHtmlEntities);
+  // [first, last) holds the names that start with text's first `k` characters.
+  for (std::size_t k = 0; k < std::min(text.size(), kLongestEntityName) && first != last; ++k) {
+    const char c = text[k];
+    first = std::partition_point(first, last, [&](const HtmlEntity& entity) {
+      return entity.name.size() <= k || entity.name[k] < c;
+    });
+    last = std::partition_point(first, last,
+                                [&](const HtmlEntity& entity) { return entity.name[k] == c; });
+    // The name that is the prefix itself sorts first among those that start with it.
+    if (first != last && first->name.size() == k + 1) found = first;
   }
-  for (const auto& [known, character] : kOtherNames) {
-    if (known == name) return character;
-  }
-  return std::nullopt;
+  return found;
 }
 
-std::optional<char32_t> Numeric(std::string_view digits) {
-  const bool hex = !digits.empty() && (digits[0] == 'x' || digits[0] == 'X');
-  if (hex) digits.remove_prefix(1);
-  if (digits.empty()) return std::nullopt;
-  unsigned long value = 0;
-  const auto [end, error] =
-      std::from_chars(digits.data(), digits.data() + digits.size(), value, hex ? 16 : 10);
-  if (end != digits.data() + digits.size()) return std::nullopt;
-  const bool bad = error != std::errc() || value == 0 || value > 0x10FFFF ||
-                   (value >= 0xD800 && value <= 0xDFFF);
-  return bad ? char32_t{0xFFFD} : static_cast<char32_t>(value);
+bool IsDigit(char c, bool hex) {
+  return (c >= '0' && c <= '9') || (hex && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')));
+}
+
+int DigitValue(char c) {
+  return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
+}
+
+// The numeric reference whose digits (after "#" or "#x") start at `at` of `text`.
+std::optional<DecodedEntity> Numeric(std::string_view text, std::size_t at, bool hex) {
+  const std::size_t digits = at;
+  char32_t value = 0;
+  for (; at < text.size() && IsDigit(text[at], hex); ++at) {
+    value = std::min<char32_t>(value * (hex ? 16 : 10) + DigitValue(text[at]), 0x110000);
+  }
+  if (at == digits) return std::nullopt;
+  if (at < text.size() && text[at] == ';') ++at;
+  if (value == 0 || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
+    value = kReplacement;
+  } else if (value >= 0x80 && value < 0xA0 && kWindows1252[value - 0x80] != 0) {
+    value = kWindows1252[value - 0x80];
+  }
+  DecodedEntity decoded{{}, at};
+  AppendUtf8(decoded.text, value);
+  return decoded;
 }
 
 }  // namespace
 
 std::optional<DecodedEntity> DecodeEntity(std::string_view text) {
   if (!text.starts_with('&')) return std::nullopt;
-  // Looked for no further than a reference can reach, so that a text of '&' without ';' is read
-  // in linear time.
-  const std::size_t semicolon = text.substr(0, kLongestName + 2).find(';', 1);
-  if (semicolon == std::string_view::npos) return std::nullopt;
-  const std::string_view body = text.substr(1, semicolon - 1);
-  const std::optional<char32_t> character =
-      body.starts_with('#') ? Numeric(body.substr(1)) : Named(body);
-  if (!character) return std::nullopt;
-  return DecodedEntity{*character, semicolon + 1};
+  if (text.substr(1).starts_with('#')) {
+    const bool hex = text.size() > 2 && (text[2] == 'x' || text[2] == 'X');
+    return Numeric(text, hex ? 3 : 2, hex);
+  }
+  const HtmlEntity* const entity = LongestName(text.substr(1));
+  if (entity == nullptr) return std::nullopt;
+  return DecodedEntity{std::string(entity->text), entity->name.size() + 1};
 }
 
 }  // namespace vantole

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "check/document/entities.h"
-#include "text/utf8.h"
 
 namespace vantole {
 
@@ -121,9 +120,7 @@ CheckableText ReadHtml(std::string_view text, std::size_t begin) {
     }
     out.Copy(copied_from, at);
     if (entity) {
-      std::string decoded;
-      AppendUtf8(decoded, entity->character);
-      out.Put(decoded, at, past);
+      out.Put(entity->text, at, past);
     } else if (!joins) {
       out.Break(at);
     }

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "check/document/entities.h"
-#include "text/utf8.h"
 
 namespace vantole {
 
@@ -57,10 +56,10 @@ int OnText(MD_TEXTTYPE type, const MD_CHAR* text, MD_SIZE size, void* user) {
       }
       break;
     case MD_TEXT_ENTITY:
-      if (const std::optional<DecodedEntity> entity = DecodeEntity(std::string_view(text, size))) {
-        std::string decoded;
-        AppendUtf8(decoded, entity->character);
-        run.out.Put(decoded, at, end);
+      // md4c hands out any "&name;"; one whose name HTML does not know is no reference.
+      if (const std::optional<DecodedEntity> entity = DecodeEntity(std::string_view(text, size));
+          entity && entity->length == size) {
+        run.out.Put(entity->text, at, end);
       } else {
         run.out.Put("&", at, end);
       }

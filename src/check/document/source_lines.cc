@@ -54,7 +54,7 @@ SourcePoint Locate(const SourceLines& lines, std::size_t offset) {
   const auto after = std::upper_bound(lines.starts.begin(), lines.starts.end(), offset);
   const std::size_t line = after == lines.starts.begin() ? 0 : after - lines.starts.begin() - 1;
   const std::size_t start = std::min(lines.starts[line], offset);
-  return CountOn(lines, {line + 1, 1, 1, 1, start}, offset);
+  return CountOn(lines, {line + 1, 1, 1, 1, 1, start}, offset);
 }
 
 SourcePoint Locate(const SourceLines& lines, std::size_t offset, const SourcePoint& before) {

@@ -11,19 +11,20 @@
 namespace vantole {
 
 // A place in a document. Columns count from 1 in the line, without a byte order mark: in
-// characters as composed (a letter and its combining marks are one), in bytes (as vim and Emacs do)
-// and in UTF-16 code units (as the Language Server Protocol does, which counts from 0 and so
-// subtracts one).
+// characters as composed (a letter and its combining marks are one), in bytes (as vim does), in
+// code points (as Emacs does) and in UTF-16 code units (as the Language Server Protocol does,
+// which counts from 0 and so subtracts one).
 struct SourcePoint {
   std::size_t line;  // from 1
   std::size_t column;
   std::size_t byte_column;
+  std::size_t codepoint_column;
   std::size_t utf16_column;
   std::size_t offset;  // in the document's bytes, from 0
 };
 
 // The place of a document's first byte.
-inline constexpr SourcePoint kTextStart{1, 1, 1, 1, 0};
+inline constexpr SourcePoint kTextStart{1, 1, 1, 1, 1, 0};
 
 // Where each line of a document starts; LF, CR LF and a CR alone end lines.
 struct SourceLines {
@@ -37,19 +38,21 @@ inline std::size_t Utf16Units(char c) {
 }
 
 // Moves the columns of `point` on past `text`, a piece of one line: its characters (a combining
-// mark takes no column of its own), bytes and UTF-16 units.
+// mark takes no column of its own), bytes, code points and UTF-16 units.
 inline void CountColumns(SourcePoint& point, std::string_view text) {
   point.byte_column += text.size();
   for (std::size_t i = 0; i < text.size();) {
     const auto lead = static_cast<unsigned char>(text[i]);
     if (lead < 0x80) {
       ++point.column;
+      ++point.codepoint_column;
       ++point.utf16_column;
       ++i;
       continue;
     }
     const Utf8Step step = DecodeUtf8(text, i);
     if (IsStarter(step.character)) ++point.column;
+    ++point.codepoint_column;
     point.utf16_column += Utf16Units(text[i]);
     i += step.length;
   }

@@ -35,7 +35,7 @@ constexpr std::string_view kFormatting[] = {
     "it",      "em",      "sl",         "sc",        "rm",      "sf",        "tt",     "bfseries",
     "itshape", "scshape", "slshape",    "mdseries",  "upshape", "normalfont"};
 
-// Commands whose first arguments are names, keys or lengths, never text; how many.
+// Commands whose first arguments are never prose (names, keys, lengths, math); how many.
 constexpr std::pair<std::string_view, int> kNameArguments[] = {{"label", 1},
                                                                {"ref", 1},
                                                                {"eqref", 1},
@@ -74,7 +74,8 @@ constexpr std::pair<std::string_view, int> kNameArguments[] = {{"label", 1},
                                                                {"newtheorem", 2},
                                                                {"newenvironment", 3},
                                                                {"renewenvironment", 3},
-                                                               {"definecolor", 3}};
+                                                               {"definecolor", 3},
+                                                               {"ensuremath", 1}};
 
 // Environments whose body is never prose.
 constexpr std::string_view kRawEnvironments[] = {
@@ -234,6 +235,19 @@ class TexReader {
     at_ = end == std::string_view::npos ? doc_.size() : end + closing.size();
   }
 
+  // Skips inline code from its opening delimiter at `at_` to the next of the same character, or
+  // for `braces` also in braces, as \lstinline takes it.
+  void SkipInlineCode(bool braces) {
+    if (at_ >= doc_.size()) return;
+    if (braces && doc_[at_] == '{') {
+      at_ = PastGroup(at_, '{', '}');
+      return;
+    }
+    const std::string_view delimiter = doc_.substr(at_, DecodeUtf8(doc_, at_).length);
+    at_ += delimiter.size();
+    SkipTo(delimiter);
+  }
+
   void SkipDollarMath() {
     const std::size_t start = at_;
     const bool display = doc_.substr(at_).starts_with("$$");
@@ -261,13 +275,11 @@ class TexReader {
       ReadControlSymbol(start, name[0]);
     } else if (Has(kFormatting, name)) {
       at_ = PastOptions(at_);
-    } else if (name == "verb") {
-      if (at_ < doc_.size() && doc_[at_] == '*') ++at_;
-      if (at_ < doc_.size()) {
-        const std::string_view delimiter = doc_.substr(at_, DecodeUtf8(doc_, at_).length);
-        at_ += delimiter.size();
-        SkipTo(delimiter);
-      }
+    } else if (name == "verb" || name == "lstinline") {
+      const bool listing = name == "lstinline";
+      if (!listing && at_ < doc_.size() && doc_[at_] == '*') ++at_;
+      if (listing) at_ = PastOptions(at_);
+      SkipInlineCode(listing);
       out_.Break(start);
     } else if (name == "begin" || name == "end") {
       const std::size_t brace = SkipBlanks(at_);

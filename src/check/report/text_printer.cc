@@ -6,23 +6,51 @@ namespace vantole {
 
 namespace {
 
+// grep's colours (the defaults of its GREP_COLORS: fn=35, ln=32, se=36, ms=01;31) and the
+// suggestion in bold green, each started and ended as grep does: the SGR, then an erase to the
+// line's end, so that a terminal's background colour does not run on past a line it wraps.
+constexpr std::string_view kFileColor = "\x1b[35m\x1b[K";
+constexpr std::string_view kNumberColor = "\x1b[32m\x1b[K";
+constexpr std::string_view kSeparatorColor = "\x1b[36m\x1b[K";
+constexpr WordMarks kWordColors{"\x1b[01;31m\x1b[K", "\x1b[01;32m\x1b[K", "\x1b[m\x1b[K"};
+
+std::size_t ColumnIn(const SourcePoint& at, ColumnUnit unit) {
+  switch (unit) {
+    case ColumnUnit::kBytes:
+      return at.byte_column;
+    case ColumnUnit::kCodePoints:
+      return at.codepoint_column;
+    case ColumnUnit::kChars:
+      break;
+  }
+  return at.column;
+}
+
 // The line without its end.
-std::string Line(std::string_view file, const LocatedFinding& located, ColumnUnit unit) {
+std::string Line(std::string_view file, const LocatedFinding& located, ColumnUnit unit,
+                 bool colored) {
+  // `text` in `color` when the line is colored.
+  const auto paint = [colored](std::string_view color, const std::string& text) {
+    return colored ? std::string(color) + text + std::string(kWordColors.after) : text;
+  };
   const SourcePoint& at = located.begin;
-  const std::size_t column = unit == ColumnUnit::kBytes ? at.byte_column : at.column;
-  return EscapedControls(file) + ':' + std::to_string(at.line) + ':' + std::to_string(column) +
-         ": " + FindingMessage(located.finding);
+  const std::string separator = paint(kSeparatorColor, ":");
+  return paint(kFileColor, EscapedControls(file)) + separator +
+         paint(kNumberColor, std::to_string(at.line)) + separator +
+         paint(kNumberColor, std::to_string(ColumnIn(at, unit))) + separator + ' ' +
+         FindingMessage(located.finding, colored ? kWordColors : WordMarks{});
 }
 
 }  // namespace
 
-std::string FormatFinding(std::string_view file, const LocatedFinding& located, ColumnUnit unit) {
-  return Line(file, located, unit) + '\n';
+std::string FormatFinding(std::string_view file, const LocatedFinding& located, ColumnUnit unit,
+                          bool colored) {
+  return Line(file, located, unit, colored) + '\n';
 }
 
 std::string FormatNotApplied(std::string_view file, const LocatedFinding& located, ColumnUnit unit,
-                             NotApplied why) {
-  return Line(file, located, unit) + " [not applied: " + NotAppliedText(why) + "]\n";
+                             NotApplied why, bool colored) {
+  return Line(file, located, unit, colored) + " [not applied: " + NotAppliedText(why) + "]\n";
 }
 
 }  // namespace vantole
