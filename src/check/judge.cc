@@ -10,11 +10,12 @@ namespace vantole {
 
 namespace {
 
-// The reference text must make the twin e^4.5 (about 90) times likelier than the written form
-// here before the written form is reported; chosen on the tuning slice of bench/accuracy --tune
-// (whole catalogs out of the learn part) with text_weighing.cc's discounts: e^3.5 raised twice
-// the false alarms, e^5 caught fewer swaps.
-constexpr double kTwinLikelierBy = 90.01713130052181;
+// The reference text must make the twin e^4.1 (about 60) times likelier than the written form
+// here before the written form is reported; chosen with text_weighing.cc's discounts on the
+// tuning slice of bench/accuracy --tune (whole catalogs out of the learn part) and two other
+// groups of catalogs held out of it: e^4.5 (90) caught fewer swaps, 50 raised the false alarms of
+// one group.
+constexpr double kTwinLikelierBy = 60.34028759736195;
 // A compound of the twin is no evidence where the text makes the written form e^1.1 (about 3)
 // times likelier here: "đã thương" is not "đả thương". Chosen on the tuning slice: up to e^2 it
 // raised the false alarms, most of them such compounds ("vỏ vàng" taken for "võ vàng"), and

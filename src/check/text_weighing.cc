@@ -83,6 +83,10 @@ TextWeighing WeighByText(std::span<const WindowSyllable> window, std::size_t at,
     std::uint32_t pair_twin = 0, pair_written = 0;
     const double odds = NeighbourChance(text, twin_code, neighbour, before, share, pair_twin) /
                         NeighbourChance(text, written_code, neighbour, before, share, pair_written);
+    // A neighbour seen with neither form says nothing of which was meant; weighed, it would
+    // hold against the commoner form for every neighbour it was never seen with, which the rarer
+    // one, with fewer chances to be seen, escapes ("gán mãng" against "gán mảng").
+    if (pair_twin == 0 && pair_written == 0) continue;
     out.twin_odds *= odds;
     // The figures shown are those of the neighbour that speaks most for the twin.
     if (odds > strongest && pair_twin > 0) {
@@ -102,7 +106,7 @@ bool TwinOddsMayExceed(std::span<const WindowSyllable> window, std::size_t at,
   if (TextCount(text, twin_code) != 0 || written_count == 0) return true;
   // A twin never seen has the neighbour's share for its chance beside it, and the written form
   // at least the part of that share that its discounts free: each neighbour multiplies the odds
-  // by at most seen / freed.
+  // by at most seen / freed, which is at least 1, as a neighbour left out does.
   double bound = kUnigramPrior / (written_count + kUnigramPrior);
   for (const bool before : {true, false}) {
     if (!HasNeighbour(window, at, before)) continue;

@@ -14,7 +14,8 @@ namespace vantole {
 
 struct TextWeighing {
   // How many times likelier the twin is than the written form here, as the ratio of their
-  // estimated probabilities; above 1 the twin is the likelier.
+  // estimated probabilities, beside the neighbours seen with either; above 1 the twin is the
+  // likelier.
   double twin_odds = 1;
   // What the figures rest on: the syllable alone, or with the neighbour (its place in the
   // window) whose pair counts say most, and how often each form occurs so.
@@ -30,7 +31,7 @@ TextWeighing WeighByText(std::span<const WindowSyllable> window, std::size_t at,
 
 // How likely the syllable of `code` (TextIndexOf's) is at window[at], with its neighbours there,
 // up to a factor that all spellings share: WeighByText's twin_odds is the twin's over the
-// written form's.
+// written form's, less the neighbours seen with neither.
 double ChanceHere(std::span<const WindowSyllable> window, std::size_t at, SyllableCode code,
                   const TextFrequencyIndex& text);
 

@@ -97,15 +97,16 @@ TEST(CheckText, WeighsTheWrittenFormAgainstItsTwinByTheReferenceText) {
   EXPECT_THAT(CheckLines("đả kích", TextIndex()), IsEmpty());
 }
 
-TEST(CheckText, WeighsATwinThatTheTextNeverHoldsByTheWrittenFormsCompany) {
-  // bả is seen 59 times, always before cơm: beside two neighbours it has never had, its chance
-  // falls far enough that its twin, never seen, comes out far likelier; beside one, not.
-  EvidenceIndex index = FixtureIndex({});
-  AddFixtureText(index, Repeated("bả cơm", 59));
-  EXPECT_THAT(CheckLines("đi bả nước", index),
-              ElementsAre("t:1:4: bả -> bã (bã 0 times in the reference text, bả 59)"));
-  EXPECT_THAT(CheckLines("bả nước", index), IsEmpty());
-  EXPECT_THAT(CheckLines("đi bả cơm", index), IsEmpty());
+TEST(CheckText, WeighsOnlyTheNeighboursThatEitherFormWasSeenWith) {
+  // mảng is seen 200 times, always before kết; mãng, a word of the list, once. A neighbour seen
+  // with neither form leaves the two forms' counts to decide; one seen with the written form
+  // speaks for it.
+  EvidenceIndex index = FixtureIndex({"mãng xà"});
+  AddFixtureText(index, Repeated("mảng kết", 200) + "con mãng xà\n");
+  EXPECT_THAT(CheckLines("gán mãng", index),
+              ElementsAre("t:1:5: mãng -> mảng (mảng 200 times in the reference text, mãng 1)"));
+  EXPECT_THAT(CheckLines("con mãng", index), IsEmpty());
+  EXPECT_THAT(CheckLines("mãng xà", index), IsEmpty());
 }
 
 TEST(CheckText, APairSeenOnceDoesNotOutweighAFarCommonerSyllable) {
