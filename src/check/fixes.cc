@@ -4,6 +4,7 @@
 #include <variant>
 #include <vector>
 
+#include "text/escaped.h"
 #include "text/mark_form.h"
 #include "text/unicode.h"
 
@@ -85,7 +86,9 @@ std::string UnifiedDiff(std::string_view name, std::string_view before, std::str
     if (old_lines[i] != new_lines[i]) changed.push_back(i);
   }
   if (changed.empty()) return "";
-  std::string out = "--- " + std::string(name) + "\n+++ " + std::string(name) + "\n";
+  // A tab ends the name, with no time after it, so that patch keeps the spaces inside it.
+  const std::string header = DiffQuotedName(name) + "\t\n";
+  std::string out = "--- " + header + "+++ " + header;
   for (std::size_t k = 0; k < changed.size();) {
     const std::size_t first = changed[k] > kContext ? changed[k] - kContext : 0;
     std::size_t last_change = k;

@@ -74,7 +74,7 @@ TEST(UnifiedDiff, ShowsEachChangedLineWithThreeLinesAroundIt) {
   after.replace(after.find("mã"), 3, "mả");
   after.replace(after.rfind("mã"), 3, "mả");
   EXPECT_EQ(UnifiedDiff("a.txt", before, after),
-            "--- a.txt\n+++ a.txt\n"
+            "--- a.txt\t\n+++ a.txt\t\n"
             "@@ -1,7 +1,7 @@\n 1\n 2\n 3\n-4 mã\n+4 mả\n 5\n 6\n 7\n"
             "@@ -10,4 +10,4 @@\n 10\n 11\n 12\n-13 mã\n\\ No newline at end of file\n"
             "+13 mả\n\\ No newline at end of file\n");

@@ -206,7 +206,7 @@ TEST_F(CheckTool, DiffsAndFixesTheStrongFindingsAndListsTheRestSayingWhy) {
   std::filesystem::permissions(dir_ / "a.html", std::filesystem::perms(0640));
   const Outcome diff = Run("--diff a.html");
   EXPECT_EQ(diff.exit_code, 1);
-  EXPECT_THAT(diff.out, ::testing::StartsWith("--- a.html\n+++ a.html\n@@ -1,4 +1,4 @@\n"));
+  EXPECT_THAT(diff.out, ::testing::StartsWith("--- a.html\t\n+++ a.html\t\n@@ -1,4 +1,4 @@\n"));
   EXPECT_EQ(diff.err, unapplied);
   EXPECT_EQ(Read("a.html"), text);
   Write("patch.diff", diff.out);
@@ -231,6 +231,26 @@ TEST_F(CheckTool, DiffsAndFixesTheStrongFindingsAndListsTheRestSayingWhy) {
   EXPECT_THAT(
       Run("--fix --json", "mồ mã, bãn").err,
       ::testing::EndsWith("\"applied\":false,\"not_applied_because\":\"weak evidence\"}\n"));
+}
+
+// patch finds the file by the name in the headers, however the name is written.
+TEST_F(CheckTool, PatchAppliesTheDiffOfAFileOfAnyNameAsTheFixWritesIt) {
+  std::filesystem::create_directory(dir_ / "sp");
+  const std::string text = "thăm mồ mã\n";
+  for (const std::string name :
+       {"plain.txt", "sp/my file.txt", "tab\there.txt", "back\\slash.txt", "quote\".txt",
+        "new\nline.txt", "Mồ mả.txt", "bad\xFF.txt", " spaced "}) {
+    Write(name, text);
+    const Outcome diff = Run("--diff " + ShellQuote(name));
+    ASSERT_EQ(diff.exit_code, 1) << name;
+    const Outcome patch = RunProgram("patch -s -p0", diff.out, temp_.path());
+    EXPECT_EQ(patch.exit_code, 0) << name << "\n" << diff.out << patch.out;
+    const std::string patched = Read(name);
+    Write(name, text);
+    Run("--fix " + ShellQuote(name));
+    EXPECT_EQ(patched, Read(name)) << name;
+    EXPECT_NE(patched, text) << name;
+  }
 }
 
 TEST_F(CheckTool, ChecksTheTextFilesOfAFolderInNameOrder) {
