@@ -4,45 +4,26 @@
 
 #include <algorithm>
 
-#include "check/document/source_lines.h"
 #include "check/document_check.h"
+#include "check/input.h"
+#include "check/lsp/client_positions.h"
+#include "check/lsp/json_rpc.h"
 #include "report/diagnostic.h"
 #include "scan/utf8_validation.h"
-#include "text/unicode.h"
 
 namespace vantole {
 
 namespace {
 
 using nlohmann::json;
+using namespace json_rpc;
 
-constexpr int kParseError = -32700;
-constexpr int kInvalidRequest = -32600;
-constexpr int kMethodNotFound = -32601;
-constexpr int kInvalidParams = -32602;
 constexpr int kIncremental = 2;
-
-// A request's failure, answered as a JSON-RPC error.
-struct RequestError {
-  int code;
-  std::string message;
-};
-
-// The parser's messages quote the bytes they refused, which may be no UTF-8.
-std::string Dump(const json& message) {
-  return message.dump(-1, ' ', false, json::error_handler_t::replace);
-}
-
-std::string ErrorBody(const json& id, int code, std::string_view message) {
-  return Dump({{"jsonrpc", "2.0"},
-               {"id", id},
-               {"error", {{"code", code}, {"message", std::string(message)}}}});
-}
+constexpr int kErrorMessage = 1;  // a MessageType of window/showMessage
 
 std::string DiagnosticsMessage(const std::string& uri, const json& diagnostics) {
-  return Dump({{"jsonrpc", "2.0"},
-               {"method", "textDocument/publishDiagnostics"},
-               {"params", {{"uri", uri}, {"diagnostics", diagnostics}}}});
+  return NotificationBody("textDocument/publishDiagnostics",
+                          {{"uri", uri}, {"diagnostics", diagnostics}});
 }
 
 DocumentFormat FormatOf(const std::string& language, const std::string& uri) {
@@ -54,68 +35,75 @@ DocumentFormat FormatOf(const std::string& language, const std::string& uri) {
   return FormatOfPath(uri);
 }
 
-const std::string& TextOf(const json& value) {
-  const std::string& text = value.get_ref<const std::string&>();
+std::string& TextOf(json& value) {
+  std::string& text = value.get_ref<std::string&>();
   // nlohmann refuses bad UTF-8 in the message; this holds for strings made in other ways too.
   if (FindInvalidUtf8(text)) throw RequestError{kInvalidParams, "text is not valid UTF-8"};
   return text;
 }
 
-// The place (0-based line, UTF-16 character) as a byte offset of `lines`.
-std::size_t OffsetOf(const SourceLines& lines, const json& position) {
-  return OffsetOfUtf16(lines, position.at("line").get<std::size_t>(),
-                       position.at("character").get<std::size_t>());
+// A document is kept and checked up to the size that the command line reads whole.
+void RefuseIfTooLarge(std::size_t size) {
+  if (size > kWholeInputLimit) {
+    throw RequestError{kRequestFailed,
+                       "larger than " + std::to_string(kWholeInputLimit >> 20) + " MiB"};
+  }
 }
 
-// Whether `located` lies within or touches [start, end] (0-based lines, UTF-16 characters).
-bool Touches(const LocatedFinding& located, const json& range) {
-  const auto key = [](const json& p) {
-    return std::pair(p.at("line").get<std::size_t>(), p.at("character").get<std::size_t>());
-  };
-  const auto begin = std::pair(located.begin.line - 1, located.begin.utf16_column - 1);
-  const auto end = std::pair(located.end.line - 1, located.end.utf16_column - 1);
-  return begin <= key(range.at("end")) && key(range.at("start")) <= end;
+// The URI of the document that a notification's parameters name, or nullptr.
+const std::string* DocumentUri(const json& params) {
+  const auto item = params.find("textDocument");
+  if (item == params.end() || !item->is_object()) return nullptr;
+  const auto uri = item->find("uri");
+  return uri != item->end() && uri->is_string() ? &uri->get_ref<const std::string&>() : nullptr;
 }
 
 }  // namespace
 
 std::string LanguageServer::FramingError(std::string_view why) {
-  return ErrorBody(nullptr, kParseError, why);
+  return ErrorBody(nullptr, {kParseError, std::string(why)});
 }
 
 std::vector<std::string> LanguageServer::Handle(std::string_view body) {
   std::vector<std::string> out;
   json message;
-  try {
-    message = json::parse(body);
-  } catch (const json::exception& error) {
-    out.push_back(ErrorBody(nullptr, kParseError, error.what()));
+  if (const auto failure = Guarded([&] { message = ParseMessage(body); })) {
+    out.push_back(ErrorBody(nullptr, *failure));
     return out;
   }
-  const bool is_request = message.is_object() && message.contains("id");
-  const json id = is_request ? message["id"] : json(nullptr);
-  if (!message.is_object() || !message.contains("method") || !message["method"].is_string() ||
+  static const json kNoId = nullptr;
+  const auto id_member = message.is_object() ? message.find("id") : message.end();
+  const bool is_request = id_member != message.end();
+  const json& id = is_request ? *id_member : kNoId;
+  const auto method_member = message.is_object() ? message.find("method") : message.end();
+  if (method_member == message.end() || !method_member->is_string() ||
       (is_request && !id.is_number_integer() && !id.is_string())) {
     // Responses to requests of ours never come: the server sends none.
     if (!(message.is_object() && message.contains("result"))) {
-      out.push_back(ErrorBody(is_request ? id : json(nullptr), kInvalidRequest,
-                              "not a JSON-RPC request or notification"));
+      out.push_back(ErrorBody(id, {kInvalidRequest, "not a JSON-RPC request or notification"}));
     }
     return out;
   }
-  const std::string method = message["method"];
-  const json params = message.value("params", json::object());
-  try {
-    if (is_request) {
-      out.push_back(Dump({{"jsonrpc", "2.0"}, {"id", id}, {"result", Respond(method, params)}}));
+  const std::string& method = method_member->get_ref<const std::string&>();
+  const auto params_member = message.find("params");
+  json no_params = json::object();
+  json& params = params_member != message.end() ? *params_member : no_params;
+  if (is_request) {
+    json result;
+    if (const auto failure = Guarded([&] { result = Respond(method, params); })) {
+      out.push_back(ErrorBody(id, *failure));
     } else {
-      Notice(method, params, out);
+      out.push_back(ResultBody(id, result));
     }
-  } catch (const RequestError& error) {
-    if (is_request) out.push_back(ErrorBody(id, error.code, error.message));
-  } catch (const json::exception& error) {
-    // A notification gets no answer, right or wrong.
-    if (is_request) out.push_back(ErrorBody(id, kInvalidParams, error.what()));
+    return out;
+  }
+  if (const auto failure = Guarded([&] { Notice(method, params, out); })) {
+    // A notification gets no answer, right or wrong; a document that could not be taken as it
+    // came is not kept, as it is no longer the client's.
+    if (const std::string* uri = DocumentUri(params);
+        uri != nullptr && method != "textDocument/didClose") {
+      Refuse(std::string(*uri), failure->message, out);
+    }
   }
   return out;
 }
@@ -123,47 +111,35 @@ std::vector<std::string> LanguageServer::Handle(std::string_view body) {
 json LanguageServer::Respond(const std::string& method, const json& params) {
   if (shut_down_) throw RequestError{kInvalidRequest, "the server is shut down"};
   if (method == "initialize") {
+    if (initialized_) throw RequestError{kInvalidRequest, "the server is initialized already"};
+    initialized_ = true;
     return {{"capabilities",
              {{"textDocumentSync", {{"openClose", true}, {"change", kIncremental}}},
               {"codeActionProvider", {{"codeActionKinds", {"quickfix"}}}}}},
             {"serverInfo", {{"name", "vantole-check"}}}};
   }
+  if (!initialized_) throw RequestError{kServerNotInitialized, "the server is not initialized"};
   if (method == "shutdown") {
     shut_down_ = true;
+    documents_.clear();
     return nullptr;
   }
   if (method == "textDocument/codeAction") return CodeActions(params);
   throw RequestError{kMethodNotFound, "no method " + method};
 }
 
-void LanguageServer::Notice(const std::string& method, const json& params,
+void LanguageServer::Notice(const std::string& method, json& params,
                             std::vector<std::string>& out) {
   if (method == "exit") {
     exited_ = true;
     return;
   }
+  // Before initialize and after shutdown, notifications are dropped.
+  if (!initialized_ || shut_down_) return;
   if (method == "textDocument/didOpen") {
-    const json& item = params.at("textDocument");
-    const std::string uri = item.at("uri");
-    documents_[uri] = {
-        TextOf(item.at("text")), FormatOf(item.value("languageId", ""), uri), {}, true};
+    Open(params.at("textDocument"));
   } else if (method == "textDocument/didChange") {
-    const std::string uri = params.at("textDocument").at("uri");
-    const auto open = documents_.find(uri);
-    if (open == documents_.end()) return;
-    std::string& text = open->second.text;
-    for (const json& change : params.at("contentChanges")) {
-      const std::string& replacement = TextOf(change.at("text"));
-      if (!change.contains("range")) {
-        text = replacement;
-        continue;
-      }
-      const SourceLines lines = IndexLines(text);
-      const std::size_t begin = OffsetOf(lines, change["range"].at("start"));
-      const std::size_t end = std::max(begin, OffsetOf(lines, change["range"].at("end")));
-      text.replace(begin, end - begin, replacement);
-    }
-    open->second.stale = true;
+    Change(params);
   } else if (method == "textDocument/didClose") {
     const std::string uri = params.at("textDocument").at("uri");
     if (documents_.erase(uri) == 0) return;
@@ -171,36 +147,87 @@ void LanguageServer::Notice(const std::string& method, const json& params,
   }
 }
 
+void LanguageServer::Open(json& item) {
+  const std::string uri = item.at("uri");
+  // A document opened again is the new one, or none when that cannot be taken.
+  documents_.erase(uri);
+  std::string& text = TextOf(item.at("text"));
+  RefuseIfTooLarge(text.size());
+  const DocumentFormat format = FormatOf(item.value("languageId", ""), uri);
+  documents_.insert_or_assign(uri, OpenDocument{std::move(text), format, {}, true});
+}
+
+void LanguageServer::Change(const json& params) {
+  const std::string uri = params.at("textDocument").at("uri");
+  const auto open = documents_.find(uri);
+  if (open == documents_.end()) return;
+  std::string& text = open->second.text;
+  open->second.stale = true;
+  for (const json& change : params.at("contentChanges")) {
+    const std::string& replacement = change.at("text").get_ref<const std::string&>();
+    if (FindInvalidUtf8(replacement)) throw RequestError{kInvalidParams, "text is not valid UTF-8"};
+    const auto range = change.find("range");
+    if (range == change.end()) {
+      RefuseIfTooLarge(replacement.size());
+      text = replacement;
+      continue;
+    }
+    const SourceLines lines = ClientLines(text);
+    const std::size_t begin = OffsetOf(lines, PlaceOf(range->at("start")));
+    const std::size_t end = std::max(begin, OffsetOf(lines, PlaceOf(range->at("end"))));
+    RefuseIfTooLarge(text.size() - (end - begin) + replacement.size());
+    text.replace(begin, end - begin, replacement);
+  }
+}
+
 void LanguageServer::Recheck(OpenDocument& document) const {
   document.findings.clear();
   CheckDocument(document.text, document.format, index_, own_words_,
-                [&](const LocatedFinding& located) { document.findings.push_back(located); });
+                [&](const LocatedFinding& located) {
+                  document.findings.push_back(AsTheClientCounts(located, document.text));
+                });
   document.stale = false;
 }
 
 std::vector<std::string> LanguageServer::PublishChanged() {
   std::vector<std::string> out;
+  if (shut_down_) return out;
+  std::vector<std::pair<std::string, RequestError>> refused;
   for (auto& [uri, document] : documents_) {
     if (!document.stale) continue;
-    Recheck(document);
-    json diagnostics = json::array();
-    for (const LocatedFinding& located : document.findings) {
-      diagnostics.push_back(Diagnostic(located));
-    }
-    out.push_back(DiagnosticsMessage(uri, diagnostics));
+    const auto failure = Guarded([&] {
+      Recheck(document);
+      json diagnostics = json::array();
+      for (const LocatedFinding& located : document.findings) {
+        diagnostics.push_back(Diagnostic(located));
+      }
+      out.push_back(DiagnosticsMessage(uri, diagnostics));
+    });
+    if (failure) refused.emplace_back(uri, *failure);
   }
+  for (const auto& [uri, failure] : refused) Refuse(uri, failure.message, out);
   return out;
+}
+
+void LanguageServer::Refuse(const std::string& uri, std::string_view why,
+                            std::vector<std::string>& out) {
+  if (documents_.erase(uri) > 0) out.push_back(DiagnosticsMessage(uri, json::array()));
+  out.push_back(NotificationBody(
+      "window/showMessage",
+      {{"type", kErrorMessage},
+       {"message", "vantole: " + uri + ": " + std::string(why) + "; not checked"}}));
 }
 
 json LanguageServer::CodeActions(const json& params) {
   const std::string uri = params.at("textDocument").at("uri");
-  const json& range = params.at("range");
+  const ClientPlace start = PlaceOf(params.at("range").at("start"));
+  const ClientPlace end = PlaceOf(params.at("range").at("end"));
   json actions = json::array();
   const auto open = documents_.find(uri);
   if (open == documents_.end()) return actions;
   if (open->second.stale) Recheck(open->second);
   for (const LocatedFinding& located : open->second.findings) {
-    if (!Touches(located, range)) continue;
+    if (!Touches(located, start, end)) continue;
     for (json& fix : QuickFixes(uri, located)) actions.push_back(std::move(fix));
   }
   return actions;

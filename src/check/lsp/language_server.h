@@ -23,7 +23,7 @@ class LanguageServer {
       : index_(index), own_words_(own_words) {}
 
   // The answers to the message `body`: a response to a request, an error response for what
-  // cannot be read or done.
+  // cannot be read or done, a message to the user for a document that cannot be kept.
   std::vector<std::string> Handle(std::string_view body);
 
   // The diagnostics of each document opened or changed since the last call. Called once the
@@ -42,19 +42,24 @@ class LanguageServer {
   struct OpenDocument {
     std::string text;
     DocumentFormat format;
-    std::vector<LocatedFinding> findings;
-    bool stale;  // changed since `findings` were made
+    std::vector<LocatedFinding> findings;  // placed as the client counts
+    bool stale;                            // changed since `findings` were made
   };
 
   nlohmann::json Respond(const std::string& method, const nlohmann::json& params);
-  void Notice(const std::string& method, const nlohmann::json& params,
-              std::vector<std::string>& out);
+  void Notice(const std::string& method, nlohmann::json& params, std::vector<std::string>& out);
+  void Open(nlohmann::json& item);
+  void Change(const nlohmann::json& params);
   void Recheck(OpenDocument& document) const;
   nlohmann::json CodeActions(const nlohmann::json& params);
+  // Forgets the document at `uri`, if open, clears its diagnostics and tells the user why it is
+  // not checked.
+  void Refuse(const std::string& uri, std::string_view why, std::vector<std::string>& out);
 
   const EvidenceIndex& index_;
   const OwnWords& own_words_;
   std::map<std::string, OpenDocument> documents_;  // by URI
+  bool initialized_ = false;
   bool shut_down_ = false;
   bool exited_ = false;
 };
