@@ -89,12 +89,11 @@ class LanguageServerTest : public ::testing::Test {
   }
 
   const EvidenceIndex index_ = FixtureIndex({"mồ mả", "bản đồ"});
-  const OwnWords own_words_{};
-  LanguageServer server_{index_, own_words_};
+  LanguageServer server_{index_, {}};
 };
 
 TEST_F(LanguageServerTest, AnswersInitializeWithWhatItServes) {
-  LanguageServer fresh(index_, own_words_);
+  LanguageServer fresh(index_, {});
   const std::vector<std::string> answers = fresh.Handle(Request(1, "initialize").dump());
   ASSERT_EQ(answers.size(), 1u);
   const json answer = json::parse(answers[0]);
@@ -190,7 +189,7 @@ TEST_F(LanguageServerTest, AnswersWhatItCannotReadWithAnErrorAndGoesOn) {
 }
 
 TEST_F(LanguageServerTest, ServesOnlyBetweenInitializeAndShutdown) {
-  LanguageServer fresh(index_, own_words_);
+  LanguageServer fresh(index_, {});
   const auto answer = [&](const json& message) {
     std::vector<json> answers;
     for (const std::string& body : fresh.Handle(message.dump())) {

@@ -15,11 +15,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace vantole;
   static const EvidenceIndex index = FixtureIndex({"mồ mả", "bản đồ"});
-  static const OwnWords own_words{};
   if (size == 0) return 0;
   const std::size_t piece = (data[0] % 64 + 1) << (data[0] & 0x80 ? 10 : 0);
   const std::string_view stream(reinterpret_cast<const char*>(data + 1), size - 1);
-  LanguageServer server(index, own_words);
+  LanguageServer server(index, {});
   MessageReader reader;
   for (std::size_t at = 0; at < stream.size() && !server.exited(); at += piece) {
     reader.Feed(stream.substr(at, piece));

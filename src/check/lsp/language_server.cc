@@ -3,13 +3,18 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <set>
 
 #include "check/document_check.h"
 #include "check/input.h"
 #include "check/lsp/client_positions.h"
+#include "check/lsp/file_uri.h"
 #include "check/lsp/json_rpc.h"
+#include "check/own_words_file.h"
+#include "check/project_file.h"
 #include "report/diagnostic.h"
 #include "scan/utf8_validation.h"
+#include "text/unicode.h"
 
 namespace vantole {
 
@@ -20,6 +25,29 @@ using namespace json_rpc;
 
 constexpr int kIncremental = 2;
 constexpr int kErrorMessage = 1;  // a MessageType of window/showMessage
+constexpr char kAddToMyWords[] = "vantole.addToMyWords";
+
+std::string ShowMessage(std::string_view message) {
+  return NotificationBody("window/showMessage", {{"type", kErrorMessage},
+                                                 {"message", "vantole: " + std::string(message)}});
+}
+
+// The member `name` of `object`, or null.
+const json& MemberOf(const json& object, const char* name) {
+  static const json kNone = nullptr;
+  if (!object.is_object()) return kNone;
+  const auto found = object.find(name);
+  return found != object.end() ? *found : kNone;
+}
+
+// The code action that adds the syllable of `located` to the user's word list.
+json AddToMyWordsAction(const LocatedFinding& located, const std::string& written) {
+  const std::string title = "Add " + written + " to my words";
+  return {{"title", title},
+          {"kind", "quickfix"},
+          {"diagnostics", {Diagnostic(located)}},
+          {"command", {{"title", title}, {"command", kAddToMyWords}, {"arguments", {written}}}}};
+}
 
 std::string DiagnosticsMessage(const std::string& uri, const json& diagnostics) {
   return NotificationBody("textDocument/publishDiagnostics",
@@ -100,8 +128,10 @@ std::vector<std::string> LanguageServer::Handle(std::string_view body) {
   if (const auto failure = Guarded([&] { Notice(method, params, out); })) {
     // A notification gets no answer, right or wrong; a document that could not be taken as it
     // came is not kept, as it is no longer the client's.
-    if (const std::string* uri = DocumentUri(params);
-        uri != nullptr && method != "textDocument/didClose") {
+    if (method == "workspace/didChangeConfiguration") {
+      out.push_back(ShowMessage("settings: " + failure->message + "; not changed"));
+    } else if (const std::string* uri = DocumentUri(params);
+               uri != nullptr && method != "textDocument/didClose") {
       Refuse(std::string(*uri), failure->message, out);
     }
   }
@@ -112,10 +142,12 @@ json LanguageServer::Respond(const std::string& method, const json& params) {
   if (shut_down_) throw RequestError{kInvalidRequest, "the server is shut down"};
   if (method == "initialize") {
     if (initialized_) throw RequestError{kInvalidRequest, "the server is initialized already"};
+    client_ = ReadClientSettings(MemberOf(params, "initializationOptions"));
     initialized_ = true;
     return {{"capabilities",
              {{"textDocumentSync", {{"openClose", true}, {"change", kIncremental}}},
-              {"codeActionProvider", {{"codeActionKinds", {"quickfix"}}}}}},
+              {"codeActionProvider", {{"codeActionKinds", {"quickfix"}}}},
+              {"executeCommandProvider", {{"commands", {kAddToMyWords}}}}}},
             {"serverInfo", {{"name", "vantole-check"}}}};
   }
   if (!initialized_) throw RequestError{kServerNotInitialized, "the server is not initialized"};
@@ -125,6 +157,7 @@ json LanguageServer::Respond(const std::string& method, const json& params) {
     return nullptr;
   }
   if (method == "textDocument/codeAction") return CodeActions(params);
+  if (method == "workspace/executeCommand") return ExecuteCommand(params);
   throw RequestError{kMethodNotFound, "no method " + method};
 }
 
@@ -144,6 +177,9 @@ void LanguageServer::Notice(const std::string& method, json& params,
     const std::string uri = params.at("textDocument").at("uri");
     if (documents_.erase(uri) == 0) return;
     out.push_back(DiagnosticsMessage(uri, json::array()));
+  } else if (method == "workspace/didChangeConfiguration") {
+    client_ = ReadClientSettings(MemberOf(params.at("settings"), "vantole"));
+    RecheckAll();
   }
 }
 
@@ -154,7 +190,7 @@ void LanguageServer::Open(json& item) {
   std::string& text = TextOf(item.at("text"));
   RefuseIfTooLarge(text.size());
   const DocumentFormat format = FormatOf(item.value("languageId", ""), uri);
-  documents_.insert_or_assign(uri, OpenDocument{std::move(text), format, {}, true});
+  documents_.insert_or_assign(uri, OpenDocument{std::move(text), format, {}, true, {}, {}});
 }
 
 void LanguageServer::Change(const json& params) {
@@ -180,13 +216,34 @@ void LanguageServer::Change(const json& params) {
   }
 }
 
-void LanguageServer::Recheck(OpenDocument& document) const {
+void LanguageServer::Recheck(const std::string& uri, OpenDocument& document) const {
+  ProjectFile project;
+  if (const std::optional<std::string> path = FilePathOfUri(uri)) project = FindProjectFile(*path);
+  document.project_error = project.error;
+  // The user's lists are copied only when there are other words to join them.
+  OwnWords joined;
+  const bool join = !client_.words.empty() || !project.settings.words.empty();
+  if (join) {
+    joined = settings_.own_words;
+    joined.insert(client_.words.begin(), client_.words.end());
+    joined.insert(project.settings.words.begin(), project.settings.words.end());
+  }
+  // What the user asks for wins over what the project says.
+  std::optional<TonePlacement> placement = client_.tone_placement;
+  if (!placement) placement = settings_.tone_placement;
+  if (!placement) placement = project.settings.tone_placement;
   document.findings.clear();
-  CheckDocument(document.text, document.format, index_, own_words_,
-                [&](const LocatedFinding& located) {
-                  document.findings.push_back(AsTheClientCounts(located, document.text));
-                });
+  CheckDocument(
+      document.text, document.format, index_, join ? joined : settings_.own_words,
+      [&](const LocatedFinding& located) {
+        document.findings.push_back(AsTheClientCounts(located, document.text));
+      },
+      placement);
   document.stale = false;
+}
+
+void LanguageServer::RecheckAll() {
+  for (auto& [uri, document] : documents_) document.stale = true;
 }
 
 std::vector<std::string> LanguageServer::PublishChanged() {
@@ -194,14 +251,22 @@ std::vector<std::string> LanguageServer::PublishChanged() {
   if (shut_down_) return out;
   std::vector<std::pair<std::string, RequestError>> refused;
   for (auto& [uri, document] : documents_) {
-    if (!document.stale) continue;
     const auto failure = Guarded([&] {
-      Recheck(document);
-      json diagnostics = json::array();
-      for (const LocatedFinding& located : document.findings) {
-        diagnostics.push_back(Diagnostic(located));
+      if (document.stale) {
+        Recheck(uri, document);
+        json diagnostics = json::array();
+        for (const LocatedFinding& located : document.findings) {
+          diagnostics.push_back(Diagnostic(located));
+        }
+        out.push_back(DiagnosticsMessage(uri, diagnostics));
       }
-      out.push_back(DiagnosticsMessage(uri, diagnostics));
+      // A code action may have checked it, with no one to tell then.
+      if (document.project_error != document.told_project_error) {
+        document.told_project_error = document.project_error;
+        if (!document.project_error.empty()) {
+          out.push_back(ShowMessage(document.project_error + "; checked without it"));
+        }
+      }
     });
     if (failure) refused.emplace_back(uri, *failure);
   }
@@ -212,10 +277,7 @@ std::vector<std::string> LanguageServer::PublishChanged() {
 void LanguageServer::Refuse(const std::string& uri, std::string_view why,
                             std::vector<std::string>& out) {
   if (documents_.erase(uri) > 0) out.push_back(DiagnosticsMessage(uri, json::array()));
-  out.push_back(NotificationBody(
-      "window/showMessage",
-      {{"type", kErrorMessage},
-       {"message", "vantole: " + uri + ": " + std::string(why) + "; not checked"}}));
+  out.push_back(ShowMessage(uri + ": " + std::string(why) + "; not checked"));
 }
 
 json LanguageServer::CodeActions(const json& params) {
@@ -225,12 +287,42 @@ json LanguageServer::CodeActions(const json& params) {
   json actions = json::array();
   const auto open = documents_.find(uri);
   if (open == documents_.end()) return actions;
-  if (open->second.stale) Recheck(open->second);
+  if (open->second.stale) Recheck(uri, open->second);
+  std::set<std::string> offered;  // the spellings that a code action adds to the user's words
   for (const LocatedFinding& located : open->second.findings) {
     if (!Touches(located, start, end)) continue;
     for (json& fix : QuickFixes(uri, located)) actions.push_back(std::move(fix));
+    const std::string written = ToUtf8(located.finding.written);
+    if (settings_.own_words_file && offered.insert(written).second) {
+      actions.push_back(AddToMyWordsAction(located, written));
+    }
   }
   return actions;
+}
+
+json LanguageServer::ExecuteCommand(const json& params) {
+  if (params.at("command") != kAddToMyWords) {
+    throw RequestError{kInvalidParams, "no command " + params.at("command").dump()};
+  }
+  const json& arguments = params.at("arguments");
+  const bool one_line =
+      arguments.is_array() && arguments.size() == 1 && arguments[0].is_string() &&
+      !FindInvalidUtf8(arguments[0].get_ref<const std::string&>()) &&
+      arguments[0].get_ref<const std::string&>().find_first_of("\r\n") == std::string::npos;
+  if (!one_line) throw RequestError{kInvalidParams, "takes one line of UTF-8 to add"};
+  const std::string& spelling = arguments[0].get_ref<const std::string&>();
+  OwnWords added = ParseOwnWords(spelling);
+  if (added.empty()) throw RequestError{kInvalidParams, "no syllable to add"};
+  if (!settings_.own_words_file) {
+    throw RequestError{kRequestFailed, "no word list: neither XDG_CONFIG_HOME nor HOME is set"};
+  }
+  const std::string& file = *settings_.own_words_file;
+  if (const std::string error = AddToOwnWordsFile(file, spelling); !error.empty()) {
+    throw RequestError{kRequestFailed, file + ": " + error + "; not added"};
+  }
+  settings_.own_words.merge(added);
+  RecheckAll();
+  return nullptr;
 }
 
 }  // namespace vantole
