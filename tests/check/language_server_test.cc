@@ -7,6 +7,7 @@
 #include "check/lsp/language_server.h"
 #include "check/lsp/message_reader.h"
 #include "support/fixture_index.h"
+#include "support/temp_dir.h"
 
 namespace vantole {
 namespace {
@@ -302,6 +303,127 @@ TEST_F(LanguageServerTest, RefusesAMessageNestedDeeperThan64) {
   EXPECT_THAT(refused["error"]["message"].get<std::string>(),
               HasSubstr("nested more than 64 deep"));
   EXPECT_EQ(SendRaw(std::string(150000, '['))[0]["error"]["code"], -32700);
+}
+
+TEST_F(LanguageServerTest, TakesTonePlacementAndWordsFromTheClientsSettings) {
+  LanguageServer configured(index_, {});
+  const json options = {{"tonePlacement", "new"}, {"words", {"Bãn"}}, {"other", 1}};
+  configured.Handle(Request(1, "initialize", {{"initializationOptions", options}}).dump());
+  configured.Handle(
+      Notification("textDocument/didOpen",
+                   {{"textDocument", {{"uri", "file:///a.txt"}, {"text", "hòa bãn mã"}}}})
+          .dump());
+  const auto messages = [&] {
+    std::vector<json> sent;
+    for (const std::string& body : configured.PublishChanged()) sent.push_back(json::parse(body));
+    return sent;
+  };
+  std::vector<json> published = messages();
+  ASSERT_EQ(published[0]["params"]["diagnostics"].size(), 2u);
+  EXPECT_EQ(published[0]["params"]["diagnostics"][0]["message"],
+            "hòa -> hoà (tone placement: new)");
+
+  const auto configure = [&](const json& settings) {
+    const std::vector<std::string> answers = configured.Handle(
+        Notification("workspace/didChangeConfiguration", {{"settings", settings}}).dump());
+    std::vector<json> sent = messages();
+    for (const std::string& body : answers) sent.insert(sent.begin(), json::parse(body));
+    return sent;
+  };
+  published = configure({{"vantole", {{"tonePlacement", nullptr}, {"words", {"mã"}}}}});
+  ASSERT_EQ(published.size(), 1u);
+  ASSERT_EQ(published[0]["params"]["diagnostics"].size(), 1u);
+  EXPECT_EQ(published[0]["params"]["diagnostics"][0]["range"], Range(0, 4, 7));
+
+  // A setting of the wrong kind is told, and the ones before it stay.
+  for (const json& wrong : {json{{"vantole", {{"tonePlacement", "newest"}}}},
+                            json{{"vantole", {{"words", "mã"}}}}, json{{"vantole", 3}}}) {
+    published = configure(wrong);
+    ASSERT_EQ(published.size(), 1u) << wrong;
+    EXPECT_EQ(published[0]["method"], "window/showMessage");
+  }
+  EXPECT_EQ(configure({{"other server", 1}})[0]["params"]["diagnostics"].size(), 2u)
+      << "no settings of its own: none";
+  LanguageServer refused(index_, {});
+  EXPECT_EQ(json::parse(refused.Handle(
+                Request(1, "initialize", {{"initializationOptions", {{"words", {1}}}}})
+                    .dump())[0])["error"]["code"],
+            -32602);
+}
+
+TEST_F(LanguageServerTest, ReadsTheProjectFileAboveTheDocument) {
+  const TempDir temp;
+  std::filesystem::create_directories(temp.File("my book/part"));
+  temp.Write("my book/.vantole", "tone-placement = new\nwords = mã\n");
+  const std::string uri = "file://" + temp.File("my%20book/part/a.md");
+  std::vector<json> opened = Open(uri, "hòa mồ mã");
+  ASSERT_EQ(opened[0]["params"]["diagnostics"].size(), 1u);
+  EXPECT_EQ(opened[0]["params"]["diagnostics"][0]["code"], "tone-placement");
+
+  // Asked otherwise by the client: the client wins.
+  Send(Notification("workspace/didChangeConfiguration",
+                    {{"settings", {{"vantole", {{"tonePlacement", "old"}}}}}}));
+  temp.Write("my book/.vantole", "tone-placement: new\n");
+  opened = Open(uri, "hòa mồ mã");
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[0]["params"]["diagnostics"].size(), 1u) << "checked without it";
+  EXPECT_THAT(
+      opened[1]["params"]["message"].get<std::string>(),
+      HasSubstr("my book/.vantole: line 1: not a setting: name = value; checked without it"));
+  const std::vector<json> changed =
+      Send(Notification("textDocument/didChange", {{"textDocument", {{"uri", uri}}},
+                                                   {"contentChanges", {{{"text", "mồ mã"}}}}}));
+  EXPECT_EQ(changed.size(), 1u) << "told once";
+}
+
+TEST_F(LanguageServerTest, AddsAWordToTheUsersListAndChecksAgain) {
+  const TempDir temp;
+  LanguageServer server(index_, {{}, temp.File("config/vantole/words"), std::nullopt});
+  const auto send = [&](const json& message) {
+    std::vector<json> sent;
+    for (const std::string& body : server.Handle(message.dump())) sent.push_back(json::parse(body));
+    for (const std::string& body : server.PublishChanged()) sent.push_back(json::parse(body));
+    return sent;
+  };
+  send(Request(1, "initialize"));
+  send(Notification("textDocument/didOpen",
+                    {{"textDocument", {{"uri", "file:///a.txt"}, {"text", "mồ Mã, mồ mã"}}}}));
+  const json actions = send(Request(
+      2, "textDocument/codeAction",
+      {{"textDocument", {{"uri", "file:///a.txt"}}}, {"range", Range(0, 0, 12)}}))[0]["result"];
+  ASSERT_EQ(actions.size(), 4u) << actions;  // Write mả, Add Mã, Write mả, Add mã
+  EXPECT_EQ(actions[1]["title"], "Add Mã to my words");
+  const json& command = actions[1]["command"];
+  const std::vector<json> added =
+      send(Request(3, "workspace/executeCommand",
+                   {{"command", command["command"]}, {"arguments", command["arguments"]}}));
+  ASSERT_EQ(added.size(), 2u);
+  EXPECT_EQ(added[0]["result"], nullptr);
+  EXPECT_TRUE(added[1]["params"]["diagnostics"].empty());
+  EXPECT_EQ(temp.Read("config/vantole/words"), "Mã\n");
+
+  const struct {
+    json arguments;
+    int code;
+  } refused[] = {{json::array(), -32602}, {{"a\nb"}, -32602}, {{"1"}, -32602}, {{1}, -32602}};
+  for (const auto& c : refused) {
+    EXPECT_EQ(send(Request(4, "workspace/executeCommand",
+                           {{"command", command["command"]},
+                            {"arguments", c.arguments}}))[0]["error"]["code"],
+              c.code)
+        << c.arguments;
+  }
+  // Without a list of the user's, nothing offers or writes one.
+  EXPECT_EQ(Open("file:///b.txt", "mồ mã").size(), 1u);
+  EXPECT_EQ(Send(Request(5, "textDocument/codeAction",
+                         {{"textDocument", {{"uri", "file:///b.txt"}}},
+                          {"range", Range(0, 0, 5)}}))[0]["result"]
+                .size(),
+            1u);
+  EXPECT_EQ(
+      Send(Request(6, "workspace/executeCommand",
+                   {{"command", command["command"]}, {"arguments", {"mã"}}}))[0]["error"]["code"],
+      -32803);
 }
 
 }  // namespace
