@@ -250,7 +250,10 @@ std::vector<std::string> LanguageServer::PublishChanged() {
   std::vector<std::string> out;
   if (shut_down_) return out;
   std::vector<std::pair<std::string, RequestError>> refused;
-  for (auto& [uri, document] : documents_) {
+  for (auto& entry : documents_) {
+    // Named, not bound, for the lambda to take (clang 14 cannot capture a binding).
+    const std::string& uri = entry.first;
+    OpenDocument& document = entry.second;
     const auto failure = Guarded([&] {
       if (document.stale) {
         Recheck(uri, document);
