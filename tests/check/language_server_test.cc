@@ -391,7 +391,7 @@ TEST_F(LanguageServerTest, AddsAWordToTheUsersListAndChecksAgain) {
   const json actions = send(Request(
       2, "textDocument/codeAction",
       {{"textDocument", {{"uri", "file:///a.txt"}}}, {"range", Range(0, 0, 12)}}))[0]["result"];
-  ASSERT_EQ(actions.size(), 4u) << actions;  // Write mả, Add Mã, Write mả, Add mã
+  ASSERT_EQ(actions.size(), 3u) << actions;  // Write Mả, Add Mã, Write mả
   EXPECT_EQ(actions[1]["title"], "Add Mã to my words");
   const json& command = actions[1]["command"];
   const std::vector<json> added =

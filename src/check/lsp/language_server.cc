@@ -14,6 +14,7 @@
 #include "check/project_file.h"
 #include "report/diagnostic.h"
 #include "scan/utf8_validation.h"
+#include "text/letters.h"
 #include "text/unicode.h"
 
 namespace vantole {
@@ -193,19 +194,18 @@ void LanguageServer::Open(json& item) {
   documents_.insert_or_assign(uri, OpenDocument{std::move(text), format, {}, true, {}, {}});
 }
 
-void LanguageServer::Change(const json& params) {
+void LanguageServer::Change(json& params) {
   const std::string uri = params.at("textDocument").at("uri");
   const auto open = documents_.find(uri);
   if (open == documents_.end()) return;
   std::string& text = open->second.text;
   open->second.stale = true;
-  for (const json& change : params.at("contentChanges")) {
-    const std::string& replacement = change.at("text").get_ref<const std::string&>();
-    if (FindInvalidUtf8(replacement)) throw RequestError{kInvalidParams, "text is not valid UTF-8"};
+  for (json& change : params.at("contentChanges")) {
+    std::string& replacement = TextOf(change.at("text"));
     const auto range = change.find("range");
     if (range == change.end()) {
       RefuseIfTooLarge(replacement.size());
-      text = replacement;
+      text = std::move(replacement);
       continue;
     }
     const SourceLines lines = ClientLines(text);
@@ -291,13 +291,16 @@ json LanguageServer::CodeActions(const json& params) {
   const auto open = documents_.find(uri);
   if (open == documents_.end()) return actions;
   if (open->second.stale) Recheck(uri, open->second);
-  std::set<std::string> offered;  // the spellings that a code action adds to the user's words
+  std::set<Text> offered;  // the syllables that a code action adds to the user's words, folded
   for (const LocatedFinding& located : open->second.findings) {
     if (!Touches(located, start, end)) continue;
     for (json& fix : QuickFixes(uri, located)) actions.push_back(std::move(fix));
-    const std::string written = ToUtf8(located.finding.written);
-    if (settings_.own_words_file && offered.insert(written).second) {
-      actions.push_back(AddToMyWordsAction(located, written));
+    Text folded = located.finding.written;
+    std::ranges::transform(folded, folded.begin(), [](char c) {
+      return static_cast<char>(FoldCase(static_cast<Code>(c)));
+    });
+    if (settings_.own_words_file && offered.insert(folded).second) {
+      actions.push_back(AddToMyWordsAction(located, ToUtf8(located.finding.written)));
     }
   }
   return actions;

@@ -64,7 +64,7 @@ class LanguageServer {
   nlohmann::json Respond(const std::string& method, const nlohmann::json& params);
   void Notice(const std::string& method, nlohmann::json& params, std::vector<std::string>& out);
   void Open(nlohmann::json& item);
-  void Change(const nlohmann::json& params);
+  void Change(nlohmann::json& params);
   void Recheck(const std::string& uri, OpenDocument& document) const;
   nlohmann::json CodeActions(const nlohmann::json& params);
   nlohmann::json ExecuteCommand(const nlohmann::json& params);
