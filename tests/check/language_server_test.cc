@@ -7,6 +7,7 @@
 #include "check/lsp/language_server.h"
 #include "check/lsp/message_reader.h"
 #include "support/fixture_index.h"
+#include "support/temp_dir.h"
 
 namespace vantole {
 namespace {
@@ -58,6 +59,7 @@ TEST(MessageReader, RefusesABadHeaderAndGoesOnAfterIt) {
 
 class LanguageServerTest : public ::testing::Test {
  protected:
+  void SetUp() override { Send(Request(0, "initialize")); }
   // The messages that `message` brings back, parsed.
   std::vector<json> Send(const json& message) { return SendRaw(message.dump()); }
   // The answers to `body`, then the diagnostics it brings.
@@ -88,18 +90,19 @@ class LanguageServerTest : public ::testing::Test {
   }
 
   const EvidenceIndex index_ = FixtureIndex({"mồ mả", "bản đồ"});
-  const OwnWords own_words_{};
-  LanguageServer server_{index_, own_words_};
+  LanguageServer server_{index_, {}};
 };
 
 TEST_F(LanguageServerTest, AnswersInitializeWithWhatItServes) {
-  const std::vector<json> answers = Send(Request(1, "initialize"));
+  LanguageServer fresh(index_, {});
+  const std::vector<std::string> answers = fresh.Handle(Request(1, "initialize").dump());
   ASSERT_EQ(answers.size(), 1u);
-  EXPECT_EQ(answers[0]["id"], 1);
-  EXPECT_EQ(answers[0]["result"]["capabilities"]["textDocumentSync"]["change"], 2);
-  EXPECT_EQ(answers[0]["result"]["capabilities"]["codeActionProvider"]["codeActionKinds"][0],
+  const json answer = json::parse(answers[0]);
+  EXPECT_EQ(answer["id"], 1);
+  EXPECT_EQ(answer["result"]["capabilities"]["textDocumentSync"]["change"], 2);
+  EXPECT_EQ(answer["result"]["capabilities"]["codeActionProvider"]["codeActionKinds"][0],
             "quickfix");
-  EXPECT_TRUE(Send(Notification("initialized", json::object())).empty());
+  EXPECT_TRUE(fresh.Handle(Notification("initialized", json::object()).dump()).empty());
 }
 
 TEST_F(LanguageServerTest, PublishesDiagnosticsInUtf16UnitsForEachChange) {
@@ -186,16 +189,241 @@ TEST_F(LanguageServerTest, AnswersWhatItCannotReadWithAnErrorAndGoesOn) {
   EXPECT_EQ(Open("file:///a.txt", "mồ mã")[0]["params"]["diagnostics"].size(), 1u);
 }
 
-TEST_F(LanguageServerTest, ExitsWithZeroOnlyAfterAShutdown) {
+TEST_F(LanguageServerTest, ServesOnlyBetweenInitializeAndShutdown) {
+  LanguageServer fresh(index_, {});
+  const auto answer = [&](const json& message) {
+    std::vector<json> answers;
+    for (const std::string& body : fresh.Handle(message.dump())) {
+      answers.push_back(json::parse(body));
+    }
+    for (const std::string& body : fresh.PublishChanged()) answers.push_back(json::parse(body));
+    return answers;
+  };
+  const json open =
+      Notification("textDocument/didOpen",
+                   {{"textDocument",
+                     {{"uri", "file:///a.txt"}, {"languageId", "plaintext"}, {"text", "mồ mã"}}}});
+  const json actions =
+      Request(2, "textDocument/codeAction",
+              {{"textDocument", {{"uri", "file:///a.txt"}}}, {"range", Range(0, 0, 5)}});
+  EXPECT_EQ(answer(actions)[0]["error"]["code"], -32002);
+  EXPECT_TRUE(answer(open).empty());
+  answer(Request(1, "initialize"));
+  EXPECT_TRUE(answer(actions)[0]["result"].empty()) << "the document opened too early is kept";
+  EXPECT_EQ(answer(Request(3, "initialize"))[0]["error"]["code"], -32600);
+
+  EXPECT_EQ(answer(open).size(), 1u);
+  EXPECT_EQ(answer(Request(4, "shutdown"))[0]["result"], nullptr);
+  EXPECT_TRUE(answer(open).empty());
+  EXPECT_EQ(answer(actions)[0]["error"]["code"], -32600);
+  fresh.Handle(Notification("exit", json::object()).dump());
+  EXPECT_TRUE(fresh.exited());
+  EXPECT_EQ(fresh.exit_code(), 0);
+
   Send(Notification("exit", json::object()));
   EXPECT_TRUE(server_.exited());
   EXPECT_EQ(server_.exit_code(), 1);
-  LanguageServer polite(index_, own_words_);
-  EXPECT_EQ(json::parse(polite.Handle(Request(1, "shutdown").dump())[0])["result"], nullptr);
-  EXPECT_EQ(json::parse(polite.Handle(Request(2, "initialize").dump())[0])["error"]["code"],
-            -32600);
-  polite.Handle(Notification("exit", json::object()).dump());
-  EXPECT_EQ(polite.exit_code(), 0);
+}
+
+TEST_F(LanguageServerTest, RefusesPositionsThatAreNoProtocolIntegers) {
+  // 2^70 comes as floating point, which would convert to nothing; -5 would wrap.
+  for (const std::string coordinate :
+       {"1180591620717411303424", "-5", "0.5", "2147483648", "\"1\""}) {
+    Open("file:///a.txt", "mồ mã\nxem");
+    const std::string position = R"({"line":0,"character":)" + coordinate + "}";
+    const std::string range = R"({"start":)" + position + R"(,"end":{"line":0,"character":1}})";
+    const std::vector<json> action = SendRaw(
+        R"({"jsonrpc":"2.0","id":1,"method":"textDocument/codeAction","params":{"textDocument":{"uri":"file:///a.txt"},"range":)" +
+        range + "}}");
+    ASSERT_EQ(action.size(), 1u) << coordinate;
+    EXPECT_EQ(action[0]["error"]["code"], -32602) << coordinate;
+
+    // A change that cannot be placed leaves the document unknown: its diagnostics are cleared.
+    const std::vector<json> changed = SendRaw(
+        R"({"jsonrpc":"2.0","method":"textDocument/didChange","params":{"textDocument":{"uri":"file:///a.txt"},"contentChanges":[{"range":)" +
+        range + R"(,"text":"x"}]}})");
+    ASSERT_EQ(changed.size(), 2u) << coordinate;
+    EXPECT_TRUE(changed[0]["params"]["diagnostics"].empty());
+    EXPECT_EQ(changed[1]["method"], "window/showMessage");
+    EXPECT_THAT(changed[1]["params"]["message"].get<std::string>(),
+                HasSubstr("file:///a.txt: character is not a whole number"));
+  }
+  // The largest one is a place, clamped to the line's end.
+  Open("file:///a.txt", "mồ mã\nxem");
+  const json change = {{"range", Range(0, 2147483647, 2147483647)}, {"text", " mã"}};
+  const std::vector<json> changed =
+      Send(Notification("textDocument/didChange", {{"textDocument", {{"uri", "file:///a.txt"}}},
+                                                   {"contentChanges", {change}}}));
+  ASSERT_EQ(changed.size(), 1u);
+  EXPECT_EQ(changed[0]["params"]["diagnostics"][1]["range"], Range(0, 6, 8));
+}
+
+TEST_F(LanguageServerTest, CountsAByteOrderMarkAsTheClientDoes) {
+  // U+FEFF is character 0 of line 0, so "mã" is at 4 to 6 there, and at 1 to 3 of line 1.
+  const std::vector<json> opened = Open("file:///a.txt", "\uFEFFmồ mã\nmã");
+  ASSERT_EQ(opened[0]["params"]["diagnostics"].size(), 2u);
+  EXPECT_EQ(opened[0]["params"]["diagnostics"][0]["range"], Range(0, 4, 6));
+  EXPECT_EQ(opened[0]["params"]["diagnostics"][1]["range"], Range(1, 0, 2));
+  const json change = {{"range", Range(0, 4, 6)}, {"text", "mả mồ mã"}};
+  const std::vector<json> changed =
+      Send(Notification("textDocument/didChange", {{"textDocument", {{"uri", "file:///a.txt"}}},
+                                                   {"contentChanges", {change}}}));
+  ASSERT_EQ(changed[0]["params"]["diagnostics"].size(), 2u);
+  EXPECT_EQ(changed[0]["params"]["diagnostics"][0]["range"], Range(0, 10, 12));
+}
+
+TEST_F(LanguageServerTest, RefusesADocumentLargerThanTheCommandLineReads) {
+  const std::string largest(16 << 20, 'a');
+  const std::vector<json> too_large = Open("file:///big.txt", largest + "a");
+  ASSERT_EQ(too_large.size(), 1u);
+  EXPECT_EQ(too_large[0]["method"], "window/showMessage");
+  EXPECT_THAT(too_large[0]["params"]["message"].get<std::string>(),
+              HasSubstr("file:///big.txt: larger than 16 MiB; not checked"));
+
+  // Grown past it by a change: refused and forgotten, so later changes are dropped.
+  const std::string words = " mồ mã";
+  ASSERT_EQ(Open("file:///a.txt", largest.substr(words.size()) + words).size(), 1u);
+  const json grow = {{"range", Range(0, 0, 0)}, {"text", "x"}};
+  const json changes = {{"textDocument", {{"uri", "file:///a.txt"}}}, {"contentChanges", {grow}}};
+  const std::vector<json> grown = Send(Notification("textDocument/didChange", changes));
+  ASSERT_EQ(grown.size(), 2u);
+  EXPECT_TRUE(grown[0]["params"]["diagnostics"].empty());
+  EXPECT_THAT(grown[1]["params"]["message"].get<std::string>(), HasSubstr("larger than 16 MiB"));
+  EXPECT_TRUE(Send(Notification("textDocument/didChange", changes)).empty());
+}
+
+TEST_F(LanguageServerTest, RefusesAMessageNestedDeeperThan64) {
+  const auto nested = [](std::size_t depth) {
+    return R"({"jsonrpc":"2.0","id":1,"method":"no/such","params":)" + std::string(depth - 1, '[') +
+           std::string(depth - 1, ']') + "}";
+  };
+  EXPECT_EQ(SendRaw(nested(64))[0]["error"]["code"], -32601);
+  const json refused = SendRaw(nested(65))[0];
+  EXPECT_EQ(refused["error"]["code"], -32700);
+  EXPECT_THAT(refused["error"]["message"].get<std::string>(),
+              HasSubstr("nested more than 64 deep"));
+  EXPECT_EQ(SendRaw(std::string(150000, '['))[0]["error"]["code"], -32700);
+}
+
+TEST_F(LanguageServerTest, TakesTonePlacementAndWordsFromTheClientsSettings) {
+  LanguageServer configured(index_, {});
+  const json options = {{"tonePlacement", "new"}, {"words", {"Bãn"}}, {"other", 1}};
+  configured.Handle(Request(1, "initialize", {{"initializationOptions", options}}).dump());
+  configured.Handle(
+      Notification("textDocument/didOpen",
+                   {{"textDocument", {{"uri", "file:///a.txt"}, {"text", "hòa bãn mã"}}}})
+          .dump());
+  const auto messages = [&] {
+    std::vector<json> sent;
+    for (const std::string& body : configured.PublishChanged()) sent.push_back(json::parse(body));
+    return sent;
+  };
+  std::vector<json> published = messages();
+  ASSERT_EQ(published[0]["params"]["diagnostics"].size(), 2u);
+  EXPECT_EQ(published[0]["params"]["diagnostics"][0]["message"],
+            "hòa -> hoà (tone placement: new)");
+
+  const auto configure = [&](const json& settings) {
+    const std::vector<std::string> answers = configured.Handle(
+        Notification("workspace/didChangeConfiguration", {{"settings", settings}}).dump());
+    std::vector<json> sent = messages();
+    for (const std::string& body : answers) sent.insert(sent.begin(), json::parse(body));
+    return sent;
+  };
+  published = configure({{"vantole", {{"tonePlacement", nullptr}, {"words", {"mã"}}}}});
+  ASSERT_EQ(published.size(), 1u);
+  ASSERT_EQ(published[0]["params"]["diagnostics"].size(), 1u);
+  EXPECT_EQ(published[0]["params"]["diagnostics"][0]["range"], Range(0, 4, 7));
+
+  // A setting of the wrong kind is told, and the ones before it stay.
+  for (const json& wrong : {json{{"vantole", {{"tonePlacement", "newest"}}}},
+                            json{{"vantole", {{"words", "mã"}}}}, json{{"vantole", 3}}}) {
+    published = configure(wrong);
+    ASSERT_EQ(published.size(), 1u) << wrong;
+    EXPECT_EQ(published[0]["method"], "window/showMessage");
+  }
+  EXPECT_EQ(configure({{"other server", 1}})[0]["params"]["diagnostics"].size(), 2u)
+      << "no settings of its own: none";
+  LanguageServer refused(index_, {});
+  EXPECT_EQ(json::parse(refused.Handle(
+                Request(1, "initialize", {{"initializationOptions", {{"words", {1}}}}})
+                    .dump())[0])["error"]["code"],
+            -32602);
+}
+
+TEST_F(LanguageServerTest, ReadsTheProjectFileAboveTheDocument) {
+  const TempDir temp;
+  std::filesystem::create_directories(temp.File("my book/part"));
+  temp.Write("my book/.vantole", "tone-placement = new\nwords = mã\n");
+  const std::string uri = "file://" + temp.File("my%20book/part/a.md");
+  std::vector<json> opened = Open(uri, "hòa mồ mã");
+  ASSERT_EQ(opened[0]["params"]["diagnostics"].size(), 1u);
+  EXPECT_EQ(opened[0]["params"]["diagnostics"][0]["code"], "tone-placement");
+
+  // Asked otherwise by the client: the client wins.
+  Send(Notification("workspace/didChangeConfiguration",
+                    {{"settings", {{"vantole", {{"tonePlacement", "old"}}}}}}));
+  temp.Write("my book/.vantole", "tone-placement: new\n");
+  opened = Open(uri, "hòa mồ mã");
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[0]["params"]["diagnostics"].size(), 1u) << "checked without it";
+  EXPECT_THAT(
+      opened[1]["params"]["message"].get<std::string>(),
+      HasSubstr("my book/.vantole: line 1: not a setting: name = value; checked without it"));
+  const std::vector<json> changed =
+      Send(Notification("textDocument/didChange", {{"textDocument", {{"uri", uri}}},
+                                                   {"contentChanges", {{{"text", "mồ mã"}}}}}));
+  EXPECT_EQ(changed.size(), 1u) << "told once";
+}
+
+TEST_F(LanguageServerTest, AddsAWordToTheUsersListAndChecksAgain) {
+  const TempDir temp;
+  LanguageServer server(index_, {{}, temp.File("config/vantole/words"), std::nullopt});
+  const auto send = [&](const json& message) {
+    std::vector<json> sent;
+    for (const std::string& body : server.Handle(message.dump())) sent.push_back(json::parse(body));
+    for (const std::string& body : server.PublishChanged()) sent.push_back(json::parse(body));
+    return sent;
+  };
+  send(Request(1, "initialize"));
+  send(Notification("textDocument/didOpen",
+                    {{"textDocument", {{"uri", "file:///a.txt"}, {"text", "mồ Mã, mồ mã"}}}}));
+  const json actions = send(Request(
+      2, "textDocument/codeAction",
+      {{"textDocument", {{"uri", "file:///a.txt"}}}, {"range", Range(0, 0, 12)}}))[0]["result"];
+  ASSERT_EQ(actions.size(), 3u) << actions;  // Write Mả, Add Mã, Write mả
+  EXPECT_EQ(actions[1]["title"], "Add Mã to my words");
+  const json& command = actions[1]["command"];
+  const std::vector<json> added =
+      send(Request(3, "workspace/executeCommand",
+                   {{"command", command["command"]}, {"arguments", command["arguments"]}}));
+  ASSERT_EQ(added.size(), 2u);
+  EXPECT_EQ(added[0]["result"], nullptr);
+  EXPECT_TRUE(added[1]["params"]["diagnostics"].empty());
+  EXPECT_EQ(temp.Read("config/vantole/words"), "Mã\n");
+
+  const struct {
+    json arguments;
+    int code;
+  } refused[] = {{json::array(), -32602}, {{"a\nb"}, -32602}, {{"1"}, -32602}, {{1}, -32602}};
+  for (const auto& c : refused) {
+    EXPECT_EQ(send(Request(4, "workspace/executeCommand",
+                           {{"command", command["command"]},
+                            {"arguments", c.arguments}}))[0]["error"]["code"],
+              c.code)
+        << c.arguments;
+  }
+  // Without a list of the user's, nothing offers or writes one.
+  EXPECT_EQ(Open("file:///b.txt", "mồ mã").size(), 1u);
+  EXPECT_EQ(Send(Request(5, "textDocument/codeAction",
+                         {{"textDocument", {{"uri", "file:///b.txt"}}},
+                          {"range", Range(0, 0, 5)}}))[0]["result"]
+                .size(),
+            1u);
+  EXPECT_EQ(
+      Send(Request(6, "workspace/executeCommand",
+                   {{"command", command["command"]}, {"arguments", {"mã"}}}))[0]["error"]["code"],
+      -32803);
 }
 
 }  // namespace

@@ -33,12 +33,14 @@ class CheckTool : public ::testing::Test {
   void Write(const std::string& name, std::string_view bytes) { temp_.Write(name, bytes); }
   std::string Read(const std::string& name) { return temp_.Read(name); }
 
-  // Runs the program in the test's directory with `arguments` (a shell word list) and `input`.
-  Outcome Run(const std::string& arguments, std::string_view input = "") {
+  // Runs the program in the test's directory, or its `folder`, with `arguments` (a shell word
+  // list) and `input`.
+  Outcome Run(const std::string& arguments, std::string_view input = "",
+              const std::string& folder = "") {
     // The user's own word list is the test's, never the one of whoever runs it.
     return RunProgram("XDG_CONFIG_HOME=" + ShellQuote((dir_ / "config").string()) + " " +
                           ShellQuote(VANTOLE_CHECK_PROGRAM) + " " + arguments,
-                      input, temp_.path());
+                      input, (dir_ / folder).string());
   }
 
   TempDir temp_;
@@ -106,6 +108,27 @@ TEST_F(CheckTool, ReadsTheUsersWordListFromTheConfigFolderWhenItExists) {
   const Outcome unreadable = Run("", "mồ mã");
   EXPECT_EQ(unreadable.exit_code, 2);
   EXPECT_THAT(unreadable.err, HasSubstr("config/vantole/words: cannot read: Is a directory"));
+}
+
+TEST_F(CheckTool, ReadsTheNearestProjectFileAboveEachFile) {
+  std::filesystem::create_directories(dir_ / "book/part");
+  Write("book/part/a.md", "mồ mã hòa\n");
+  Write("b.txt", "mồ mã hòa\n");
+  Write("book/.vantole", "# the book's rules\ntone-placement = new\n\nwords = Mã\n");
+  const Outcome outcome = Run("book/part/a.md b.txt");
+  EXPECT_EQ(outcome.out,
+            "book/part/a.md:1:7: hòa -> hoà (tone placement: new)\nb.txt:1:4: mã -> mả (mồ mả)\n");
+  EXPECT_EQ(Run("--tone-placement old book/part/a.md").exit_code, 0) << "the command line wins";
+  // Standard input is in the current folder's project.
+  EXPECT_EQ(Run("", "mồ mã hòa").exit_code, 1);
+  EXPECT_EQ(Run("--data ../vantole.dat", "mồ mã hoà", "book").exit_code, 0);
+
+  Write("book/.vantole", "tone-placement = newer\n");
+  const Outcome refused = Run("book/part/a.md b.txt");
+  EXPECT_EQ(refused.exit_code, 2);
+  EXPECT_THAT(refused.err, HasSubstr("book/.vantole: line 1: tone-placement takes old or new, "
+                                     "not newer\n"));
+  EXPECT_THAT(refused.out, HasSubstr("b.txt:1:4")) << "the other files are checked";
 }
 
 TEST_F(CheckTool, ReadsDocumentsByTheirExtensionOrTheFormatAsked) {
@@ -328,8 +351,10 @@ TEST_F(CheckTool, ServesAClientThatSendsGarbageAndThenVanishes) {
   EXPECT_THAT(outcome.out, HasSubstr("\"code\":-32700"));
   EXPECT_THAT(outcome.out, HasSubstr("\"id\":1,\"jsonrpc\":\"2.0\",\"result\":{\"capabilities\""));
   const std::string shutdown = R"({"jsonrpc":"2.0","id":2,"method":"shutdown"})";
-  EXPECT_EQ(
-      Run("--lsp", Framed(shutdown) + Framed(R"({"jsonrpc":"2.0","method":"exit"})")).exit_code, 0);
+  EXPECT_EQ(Run("--lsp", Framed(initialize) + Framed(shutdown) +
+                             Framed(R"({"jsonrpc":"2.0","method":"exit"})"))
+                .exit_code,
+            0);
 }
 
 // A decomposed syllable's quick fix is written decomposed, over the syllable alone.

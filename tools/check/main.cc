@@ -19,6 +19,7 @@
 #include "cli/data_file_option.h"
 #include "cli/exit_status.h"
 #include "cli/program_main.h"
+#include "file_settings.h"
 #include "folder_files.h"
 #include "options.h"
 #include "report/json_printer.h"
@@ -85,7 +86,10 @@ class FileChecker {
  public:
   FileChecker(const CheckOptions& options, const Printer& printer, const EvidenceIndex& index,
               const OwnWords& own_words)
-      : options_(options), printer_(printer), index_(index), own_words_(own_words) {}
+      : options_(options),
+        printer_(printer),
+        index_(index),
+        settings_(own_words, options.tone_placement) {}
 
   // Checks one file, or the files under a folder; without memory for one, says so and leaves the
   // next files to be checked.
@@ -116,11 +120,18 @@ class FileChecker {
   }
 
   void CheckFile(const std::string& path) {
+    std::string project_error;
+    const std::optional<FileSettings> settings = settings_.For(path, project_error);
+    if (!settings) {
+      Complain(project_error);
+      trouble_ = true;
+      return;
+    }
     const DocumentFormat format = options_.format != DocumentFormat::kAuto ? options_.format
                                   : path == "-"                            ? DocumentFormat::kText
                                                                            : FormatOfPath(path);
     if (format == DocumentFormat::kText && options_.mode == CheckMode::kReport) {
-      Stream(path);
+      Stream(path, *settings);
       return;
     }
     // A document's reader and the changes need all of it at once.
@@ -132,9 +143,9 @@ class FileChecker {
     const std::string name = InputName(path);
     std::vector<LocatedFinding> findings;
     CheckDocument(
-        *text, format, index_, own_words_,
+        *text, format, index_, *settings->own_words,
         [&](const LocatedFinding& located) { findings.push_back(located); },
-        options_.tone_placement);
+        settings->tone_placement);
     found_ = found_ || !findings.empty();
     if (options_.mode == CheckMode::kReport) {
       List(stdout, name, findings, false);
@@ -161,7 +172,7 @@ class FileChecker {
   }
 
   // Reads and reports as it goes, in memory that does not grow with the text.
-  void Stream(const std::string& path) {
+  void Stream(const std::string& path, const FileSettings& settings) {
     const std::string name = InputName(path);
     const InputFile input(path);
     if (input.descriptor() < 0) {
@@ -169,12 +180,12 @@ class FileChecker {
       trouble_ = true;
       return;
     }
-    StreamSettings settings;
-    settings.threads = options_.jobs > 0 ? options_.jobs : DefaultThreads(input.descriptor());
-    settings.placement = options_.tone_placement;
+    StreamSettings stream;
+    stream.threads = options_.jobs > 0 ? options_.jobs : DefaultThreads(input.descriptor());
+    stream.placement = settings.tone_placement;
     PrintingSink sink(printer_, name, stdout);
     const StreamOutcome outcome =
-        CheckStream(input.descriptor(), settings, index_, own_words_, sink);
+        CheckStream(input.descriptor(), stream, index_, *settings.own_words, sink);
     found_ = found_ || outcome.found;
     if (!outcome.error.empty()) {
       Complain(name + ": " + outcome.error);
@@ -200,7 +211,7 @@ class FileChecker {
   const CheckOptions& options_;
   const Printer& printer_;
   const EvidenceIndex& index_;
-  const OwnWords& own_words_;
+  FileSettingsFinder settings_;
   bool found_ = false;
   bool trouble_ = false;
 };
@@ -215,7 +226,9 @@ int Check(const CheckOptions& options) {
   }
   const std::optional<OwnWords> own_words = ReadOwnWords(options);
   if (!own_words) return exit_status::kTrouble;
-  if (options.mode == CheckMode::kServer) return Serve(kProgram, *data.index, *own_words);
+  if (options.mode == CheckMode::kServer) {
+    return Serve(kProgram, *data.index, {*own_words, DefaultWordsPath(), options.tone_placement});
+  }
   const std::unique_ptr<const Printer> printer = PrinterFor(options);
   FileChecker checker(options, *printer, *data.index, *own_words);
   const std::vector<std::string> files =

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "check/lsp/language_server.h"
 #include "check/lsp/message_reader.h"
@@ -29,10 +30,10 @@ bool Send(std::string_view program, std::string_view body) {
 
 }  // namespace
 
-int Serve(std::string_view program, const EvidenceIndex& index, const OwnWords& own_words) {
+int Serve(std::string_view program, const EvidenceIndex& index, ServerSettings settings) {
   // A client that goes away makes writes fail, which ends the server; no signal is wanted.
   ::signal(SIGPIPE, SIG_IGN);
-  LanguageServer server(index, own_words);
+  LanguageServer server(index, std::move(settings));
   MessageReader reader;
   std::string buffer(1 << 16, '\0');
   for (;;) {

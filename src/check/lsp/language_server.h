@@ -4,26 +4,39 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "check/document/document_format.h"
 #include "check/evidence_index.h"
 #include "check/finding.h"
+#include "check/lsp/client_settings.h"
 #include "check/word_list.h"
+#include "text/tone_placement.h"
 
 namespace vantole {
 
-// Answers JSON-RPC 2.0 messages of the Language Server Protocol. Does no input or output: each
-// message body in gives the bodies to send back, so that tests and the fuzzer drive it alone.
+// What the server checks with, besides the dictionary and what the client and the projects say.
+struct ServerSettings {
+  OwnWords own_words;                           // the user's word lists, as read at the start
+  std::optional<std::string> own_words_file;    // where "add to my words" writes; nullopt: nowhere
+  std::optional<TonePlacement> tone_placement;  // the command line's
+};
+
+// Answers JSON-RPC 2.0 messages of the Language Server Protocol. Its channel is the caller's:
+// each message body in gives the bodies to send back, so that tests and the fuzzer drive it
+// alone. The files it reads are the project files of its documents (.vantole), and the one it
+// writes is the user's word list, when asked to add a word.
 class LanguageServer {
  public:
-  LanguageServer(const EvidenceIndex& index, const OwnWords& own_words)
-      : index_(index), own_words_(own_words) {}
+  LanguageServer(const EvidenceIndex& index, ServerSettings settings)
+      : index_(index), settings_(std::move(settings)) {}
 
   // The answers to the message `body`: a response to a request, an error response for what
-  // cannot be read or done.
+  // cannot be read or done, a message to the user for a document that cannot be kept.
   std::vector<std::string> Handle(std::string_view body);
 
   // The diagnostics of each document opened or changed since the last call. Called once the
@@ -42,19 +55,29 @@ class LanguageServer {
   struct OpenDocument {
     std::string text;
     DocumentFormat format;
-    std::vector<LocatedFinding> findings;
-    bool stale;  // changed since `findings` were made
+    std::vector<LocatedFinding> findings;  // placed as the client counts
+    bool stale;                            // changed since `findings` were made
+    std::string project_error;             // why its project file could not be used
+    std::string told_project_error;        // the last one told to the user
   };
 
   nlohmann::json Respond(const std::string& method, const nlohmann::json& params);
-  void Notice(const std::string& method, const nlohmann::json& params,
-              std::vector<std::string>& out);
-  void Recheck(OpenDocument& document) const;
+  void Notice(const std::string& method, nlohmann::json& params, std::vector<std::string>& out);
+  void Open(nlohmann::json& item);
+  void Change(nlohmann::json& params);
+  void Recheck(const std::string& uri, OpenDocument& document) const;
   nlohmann::json CodeActions(const nlohmann::json& params);
+  nlohmann::json ExecuteCommand(const nlohmann::json& params);
+  void RecheckAll();
+  // Forgets the document at `uri`, if open, clears its diagnostics and tells the user why it is
+  // not checked.
+  void Refuse(const std::string& uri, std::string_view why, std::vector<std::string>& out);
 
   const EvidenceIndex& index_;
-  const OwnWords& own_words_;
+  ServerSettings settings_;
+  ClientSettings client_;
   std::map<std::string, OpenDocument> documents_;  // by URI
+  bool initialized_ = false;
   bool shut_down_ = false;
   bool exited_ = false;
 };

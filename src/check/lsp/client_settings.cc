@@ -1,0 +1,36 @@
+#include "check/lsp/client_settings.h"
+
+#include <nlohmann/json.hpp>
+
+#include "check/lsp/json_rpc.h"
+#include "scan/utf8_validation.h"
+
+namespace vantole {
+
+ClientSettings ReadClientSettings(const nlohmann::json& object) {
+  ClientSettings settings;
+  if (object.is_null()) return settings;
+  if (!object.is_object()) throw RequestError{json_rpc::kInvalidParams, "settings are no object"};
+  if (const auto placement = object.find("tonePlacement"); placement != object.end()) {
+    if (*placement == "old") {
+      settings.tone_placement = TonePlacement::kOld;
+    } else if (*placement == "new") {
+      settings.tone_placement = TonePlacement::kNew;
+    } else if (!placement->is_null()) {
+      throw RequestError{json_rpc::kInvalidParams, "tonePlacement takes \"old\", \"new\" or null"};
+    }
+  }
+  if (const auto words = object.find("words"); words != object.end() && !words->is_null()) {
+    if (!words->is_array()) throw RequestError{json_rpc::kInvalidParams, "words is no array"};
+    for (const nlohmann::json& spelling : *words) {
+      // nlohmann refuses bad UTF-8 in a message; this holds for strings made in other ways too.
+      if (!spelling.is_string() || FindInvalidUtf8(spelling.get_ref<const std::string&>())) {
+        throw RequestError{json_rpc::kInvalidParams, "words holds what is no UTF-8 string"};
+      }
+      settings.words.merge(ParseOwnWords(spelling.get_ref<const std::string&>()));
+    }
+  }
+  return settings;
+}
+
+}  // namespace vantole

@@ -1,0 +1,25 @@
+// The settings that a client gives the server: at initialize and when they change.
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <optional>
+
+#include "check/word_list.h"
+#include "text/tone_placement.h"
+
+namespace vantole {
+
+struct ClientSettings {
+  OwnWords words;
+  std::optional<TonePlacement> tone_placement;
+};
+
+// The settings in `object`, initializationOptions or the "vantole" member of
+// workspace/didChangeConfiguration's settings: "tonePlacement" ("old", "new" or null) and
+// "words" (an array of spellings, each as a line of a word list); other members are left for
+// other servers, and null or a missing object is no setting. RequestError (invalid params) for
+// a value of another kind.
+ClientSettings ReadClientSettings(const nlohmann::json& object);
+
+}  // namespace vantole
