@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "check/evidence_index_builder.h"
 #include "dict/entry.h"
 #include "dict/syllable.h"
 #include "text/tone_placement.h"
@@ -40,7 +41,7 @@ EvidenceIndex BuildEvidenceIndex(const Dictionary& dictionary, TextFrequencyInde
   }
   // The two placements of a tone (hòa, hoà) are one word: both codes become the first of them.
   std::vector<SyllableCode> one_of(65536);
-  EvidenceIndex index;
+  EvidenceIndexBuilder builder;
   for (std::size_t code = 1; code < used.size(); ++code) {
     const auto syllable_code = static_cast<SyllableCode>(code);
     one_of[code] = syllable_code;
@@ -49,21 +50,19 @@ EvidenceIndex BuildEvidenceIndex(const Dictionary& dictionary, TextFrequencyInde
     // Only the code that the lookup itself would give a spelling can be met in a text.
     if (EncodeSyllable(dictionary.rhymes, syllable) != syllable_code) continue;
     const Text key = PlacementKey(syllable);
-    if (const SyllableCode first = FindSpelling(index.spellings, key)) {
+    if (const SyllableCode first = builder.CodeOf(key)) {
       one_of[code] = first;
     } else {
-      AddSpelling(index.spellings, key, syllable_code);
+      builder.AddSpelling(key, syllable_code);
     }
   }
   for (SyllableCode& code : listed) code = one_of[code];
   for (const RawEntry& raw : entries) {
-    AddEntry(index, raw.kind, one_of[raw.head],
-             std::span(listed).subspan(raw.listed_begin, raw.listed_end - raw.listed_begin));
+    builder.AddEntry(
+        raw.kind, one_of[raw.head],
+        std::span(listed).subspan(raw.listed_begin, raw.listed_end - raw.listed_begin));
   }
-  FinishIndex(index);
-  index.text = std::move(text);
-  JoinSpellings(index);
-  return index;
+  return std::move(builder).Build(std::move(text));
 }
 
 }  // namespace vantole

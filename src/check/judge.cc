@@ -90,7 +90,7 @@ Finding TwinsWordFinding(JudgingContext& context) {
 Verdict NoOneWritesIt(JudgingContext& context) {
   const WindowSyllable& judged = context.judged;
   if (judged.code != 0 || !IsKnown(context.TwinCodes())) return Verdict::kNoOpinion;
-  const TextFrequencyIndex& text = context.index.text;
+  const TextFrequencyIndex& text = context.index.ReferenceText();
   const std::uint32_t written_count = TextCount(text, judged.text_code);
   const bool slip =
       written_count < kKnownToTheTextAt || static_cast<double>(written_count) * kSlipRarerBy <=
@@ -107,7 +107,7 @@ Finding UnwrittenFormFinding(JudgingContext& context) {
   const Text& twin = context.Twin();
   if (candidates.front().spelling == twin &&
       (candidates.size() == 1 || candidates.front().chance > kClearFixBy * candidates[1].chance)) {
-    const TextFrequencyIndex& text = context.index.text;
+    const TextFrequencyIndex& text = context.index.ReferenceText();
     return FindingAt(judged, twin,
                      UnwrittenFormEvidence{{twin, Text(judged.syllable.folded),
                                             TextCount(text, context.TwinCodes().text),
@@ -127,8 +127,9 @@ Finding UnwrittenFormFinding(JudgingContext& context) {
 // Without a compound to say what was meant, a spelling that nothing knows, nor its twin, is no
 // more likely a swapped mark than any other slip: there is no fix to offer.
 Verdict NothingKnowsIt(JudgingContext& context) {
-  const bool known = context.judged.code != 0 ||
-                     TextCount(context.index.text, context.judged.text_code) >= kKnownToTheTextAt;
+  const bool known =
+      context.judged.code != 0 ||
+      TextCount(context.index.ReferenceText(), context.judged.text_code) >= kKnownToTheTextAt;
   return known ? Verdict::kNoOpinion : Verdict::kFound;
 }
 
@@ -141,7 +142,8 @@ Verdict TextMakesTheTwinLikelier(JudgingContext& context) {
   if (!context.TextKnows()) return Verdict::kNoOpinion;
   // Most twins the text never holds: their odds are bounded without weighing the pairs.
   if (!TwinOddsMayExceed(context.window, context.at, context.judged.text_code,
-                         context.TwinCodes().text, context.index.text, kTwinLikelierBy) ||
+                         context.TwinCodes().text, context.index.ReferenceText(),
+                         kTwinLikelierBy) ||
       context.Weighing().twin_odds <= kTwinLikelierBy || context.Cleared()) {
     return Verdict::kStands;
   }
@@ -161,10 +163,11 @@ Finding FrequencyFinding(JudgingContext& context) {
 
 // Without a reference text, the dictionary's compound counts stand for how common each form is.
 Verdict TwinFormsFarMoreWords(JudgingContext& context) {
-  const std::vector<std::uint16_t>& counts = context.index.compound_counts;
+  const EvidenceIndex& index = context.index;
   const SyllableCode twin = context.TwinCodes().dictionary;
   const bool commoner =
-      twin != 0 && counts[twin] >= kCommonerBy * (counts[context.judged.code] + 1);
+      twin != 0 &&
+      index.CompoundCount(twin) >= kCommonerBy * (index.CompoundCount(context.judged.code) + 1);
   return commoner && !context.Cleared() ? Verdict::kFound : Verdict::kNoOpinion;
 }
 

@@ -66,14 +66,11 @@ std::string Repeated(std::string_view line, int times) {
 // A dictionary with a reference text: đã far commoner than đả, sẻ seen only after chia, and
 // "hộp thoại" a word of the list without a mark.
 const EvidenceIndex& TextIndex() {
-  static const EvidenceIndex index = [] {
-    EvidenceIndex built = FixtureIndex({"mồ mả", "sữa hộp", "sửa chữa", "đả thương"});
-    AddFixtureText(built,
-                   Repeated("tôi đã đi", 50) + Repeated("sẽ đến", 60) + Repeated("chia sẻ", 10) +
-                       Repeated("tôi đã thương", 3) + "đả kích\nnhờ mở hộp thoại\n",
-                   {"hộp thoại"});
-    return built;
-  }();
+  static const EvidenceIndex index = FixtureIndex(
+      {"mồ mả", "sữa hộp", "sửa chữa", "đả thương"}, {},
+      FixtureText(Repeated("tôi đã đi", 50) + Repeated("sẽ đến", 60) + Repeated("chia sẻ", 10) +
+                      Repeated("tôi đã thương", 3) + "đả kích\nnhờ mở hộp thoại\n",
+                  {"hộp thoại"}));
   return index;
 }
 
@@ -100,8 +97,7 @@ TEST(CheckText, WeighsTheWrittenFormAgainstItsTwinByTheReferenceText) {
 TEST(CheckText, WeighsATwinThatTheTextNeverHoldsByTheWrittenFormsCompany) {
   // bả is seen 59 times, always before cơm: beside two neighbours it has never had, its chance
   // falls far enough that its twin, never seen, comes out far likelier; beside one, not.
-  EvidenceIndex index = FixtureIndex({});
-  AddFixtureText(index, Repeated("bả cơm", 59));
+  const EvidenceIndex index = FixtureIndex({}, {}, FixtureText(Repeated("bả cơm", 59)));
   EXPECT_THAT(CheckLines("đi bả nước", index),
               ElementsAre("t:1:4: bả -> bã (bã 0 times in the reference text, bả 59)"));
   EXPECT_THAT(CheckLines("bả nước", index), IsEmpty());
@@ -112,18 +108,20 @@ TEST(CheckText, APairSeenOnceDoesNotOutweighAFarCommonerSyllable) {
   // sửa is five times commoner than sữa, which is seen once after nút: a pair seen once is no
   // proof, one seen again and again is.
   for (const auto& [times, findings] : {std::pair{1, 0u}, std::pair{5, 1u}}) {
-    EvidenceIndex index = FixtureIndex({});
-    AddFixtureText(index, Repeated("nút sữa", times) + Repeated("uống sữa", 20 - times) +
-                              Repeated("sửa lỗi", 100));
+    const EvidenceIndex index =
+        FixtureIndex({}, {},
+                     FixtureText(Repeated("nút sữa", times) + Repeated("uống sữa", 20 - times) +
+                                 Repeated("sửa lỗi", 100)));
     EXPECT_EQ(CheckLines("bấm nút sửa", index).size(), findings) << times;
   }
 }
 
 TEST(CheckText, WeighsTheSpellingsThatAFormNoOneWritesMayStandFor) {
-  EvidenceIndex index = FixtureIndex({});
   // cũa is seen twice, a slip beside của; nhiễu is rare beside nhiều but for its own company.
-  AddFixtureText(index, Repeated("nhà của tôi", 250) + "cũa\ncũa\n" + Repeated("nhiều người", 40) +
-                            Repeated("nhiễu sóng", 3));
+  const EvidenceIndex index =
+      FixtureIndex({}, {},
+                   FixtureText(Repeated("nhà của tôi", 250) + "cũa\ncũa\n" +
+                               Repeated("nhiều người", 40) + Repeated("nhiễu sóng", 3)));
   const struct {
     std::string_view text, finding;
   } cases[] = {

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "check/check_data.h"
 #include "check/document_check.h"
 #include "check/fixed_file.h"
 #include "check/fixes.h"
 #include "check/input.h"
 #include "check/stream_check.h"
-#include "check_data.h"
 #include "cli/command_line.h"
 #include "cli/data_file_option.h"
 #include "cli/exit_status.h"

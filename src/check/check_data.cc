@@ -1,4 +1,4 @@
-#include "check_data.h"
+#include "check/check_data.h"
 
 #include "check/dictionary_index.h"
 #include "dict/data_file_reader.h"
