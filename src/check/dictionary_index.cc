@@ -40,27 +40,29 @@ EvidenceIndex BuildEvidenceIndex(const Dictionary& dictionary, TextFrequencyInde
     });
   }
   // The two placements of a tone (hòa, hoà) are one word: both codes become the first of them.
-  std::vector<SyllableCode> one_of(65536);
+  std::vector<DictionaryCode> one_of(65536);
   EvidenceIndexBuilder builder;
   for (std::size_t code = 1; code < used.size(); ++code) {
     const auto syllable_code = static_cast<SyllableCode>(code);
-    one_of[code] = syllable_code;
+    one_of[code] = {syllable_code};
     if (!used[code]) continue;
     const Text syllable = DecodeSyllable(dictionary.rhymes, syllable_code);
     // Only the code that the lookup itself would give a spelling can be met in a text.
     if (EncodeSyllable(dictionary.rhymes, syllable) != syllable_code) continue;
     const Text key = PlacementKey(syllable);
-    if (const SyllableCode first = builder.CodeOf(key)) {
+    if (const DictionaryCode first = builder.CodeOf(key)) {
       one_of[code] = first;
     } else {
-      builder.AddSpelling(key, syllable_code);
+      builder.AddSpelling(key, {syllable_code});
     }
   }
-  for (SyllableCode& code : listed) code = one_of[code];
+  std::vector<DictionaryCode> listed_codes;
+  listed_codes.reserve(listed.size());
+  for (const SyllableCode code : listed) listed_codes.push_back(one_of[code]);
   for (const RawEntry& raw : entries) {
     builder.AddEntry(
         raw.kind, one_of[raw.head],
-        std::span(listed).subspan(raw.listed_begin, raw.listed_end - raw.listed_begin));
+        std::span(listed_codes).subspan(raw.listed_begin, raw.listed_end - raw.listed_begin));
   }
   return std::move(builder).Build(std::move(text));
 }

@@ -16,8 +16,8 @@
 namespace vantole {
 
 struct IndexedPhrase {
-  SyllableCode last;
-  std::vector<SyllableCode> before;  // the syllables before `last`, in order
+  DictionaryCode last;
+  std::vector<DictionaryCode> before;  // the syllables before `last`, in order
 };
 
 class EvidenceIndex {
@@ -34,23 +34,23 @@ class EvidenceIndex {
     return FactsOfKey(SpellingKeyOf(syllable)).codes;
   }
   // The dictionary's code of such a syllable from its own table, 0 when it lacks it.
-  SyllableCode DictionaryCodeOf(TextView syllable) const {
+  DictionaryCode DictionaryCodeOf(TextView syllable) const {
     return FindSpelling(spellings_, syllable);
   }
   // The dictionary's spellings with their codes.
-  const SpellingTable& DictionarySpellings() const { return spellings_; }
+  const SpellingMap<DictionaryCode>& DictionarySpellings() const { return spellings_; }
 
-  bool HasCompound(SyllableCode first, SyllableCode second) const {
-    return HasPair(compounds_, first, second);
+  bool HasCompound(DictionaryCode first, DictionaryCode second) const {
+    return HasPair(compounds_, first.value, second.value);
   }
   // The phrases that end in `last`.
-  std::span<const IndexedPhrase> PhrasesEndingIn(SyllableCode last) const {
-    return std::span(phrases_).subspan(phrase_starts_[last],
-                                       phrase_starts_[last + 1] - phrase_starts_[last]);
+  std::span<const IndexedPhrase> PhrasesEndingIn(DictionaryCode last) const {
+    return std::span(phrases_).subspan(phrase_starts_[last.value],
+                                       phrase_starts_[last.value + 1] - phrase_starts_[last.value]);
   }
   // How many two-syllable words `code` is part of: the dictionary's only hint at how common a
   // syllable is.
-  std::uint16_t CompoundCount(SyllableCode code) const { return compound_counts_[code]; }
+  std::uint16_t CompoundCount(DictionaryCode code) const { return compound_counts_[code.value]; }
 
   // The reference text's counts; empty without a companion file.
   const TextFrequencyIndex& ReferenceText() const { return text_; }
@@ -66,7 +66,7 @@ class EvidenceIndex {
   // By code: the first of the phrases that end in it, or in a later code; one more at the end.
   std::vector<std::uint32_t> phrase_starts_ = std::vector<std::uint32_t>(65537);
   std::vector<std::uint16_t> compound_counts_ = std::vector<std::uint16_t>(65536);
-  SpellingTable spellings_;  // the known codes by their lower-case spelling
+  SpellingMap<DictionaryCode> spellings_;  // the known codes by their lower-case spelling
   TextFrequencyIndex text_;
   // The facts of every spelling that the dictionary or the text knows, found with one probe.
   SpellingMap<SpellingFacts> joined_;

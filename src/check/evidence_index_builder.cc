@@ -14,18 +14,18 @@ namespace {
 constexpr std::size_t kCommonSpellings = 2048;
 
 // Every spelling that `spellings` or `text` knows, with its codes and its twin's.
-SpellingMap<SpellingFacts> JoinSpellings(const SpellingTable& spellings,
+SpellingMap<SpellingFacts> JoinSpellings(const SpellingMap<DictionaryCode>& spellings,
                                          const TextFrequencyIndex& text) {
   SpellingMap<SpellingFacts> joined;
   ReserveSpellings(joined, spellings.size + text.syllables.size);
-  const auto add = [&](const SpellingSlot& slot) {
+  const auto add = [&](const auto& slot) {
     if (slot.key == 0 || IsKnown(FindSpellingKey(joined, slot.key).codes)) return;
     const Text spelling = SpellingOfKey(slot.key);
     AddSpelling(joined, spelling,
                 {{FindSpelling(spellings, spelling), TextIndexOf(text, spelling)}, {}});
   };
-  for (const SpellingSlot& slot : spellings.slots) add(slot);
-  for (const SpellingSlot& slot : text.syllables.slots) add(slot);
+  for (const SpellingSlotOf<DictionaryCode>& slot : spellings.slots) add(slot);
+  for (const SpellingSlotOf<TextCode>& slot : text.syllables.slots) add(slot);
   for (SpellingSlotOf<SpellingFacts>& slot : joined.slots) {
     if (slot.key == 0) continue;
     const Text spelling = SpellingOfKey(slot.key);
@@ -38,7 +38,7 @@ SpellingMap<SpellingFacts> JoinSpellings(const SpellingTable& spellings,
 SpellingMap<SpellingFacts> CommonSpellings(const SpellingMap<SpellingFacts>& joined,
                                            const TextFrequencyIndex& text) {
   std::vector<std::pair<std::uint32_t, Text>> counted;
-  for (const SpellingSlot& slot : text.syllables.slots) {
+  for (const SpellingSlotOf<TextCode>& slot : text.syllables.slots) {
     if (slot.key != 0) counted.emplace_back(TextCount(text, slot.value), SpellingOfKey(slot.key));
   }
   const std::size_t common = std::min(kCommonSpellings, counted.size());
@@ -54,18 +54,18 @@ SpellingMap<SpellingFacts> CommonSpellings(const SpellingMap<SpellingFacts>& joi
 
 }  // namespace
 
-void EvidenceIndexBuilder::AddSpelling(TextView spelling, SyllableCode code) {
+void EvidenceIndexBuilder::AddSpelling(TextView spelling, DictionaryCode code) {
   vantole::AddSpelling(index_.spellings_, spelling, code);
 }
 
-void EvidenceIndexBuilder::AddEntry(EntryKind kind, SyllableCode head,
-                                    std::span<const SyllableCode> listed) {
-  for (const SyllableCode code : listed) {
-    if (kind == EntryKind::kHeadFirst) compounds_.push_back(PairOf(head, code));
-    if (kind == EntryKind::kHeadLast) compounds_.push_back(PairOf(code, head));
+void EvidenceIndexBuilder::AddEntry(EntryKind kind, DictionaryCode head,
+                                    std::span<const DictionaryCode> listed) {
+  for (const DictionaryCode code : listed) {
+    if (kind == EntryKind::kHeadFirst) compounds_.push_back(PairOf(head.value, code.value));
+    if (kind == EntryKind::kHeadLast) compounds_.push_back(PairOf(code.value, head.value));
   }
   if (kind == EntryKind::kPhrase) {
-    index_.phrases_.push_back({head, std::vector<SyllableCode>(listed.begin(), listed.end())});
+    index_.phrases_.push_back({head, std::vector<DictionaryCode>(listed.begin(), listed.end())});
   }
 }
 
@@ -82,7 +82,7 @@ EvidenceIndex EvidenceIndexBuilder::Build(TextFrequencyIndex text) && {
   }
   std::stable_sort(index.phrases_.begin(), index.phrases_.end(),
                    [](const IndexedPhrase& a, const IndexedPhrase& b) { return a.last < b.last; });
-  for (const IndexedPhrase& phrase : index.phrases_) ++index.phrase_starts_[phrase.last + 1];
+  for (const IndexedPhrase& phrase : index.phrases_) ++index.phrase_starts_[phrase.last.value + 1];
   for (std::size_t code = 1; code < index.phrase_starts_.size(); ++code) {
     index.phrase_starts_[code] += index.phrase_starts_[code - 1];
   }

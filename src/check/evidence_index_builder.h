@@ -15,11 +15,11 @@ namespace vantole {
 class EvidenceIndexBuilder {
  public:
   // Gives a lower-case spelling (its tone placed as PlacementKey places it) its dictionary code.
-  void AddSpelling(TextView spelling, SyllableCode code);
+  void AddSpelling(TextView spelling, DictionaryCode code);
   // The code given to `spelling`, 0 for none yet.
-  SyllableCode CodeOf(TextView spelling) const { return index_.DictionaryCodeOf(spelling); }
+  DictionaryCode CodeOf(TextView spelling) const { return index_.DictionaryCodeOf(spelling); }
   // Records one dictionary entry, its codes as AddSpelling gave them.
-  void AddEntry(EntryKind kind, SyllableCode head, std::span<const SyllableCode> listed);
+  void AddEntry(EntryKind kind, DictionaryCode head, std::span<const DictionaryCode> listed);
   // The index of what was added, with the reference text's counts `text` (empty without a
   // companion file).
   EvidenceIndex Build(TextFrequencyIndex text = {}) &&;

@@ -89,7 +89,7 @@ Finding TwinsWordFinding(JudgingContext& context) {
 // at most as a rare slip beside its twin.
 Verdict NoOneWritesIt(JudgingContext& context) {
   const WindowSyllable& judged = context.judged;
-  if (judged.code != 0 || !IsKnown(context.TwinCodes())) return Verdict::kNoOpinion;
+  if (judged.code || !IsKnown(context.TwinCodes())) return Verdict::kNoOpinion;
   const TextFrequencyIndex& text = context.index.ReferenceText();
   const std::uint32_t written_count = TextCount(text, judged.text_code);
   const bool slip =
@@ -128,7 +128,7 @@ Finding UnwrittenFormFinding(JudgingContext& context) {
 // more likely a swapped mark than any other slip: there is no fix to offer.
 Verdict NothingKnowsIt(JudgingContext& context) {
   const bool known =
-      context.judged.code != 0 ||
+      context.judged.code ||
       TextCount(context.index.ReferenceText(), context.judged.text_code) >= kKnownToTheTextAt;
   return known ? Verdict::kNoOpinion : Verdict::kFound;
 }
@@ -164,10 +164,9 @@ Finding FrequencyFinding(JudgingContext& context) {
 // Without a reference text, the dictionary's compound counts stand for how common each form is.
 Verdict TwinFormsFarMoreWords(JudgingContext& context) {
   const EvidenceIndex& index = context.index;
-  const SyllableCode twin = context.TwinCodes().dictionary;
-  const bool commoner =
-      twin != 0 &&
-      index.CompoundCount(twin) >= kCommonerBy * (index.CompoundCount(context.judged.code) + 1);
+  const DictionaryCode twin = context.TwinCodes().dictionary;
+  const bool commoner = twin && index.CompoundCount(twin) >=
+                                    kCommonerBy * (index.CompoundCount(context.judged.code) + 1);
   return commoner && !context.Cleared() ? Verdict::kFound : Verdict::kNoOpinion;
 }
 

@@ -82,7 +82,7 @@ class JudgingContext {
   // Worked out at once, not on first use: the first rule asks for them, and for a known form
   // they are at hand.
   static SyllableCodes TwinCodesOf(const WindowSyllable& judged, const EvidenceIndex& index) {
-    const bool known = judged.code != 0 || judged.text_code != 0;
+    const bool known = judged.code || judged.text_code;
     return known ? judged.twin : index.CodesOf(SwapTone(judged.syllable.key));
   }
 

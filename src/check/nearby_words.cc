@@ -24,9 +24,9 @@ bool FormsWordBeyond(std::span<const WindowSyllable> window, std::size_t k, std:
 
 }  // namespace
 
-void FindNearbyWords(std::span<const WindowSyllable> window, std::size_t at, SyllableCode code,
+void FindNearbyWords(std::span<const WindowSyllable> window, std::size_t at, DictionaryCode code,
                      bool twin, const EvidenceIndex& index, NearbyWords& words) {
-  if (code == 0) return;
+  if (!code) return;
   words.before = at > 0 && Joined(window, at) && index.HasCompound(window[at - 1].code, code) &&
                  !(twin && at > 1 && FormsWordBeyond(window, at - 1, at - 2, index));
   words.after = Joined(window, at + 1) && index.HasCompound(code, window[at + 1].code) &&

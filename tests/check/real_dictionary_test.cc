@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -53,22 +54,22 @@ std::vector<std::string> CheckWithText(std::string_view text) {
 TEST(RealDictionary, GivesEverySpellingTheCodesOfItsOwnTables) {
   const EvidenceIndex index = LoadIndex(true);
   ASSERT_GT(index.CommonSpellings(), 1000u);
+  std::vector<std::uint64_t> keys;
+  for (const auto& slot : index.DictionarySpellings().slots) keys.push_back(slot.key);
+  for (const auto& slot : index.ReferenceText().syllables.slots) keys.push_back(slot.key);
   std::size_t checked = 0;
-  for (const SpellingTable* table :
-       {&index.DictionarySpellings(), &index.ReferenceText().syllables}) {
-    for (const SpellingSlot& slot : table->slots) {
-      if (slot.key == 0) continue;
-      const Text spelling = SpellingOfKey(slot.key);
-      const SpellingFacts facts = index.FactsOfKey(SpellingKeyOf(spelling));
-      ASSERT_EQ(facts.codes.dictionary, index.DictionaryCodeOf(spelling)) << ToUtf8(spelling);
-      ASSERT_EQ(facts.codes.text, TextIndexOf(index.ReferenceText(), spelling)) << ToUtf8(spelling);
-      if (CarriesHoiOrNga(spelling)) {
-        const Text twin = SwapTone(spelling);
-        ASSERT_EQ(facts.twin.dictionary, index.DictionaryCodeOf(twin)) << ToUtf8(spelling);
-        ASSERT_EQ(facts.twin.text, TextIndexOf(index.ReferenceText(), twin)) << ToUtf8(spelling);
-      }
-      ++checked;
+  for (const std::uint64_t key : keys) {
+    if (key == 0) continue;
+    const Text spelling = SpellingOfKey(key);
+    const SpellingFacts facts = index.FactsOfKey(SpellingKeyOf(spelling));
+    ASSERT_EQ(facts.codes.dictionary, index.DictionaryCodeOf(spelling)) << ToUtf8(spelling);
+    ASSERT_EQ(facts.codes.text, TextIndexOf(index.ReferenceText(), spelling)) << ToUtf8(spelling);
+    if (CarriesHoiOrNga(spelling)) {
+      const Text twin = SwapTone(spelling);
+      ASSERT_EQ(facts.twin.dictionary, index.DictionaryCodeOf(twin)) << ToUtf8(spelling);
+      ASSERT_EQ(facts.twin.text, TextIndexOf(index.ReferenceText(), twin)) << ToUtf8(spelling);
     }
+    ++checked;
   }
   EXPECT_GT(checked, 2 * index.CommonSpellings());
 }

@@ -14,14 +14,15 @@ namespace vantole {
 
 namespace {
 
-std::vector<SyllableCode> CodesOf(EvidenceIndexBuilder& builder,
-                                  std::map<Text, SyllableCode>& known, std::string_view words) {
-  std::vector<SyllableCode> codes;
+std::vector<DictionaryCode> CodesOf(EvidenceIndexBuilder& builder,
+                                    std::map<Text, DictionaryCode>& known, std::string_view words) {
+  std::vector<DictionaryCode> codes;
   while (!words.empty()) {
     const std::size_t blank = words.find(' ');
     const std::optional<Text> syllable = FromUtf8(words.substr(0, blank));
     if (!syllable) throw std::invalid_argument("fixture syllable outside the character set");
-    const auto [it, added] = known.emplace(*syllable, static_cast<SyllableCode>(known.size() + 1));
+    const auto [it, added] =
+        known.emplace(*syllable, DictionaryCode{static_cast<SyllableCode>(known.size() + 1)});
     if (added) builder.AddSpelling(it->first, it->second);
     codes.push_back(it->second);
     words = blank == std::string_view::npos ? std::string_view{} : words.substr(blank + 1);
@@ -33,14 +34,14 @@ template <class Words>
 EvidenceIndex IndexOf(const Words& compounds, std::initializer_list<std::string_view> phrases,
                       TextFrequencyIndex text) {
   EvidenceIndexBuilder builder;
-  std::map<Text, SyllableCode> known;
+  std::map<Text, DictionaryCode> known;
   for (const std::string_view compound : compounds) {
-    const std::vector<SyllableCode> codes = CodesOf(builder, known, compound);
+    const std::vector<DictionaryCode> codes = CodesOf(builder, known, compound);
     builder.AddEntry(EntryKind::kHeadFirst, codes.at(0), std::span(codes).subspan(1, 1));
   }
   for (const std::string_view phrase : phrases) {
-    std::vector<SyllableCode> codes = CodesOf(builder, known, phrase);
-    const SyllableCode last = codes.back();
+    std::vector<DictionaryCode> codes = CodesOf(builder, known, phrase);
+    const DictionaryCode last = codes.back();
     codes.pop_back();
     builder.AddEntry(EntryKind::kPhrase, last, codes);
   }
