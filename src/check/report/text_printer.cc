@@ -6,9 +6,9 @@ namespace vantole {
 
 std::string FormatFinding(std::string_view file, const LocatedFinding& located, ColumnUnit unit) {
   const SourcePoint& at = located.begin;
-  const std::size_t column = unit == ColumnUnit::kBytes ? at.byte_column : at.column;
-  return EscapedControls(file) + ':' + std::to_string(at.line) + ':' + std::to_string(column) +
-         ": " + FindingMessage(located.finding) + '\n';
+  const std::size_t column = unit == ColumnUnit::kBytes ? at.byte_column.value : at.column.value;
+  return EscapedControls(file) + ':' + std::to_string(at.line.value) + ':' +
+         std::to_string(column) + ": " + FindingMessage(located.finding) + '\n';
 }
 
 }  // namespace vantole
