@@ -26,14 +26,14 @@ struct RawEntry {
 
 EvidenceIndex BuildEvidenceIndex(const Dictionary& dictionary, TextFrequencyIndex text) {
   std::vector<RawEntry> entries;
-  std::vector<SyllableCode> listed;
+  std::vector<DictionaryCode> listed;
   std::vector<bool> used(65536);
   for (const EntryBlock& block : Blocks(dictionary.blocks)) {
     ForEachEntry(block, [&](const Entry& entry) {
       used[entry.head] = true;
       const std::size_t begin = listed.size();
       for (int i = 0; i < entry.Count(); ++i) {
-        listed.push_back(entry.Listed(i));
+        listed.push_back({entry.Listed(i)});
         used[entry.Listed(i)] = true;
       }
       entries.push_back({entry.kind, entry.head, begin, listed.size()});
@@ -56,13 +56,11 @@ EvidenceIndex BuildEvidenceIndex(const Dictionary& dictionary, TextFrequencyInde
       builder.AddSpelling(key, {syllable_code});
     }
   }
-  std::vector<DictionaryCode> listed_codes;
-  listed_codes.reserve(listed.size());
-  for (const SyllableCode code : listed) listed_codes.push_back(one_of[code]);
+  for (DictionaryCode& code : listed) code = one_of[code.value];
   for (const RawEntry& raw : entries) {
     builder.AddEntry(
         raw.kind, one_of[raw.head],
-        std::span(listed_codes).subspan(raw.listed_begin, raw.listed_end - raw.listed_begin));
+        std::span(listed).subspan(raw.listed_begin, raw.listed_end - raw.listed_begin));
   }
   return std::move(builder).Build(std::move(text));
 }

@@ -16,7 +16,7 @@ LocatedFinding Sample() {
   finding.written = Text("Mã"_dc);
   finding.suggestion = Text("Mả"_dc);
   finding.evidence = CompoundEvidence{{{Text("mồ mả"_dc), Text("mả táng"_dc)}}};
-  return {finding, {3, 14, 16, 14, 40}, {3, 16, 19, 16, 43}};
+  return {finding, {{3}, {14}, {16}, {14}, {40}}, {{3}, {16}, {19}, {16}, {43}}};
 }
 
 LocatedFinding CountedSample() {
