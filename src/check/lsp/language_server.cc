@@ -63,8 +63,9 @@ const std::string& TextOf(const json& value) {
 
 // The place (0-based line, UTF-16 character) as a byte offset of `lines`.
 std::size_t OffsetOf(const SourceLines& lines, const json& position) {
-  return OffsetOfUtf16(lines, position.at("line").get<std::size_t>(),
-                       position.at("character").get<std::size_t>());
+  return OffsetOfUtf16(lines, LineNumber::AtIndex(position.at("line").get<std::size_t>()),
+                       Utf16Column::AtIndex(position.at("character").get<std::size_t>()))
+      .value;
 }
 
 // Whether `located` lies within or touches [start, end] (0-based lines, UTF-16 characters).
@@ -72,8 +73,8 @@ bool Touches(const LocatedFinding& located, const json& range) {
   const auto key = [](const json& p) {
     return std::pair(p.at("line").get<std::size_t>(), p.at("character").get<std::size_t>());
   };
-  const auto begin = std::pair(located.begin.line - 1, located.begin.utf16_column - 1);
-  const auto end = std::pair(located.end.line - 1, located.end.utf16_column - 1);
+  const auto begin = std::pair(located.begin.line.Index(), located.begin.utf16_column.Index());
+  const auto end = std::pair(located.end.line.Index(), located.end.utf16_column.Index());
   return begin <= key(range.at("end")) && key(range.at("start")) <= end;
 }
 
