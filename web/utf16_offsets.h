@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "check/document/source_point.h"
+
 namespace vantole {
 
 // Asked mostly in increasing order, as findings come: each answer counts on from the last.
@@ -12,7 +14,7 @@ class Utf16Offsets {
   explicit Utf16Offsets(std::string_view text) : text_(text) {}
 
   // The UTF-16 offset of the character that starts at byte `offset` (at most the text's size).
-  std::size_t At(std::size_t offset);
+  std::size_t At(ByteOffset offset);
 
  private:
   std::string_view text_;

@@ -1,4 +1,4 @@
-// Loading the dictionary data file for the checker.
+// The checker's index from a data file and the companion frequency file beside it.
 #pragma once
 
 #include <optional>

@@ -75,7 +75,7 @@ std::optional<std::size_t> TextChecker::Check(std::string_view piece, std::size_
     if (line_facts_.size() < scanned_.syllables.size())
       line_facts_.resize(scanned_.syllables.size());
     // Looked up once for each token that the scan's memo holds.
-    const auto facts_of_key = [this](std::uint64_t key) { return FactsOfKey(index_, key); };
+    const auto facts_of_key = [this](std::uint64_t key) { return index_.FactsOfKey(key); };
     for (std::size_t k = 0; k < scanned_.syllables.size(); ++k) {
       line_facts_[k] = PayloadOf<SpellingFacts>(scanned_.syllables[k], facts_of_key);
     }

@@ -26,7 +26,7 @@ ChunkChecked CheckChunk(const Chunk& chunk, std::unique_ptr<TextChecker> checker
   const auto* nul = static_cast<const char*>(std::memchr(text.data(), '\0', text.size()));
   const std::size_t nul_at = nul ? static_cast<std::size_t>(nul - text.data()) : text.size();
   // A byte order mark is no part of the text.
-  const std::size_t begin = chunk.start.offset == 0 ? ByteOrderMarkSize(text) : 0;
+  const std::size_t begin = chunk.start.offset == ByteOffset{} ? ByteOrderMarkSize(text) : 0;
   const std::size_t end = std::max(begin, nul ? LineStartOf(text, nul_at) : text.size());
   FindingPlacer placer(text, chunk.start, begin);
   placer.CarryIn(std::move(before));
@@ -36,7 +36,8 @@ ChunkChecked CheckChunk(const Chunk& chunk, std::unique_ptr<TextChecker> checker
     not_utf8 = FindInvalidUtf8(text.substr(0, nul_at));
     if (!not_utf8) checker->BreakPhrase(placed);
   } else {
-    not_utf8 = checker->Check(text.substr(begin, end - begin), chunk.start.offset + begin, placed);
+    not_utf8 =
+        checker->Check(text.substr(begin, end - begin), chunk.start.offset.value + begin, placed);
     if (not_utf8) {
       *not_utf8 += begin;
     } else if (nul) {
@@ -48,8 +49,8 @@ ChunkChecked CheckChunk(const Chunk& chunk, std::unique_ptr<TextChecker> checker
   }
   ChunkChecked checked;
   if (not_utf8 || nul) {
-    checked.error = not_utf8 ? NotUtf8At(chunk.start.offset + *not_utf8)
-                             : NulByteAt(chunk.start.offset + nul_at);
+    checked.error = not_utf8 ? NotUtf8At(chunk.start.offset.value + *not_utf8)
+                             : NulByteAt(chunk.start.offset.value + nul_at);
   } else if (chunk.followed) {
     CarriedPhrase carried;
     for (const WindowSyllable& waiting : checker->Unjudged()) {

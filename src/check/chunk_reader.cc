@@ -53,7 +53,7 @@ std::size_t CountLineFeeds(std::string_view text) {
 // Moves `start` past `text`: lines ended, and the columns of the line it stops in.
 void Advance(SourcePoint& start, std::string_view text) {
   // A byte order mark is no part of the first line, and takes no column.
-  std::size_t tail = start.offset == 0 ? ByteOrderMarkSize(text) : 0;
+  std::size_t tail = start.offset == ByteOffset{} ? ByteOrderMarkSize(text) : 0;
   start.offset += text.size();
   if (std::memchr(text.data(), '\r', text.size()) == nullptr) {
     const std::size_t lines = CountLineFeeds(text);
@@ -70,7 +70,10 @@ void Advance(SourcePoint& start, std::string_view text) {
     start.line += lines;
   }
   if (tail > 0 || (!text.empty() && IsLineEndByte(text.back()))) {
-    start.column = start.byte_column = start.codepoint_column = start.utf16_column = 1;
+    start.column = {};
+    start.byte_column = {};
+    start.codepoint_column = {};
+    start.utf16_column = {};
   }
   CountColumns(start, text.substr(tail));
 }

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "check/evidence_index_builder.h"
 #include "dict/entry.h"
 #include "dict/syllable.h"
 #include "text/tone_placement.h"
@@ -25,45 +26,43 @@ struct RawEntry {
 
 EvidenceIndex BuildEvidenceIndex(const Dictionary& dictionary, TextFrequencyIndex text) {
   std::vector<RawEntry> entries;
-  std::vector<SyllableCode> listed;
+  std::vector<DictionaryCode> listed;
   std::vector<bool> used(65536);
   for (const EntryBlock& block : Blocks(dictionary.blocks)) {
     ForEachEntry(block, [&](const Entry& entry) {
       used[entry.head] = true;
       const std::size_t begin = listed.size();
       for (int i = 0; i < entry.Count(); ++i) {
-        listed.push_back(entry.Listed(i));
+        listed.push_back({entry.Listed(i)});
         used[entry.Listed(i)] = true;
       }
       entries.push_back({entry.kind, entry.head, begin, listed.size()});
     });
   }
   // The two placements of a tone (hòa, hoà) are one word: both codes become the first of them.
-  std::vector<SyllableCode> one_of(65536);
-  EvidenceIndex index;
+  std::vector<DictionaryCode> one_of(65536);
+  EvidenceIndexBuilder builder;
   for (std::size_t code = 1; code < used.size(); ++code) {
     const auto syllable_code = static_cast<SyllableCode>(code);
-    one_of[code] = syllable_code;
+    one_of[code] = {syllable_code};
     if (!used[code]) continue;
     const Text syllable = DecodeSyllable(dictionary.rhymes, syllable_code);
     // Only the code that the lookup itself would give a spelling can be met in a text.
     if (EncodeSyllable(dictionary.rhymes, syllable) != syllable_code) continue;
     const Text key = PlacementKey(syllable);
-    if (const SyllableCode first = FindSpelling(index.spellings, key)) {
+    if (const DictionaryCode first = builder.CodeOf(key)) {
       one_of[code] = first;
     } else {
-      AddSpelling(index.spellings, key, syllable_code);
+      builder.AddSpelling(key, {syllable_code});
     }
   }
-  for (SyllableCode& code : listed) code = one_of[code];
+  for (DictionaryCode& code : listed) code = one_of[code.value];
   for (const RawEntry& raw : entries) {
-    AddEntry(index, raw.kind, one_of[raw.head],
-             std::span(listed).subspan(raw.listed_begin, raw.listed_end - raw.listed_begin));
+    builder.AddEntry(
+        raw.kind, one_of[raw.head],
+        std::span(listed).subspan(raw.listed_begin, raw.listed_end - raw.listed_begin));
   }
-  FinishIndex(index);
-  index.text = std::move(text);
-  JoinSpellings(index);
-  return index;
+  return std::move(builder).Build(std::move(text));
 }
 
 }  // namespace vantole

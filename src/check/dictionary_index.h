@@ -6,8 +6,7 @@
 
 namespace vantole {
 
-// `text` is the reference text's counts, empty without a companion file: given here, the
-// spellings are joined once.
+// `text` is the reference text's counts, empty without a companion file.
 EvidenceIndex BuildEvidenceIndex(const Dictionary& dictionary, TextFrequencyIndex text = {});
 
 }  // namespace vantole

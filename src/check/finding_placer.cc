@@ -10,24 +10,31 @@ namespace vantole {
 
 namespace {
 
-// `local`, a place in a text that starts at `origin`, as a place in the whole input.
-SourcePoint InInput(SourcePoint local, const SourcePoint& origin) {
-  if (local.line == 1) {
-    local.column += origin.column - 1;
-    local.byte_column += origin.byte_column - 1;
-    local.codepoint_column += origin.codepoint_column - 1;
-    local.utf16_column += origin.utf16_column - 1;
+// `local`, a place in a text that starts at `origin`, as a place in the whole input: the text's
+// first line goes on from the origin's columns, and each later one has its own.
+SourcePoint InInput(const SourcePoint& local, SourcePoint origin) {
+  if (local.line != LineNumber{}) {
+    origin.column = {};
+    origin.byte_column = {};
+    origin.codepoint_column = {};
+    origin.utf16_column = {};
   }
-  local.line += origin.line - 1;
-  local.offset += origin.offset;
-  return local;
+  origin.line += local.line.Index();
+  origin.column += local.column.Index();
+  origin.byte_column += local.byte_column.Index();
+  origin.codepoint_column += local.codepoint_column.Index();
+  origin.utf16_column += local.utf16_column.Index();
+  origin.offset += local.offset.value;
+  return origin;
 }
 
 }  // namespace
 
 LocatedFinding FindingPlacer::Place(const Finding& finding) {
   const std::string written = ToUtf8(finding.written);
-  if (finding.offset < origin_.offset) {
+  // The syllables carried in come before the text; a stream's text is its input, offset for
+  // offset.
+  if (finding.offset < origin_.offset.value) {
     const PlacedSyllable& carried = CarriedAt(finding.offset);
     return {finding, carried.begin, carried.end, MarkFormOf(carried.bytes, written)};
   }
@@ -40,7 +47,7 @@ LocatedFinding FindingPlacer::Place(const Finding& finding) {
 }
 
 PlacedSyllable FindingPlacer::CarryOut(std::size_t offset, std::size_t end_offset) {
-  if (offset < origin_.offset) return CarriedAt(offset);
+  if (offset < origin_.offset.value) return CarriedAt(offset);
   const auto span = InputSpan(offset, end_offset);
   const SourcePoint begin = At(span.first);
   return {offset, begin, At(span.second), std::string(Bytes(span))};
@@ -54,12 +61,12 @@ std::pair<std::size_t, std::size_t> FindingPlacer::InputSpan(std::size_t offset,
 }
 
 std::string_view FindingPlacer::Bytes(std::pair<std::size_t, std::size_t> span) const {
-  return text_.substr(span.first - origin_.offset, span.second - span.first);
+  return text_.substr(span.first - origin_.offset.value, span.second - span.first);
 }
 
 SourcePoint FindingPlacer::At(std::size_t offset) {
   if (!lines_) lines_ = IndexLines(text_, first_start_);
-  const std::size_t local = offset - origin_.offset;
+  const std::size_t local = offset - origin_.offset.value;
   last_ = last_ ? Locate(*lines_, local, *last_) : Locate(*lines_, local);
   return InInput(*last_, origin_);
 }

@@ -69,10 +69,10 @@ std::string ApplyFixes(std::string_view document, std::span<const LocatedFinding
   out.reserve(document.size());
   std::size_t copied = 0;
   for (const LocatedFinding& located : findings) {
-    if (WhyNotApplied(located) || located.begin.offset < copied) continue;
-    out.append(document.substr(copied, located.begin.offset - copied));
+    if (WhyNotApplied(located) || located.begin.offset.value < copied) continue;
+    out.append(document.substr(copied, located.begin.offset.value - copied));
     out += FixText(located, located.finding.suggestion);
-    copied = located.end.offset;
+    copied = located.end.offset.value;
   }
   out.append(document.substr(copied));
   return out;

@@ -96,8 +96,8 @@ Finding TwinsWordFinding(JudgingContext& context) {
 // at most as a rare slip beside its twin.
 Verdict NoOneWritesIt(JudgingContext& context) {
   const WindowSyllable& judged = context.judged;
-  if (judged.code != 0 || !IsKnown(context.TwinCodes())) return Verdict::kNoOpinion;
-  const TextFrequencyIndex& text = context.index.text;
+  if (judged.code || !IsKnown(context.TwinCodes())) return Verdict::kNoOpinion;
+  const TextFrequencyIndex& text = context.index.ReferenceText();
   const std::uint32_t written_count = TextCount(text, judged.text_code);
   const bool slip =
       written_count < kKnownToTheTextAt || static_cast<double>(written_count) * kSlipRarerBy <=
@@ -114,7 +114,7 @@ Finding UnwrittenFormFinding(JudgingContext& context) {
   const Text& twin = context.Twin();
   if (candidates.front().spelling == twin &&
       (candidates.size() == 1 || candidates.front().chance > kClearFixBy * candidates[1].chance)) {
-    const TextFrequencyIndex& text = context.index.text;
+    const TextFrequencyIndex& text = context.index.ReferenceText();
     return FindingAt(judged, twin,
                      UnwrittenFormEvidence{{twin, Text(judged.syllable.folded),
                                             TextCount(text, context.TwinCodes().text),
@@ -134,8 +134,9 @@ Finding UnwrittenFormFinding(JudgingContext& context) {
 // Without a compound to say what was meant, a spelling that nothing knows, nor its twin, is no
 // more likely a swapped mark than any other slip: there is no fix to offer.
 Verdict NothingKnowsIt(JudgingContext& context) {
-  const bool known = context.judged.code != 0 ||
-                     TextCount(context.index.text, context.judged.text_code) >= kKnownToTheTextAt;
+  const bool known =
+      context.judged.code ||
+      TextCount(context.index.ReferenceText(), context.judged.text_code) >= kKnownToTheTextAt;
   return known ? Verdict::kNoOpinion : Verdict::kFound;
 }
 
@@ -148,7 +149,8 @@ Verdict TextMakesTheTwinLikelier(JudgingContext& context) {
   if (!context.TextKnows()) return Verdict::kNoOpinion;
   // Most twins the text never holds: their odds are bounded without weighing the pairs.
   if (!TwinOddsMayExceed(context.window, context.at, context.judged.text_code,
-                         context.TwinCodes().text, context.index.text, kTwinLikelierBy) ||
+                         context.TwinCodes().text, context.index.ReferenceText(),
+                         kTwinLikelierBy) ||
       context.Weighing().twin_odds <= kTwinLikelierBy || context.Cleared()) {
     return Verdict::kStands;
   }
@@ -168,10 +170,10 @@ Finding FrequencyFinding(JudgingContext& context) {
 
 // Without a reference text, the dictionary's compound counts stand for how common each form is.
 Verdict TwinFormsFarMoreWords(JudgingContext& context) {
-  const std::vector<std::uint16_t>& counts = context.index.compound_counts;
-  const SyllableCode twin = context.TwinCodes().dictionary;
-  const bool commoner =
-      twin != 0 && counts[twin] >= kCommonerBy * (counts[context.judged.code] + 1);
+  const EvidenceIndex& index = context.index;
+  const DictionaryCode twin = context.TwinCodes().dictionary;
+  const bool commoner = twin && index.CompoundCount(twin) >=
+                                    kCommonerBy * (index.CompoundCount(context.judged.code) + 1);
   return commoner && !context.Cleared() ? Verdict::kFound : Verdict::kNoOpinion;
 }
 

@@ -59,8 +59,8 @@ class JudgingContext {
   // Whether the reference text holds either form.
   bool TextKnows() {
     if (!text_knows_) {
-      text_knows_ = TextCount(index.text, TwinCodes().text) > 0 ||
-                    TextCount(index.text, judged.text_code) > 0;
+      text_knows_ = TextCount(index.ReferenceText(), TwinCodes().text) > 0 ||
+                    TextCount(index.ReferenceText(), judged.text_code) > 0;
     }
     return *text_knows_;
   }
@@ -72,7 +72,8 @@ class JudgingContext {
   }
   const TextWeighing& Weighing() {
     if (!weighing_) {
-      weighing_ = WeighByText(window, at, judged.text_code, TwinCodes().text, index.text);
+      weighing_ =
+          WeighByText(window, at, judged.text_code, TwinCodes().text, index.ReferenceText());
     }
     return *weighing_;
   }
@@ -81,8 +82,8 @@ class JudgingContext {
   // Worked out at once, not on first use: the first rule asks for them, and for a known form
   // they are at hand.
   static SyllableCodes TwinCodesOf(const WindowSyllable& judged, const EvidenceIndex& index) {
-    const bool known = judged.code != 0 || judged.text_code != 0;
-    return known ? judged.twin : CodesOf(index, SwapTone(judged.syllable.key));
+    const bool known = judged.code || judged.text_code;
+    return known ? judged.twin : index.CodesOf(SwapTone(judged.syllable.key));
   }
 
   std::optional<Text> twin_;

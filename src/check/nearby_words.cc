@@ -17,20 +17,21 @@ bool FormsWordBeyond(std::span<const WindowSyllable> window, std::size_t k, std:
   if (other >= window.size()) return false;
   const std::size_t first = std::min(k, other);
   return Joined(window, first + 1) &&
-         (HasCompound(index, window[first].code, window[first + 1].code) ||
-          IsListedCompound(index.text, window[first].syllable.key, window[first + 1].syllable.key));
+         (index.HasCompound(window[first].code, window[first + 1].code) ||
+          IsListedCompound(index.ReferenceText(), window[first].syllable.key,
+                           window[first + 1].syllable.key));
 }
 
 }  // namespace
 
-void FindNearbyWords(std::span<const WindowSyllable> window, std::size_t at, SyllableCode code,
+void FindNearbyWords(std::span<const WindowSyllable> window, std::size_t at, DictionaryCode code,
                      bool twin, const EvidenceIndex& index, NearbyWords& words) {
-  if (code == 0) return;
-  words.before = at > 0 && Joined(window, at) && HasCompound(index, window[at - 1].code, code) &&
+  if (!code) return;
+  words.before = at > 0 && Joined(window, at) && index.HasCompound(window[at - 1].code, code) &&
                  !(twin && at > 1 && FormsWordBeyond(window, at - 1, at - 2, index));
-  words.after = Joined(window, at + 1) && HasCompound(index, code, window[at + 1].code) &&
+  words.after = Joined(window, at + 1) && index.HasCompound(code, window[at + 1].code) &&
                 !(twin && FormsWordBeyond(window, at + 1, at + 2, index));
-  for (const IndexedPhrase& phrase : PhrasesEndingIn(index, code)) {
+  for (const IndexedPhrase& phrase : index.PhrasesEndingIn(code)) {
     const std::size_t n = phrase.before.size();
     if (n == 0 || n > at) continue;
     bool matches = true;

@@ -28,7 +28,7 @@ struct NearbyWords {
 // here: in place, as a judgement keeps them, since a copy of them on every judgement costs.
 // For a twin, a compound with a neighbour that forms a word with its other neighbour is no
 // evidence: in "bộ sửa hộp thoại", "hộp" belongs to "hộp thoại", not to "sữa".
-void FindNearbyWords(std::span<const WindowSyllable> window, std::size_t at, SyllableCode code,
+void FindNearbyWords(std::span<const WindowSyllable> window, std::size_t at, DictionaryCode code,
                      bool twin, const EvidenceIndex& index, NearbyWords& words);
 
 // The words as shown, lower case, with `form` at window[at]: the compounds first.

@@ -11,8 +11,8 @@ namespace vantole {
 
 struct WindowSyllable {
   // In place, as the window's emplace_back makes it.
-  WindowSyllable(const ScannedSyllable& scanned, std::size_t offset, SyllableCode dictionary_code,
-                 SyllableCode text_code_of, SyllableCodes twin_codes)
+  WindowSyllable(const ScannedSyllable& scanned, std::size_t offset, DictionaryCode dictionary_code,
+                 TextCode text_code_of, SyllableCodes twin_codes)
       : syllable(scanned),
         line_offset(offset),
         code(dictionary_code),
@@ -21,8 +21,8 @@ struct WindowSyllable {
 
   ScannedSyllable syllable;
   std::size_t line_offset;  // of the line's first byte in the checked text
-  SyllableCode code;        // in the dictionary, 0 when it lacks the syllable
-  SyllableCode text_code;   // in the reference text's counts (TextIndexOf), 0 when they lack it
+  DictionaryCode code;
+  TextCode text_code;
   // The twin's codes (SpellingFacts), for a spelling that the dictionary or the text knows.
   SyllableCodes twin;
 };

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "dict/dictionary.h"
 #include "scan/spelling_key.h"
 #include "text/text.h"
 
@@ -27,9 +26,6 @@ struct SpellingMap {
   std::vector<SpellingSlotOf<Value>> slots;
   std::size_t size = 0;
 };
-
-using SpellingSlot = SpellingSlotOf<SyllableCode>;
-using SpellingTable = SpellingMap<SyllableCode>;
 
 namespace spelling_table_detail {
 

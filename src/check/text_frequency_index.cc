@@ -19,7 +19,7 @@ PairTable TableOf(const Pairs& pairs, std::size_t kept, ValueOf value_of) {
   for (const auto& pair : pairs) {
     if (pair.first >= kept || pair.second >= kept) continue;
     ++table.starts[pair.first + 1];
-    table.seconds.push_back(static_cast<SyllableCode>(pair.second + 1));
+    table.seconds.push_back({static_cast<std::uint16_t>(pair.second + 1)});
     if constexpr (!std::is_same_v<ValueOf, std::nullptr_t>) table.values.push_back(value_of(pair));
   }
   for (std::size_t i = 1; i <= kept; ++i) table.starts[i] += table.starts[i - 1];
@@ -29,15 +29,15 @@ PairTable TableOf(const Pairs& pairs, std::size_t kept, ValueOf value_of) {
 // The place of `second` among the seconds of `first`, or the end of all seconds. The halving
 // moves by a conditional move, not a branch, which a search for a mistyped form would mispredict
 // half the time.
-std::size_t Find(const PairTable& table, SyllableCode first, SyllableCode second) {
-  if (first == 0 || second == 0 || first >= table.starts.size()) return table.seconds.size();
-  const SyllableCode* at = table.seconds.data() + table.starts[first - 1];
-  std::size_t left = table.starts[first] - table.starts[first - 1];
+std::size_t Find(const PairTable& table, TextCode first, TextCode second) {
+  if (!first || !second || first.value >= table.starts.size()) return table.seconds.size();
+  const TextCode* at = table.seconds.data() + table.starts[first.value - 1];
+  std::size_t left = table.starts[first.value] - table.starts[first.value - 1];
   if (left == 0) return table.seconds.size();
   // `at` ends on the last second not above `second`, or on the first of all when none is.
   while (left > 1) {
     const std::size_t half = left / 2;
-    at = at[half] <= second ? at + half : at;
+    at = at[half].value <= second.value ? at + half : at;
     left -= half;
   }
   return *at == second ? static_cast<std::size_t>(at - table.seconds.data()) : table.seconds.size();
@@ -47,11 +47,11 @@ std::size_t Find(const PairTable& table, SyllableCode first, SyllableCode second
 
 TextFrequencyIndex IndexFrequencies(const TextFrequencies& frequencies) {
   TextFrequencyIndex index;
-  const std::size_t kept =
-      std::min<std::size_t>(frequencies.syllables.size(), std::numeric_limits<SyllableCode>::max());
+  const std::size_t kept = std::min<std::size_t>(frequencies.syllables.size(),
+                                                 std::numeric_limits<std::uint16_t>::max());
   ReserveSpellings(index.syllables, kept);
   for (std::size_t i = 0; i < kept; ++i) {
-    AddSpelling(index.syllables, frequencies.syllables[i], static_cast<SyllableCode>(i + 1));
+    AddSpelling(index.syllables, frequencies.syllables[i], {static_cast<std::uint16_t>(i + 1)});
     index.total += frequencies.counts[i];
   }
   index.counts.assign(frequencies.counts.begin(), frequencies.counts.begin() + kept);
@@ -62,19 +62,18 @@ TextFrequencyIndex IndexFrequencies(const TextFrequencies& frequencies) {
   index.once_after.assign(kept, 0);
   for (std::size_t first = 0; first < kept; ++first) {
     for (std::uint32_t at = index.pairs.starts[first]; at < index.pairs.starts[first + 1]; ++at) {
-      const SyllableCode second = index.pairs.seconds[at];
-      ++index.kinds_before[second - 1];
+      const TextCode second = index.pairs.seconds[at];
+      ++index.kinds_before[second.value - 1];
       if (index.pairs.values[at] != 1) continue;
       ++index.once_after[first];
-      ++index.once_before[second - 1];
+      ++index.once_before[second.value - 1];
     }
   }
   index.compounds = TableOf(frequencies.compounds, kept, nullptr);
   return index;
 }
 
-std::uint32_t TextPairCount(const TextFrequencyIndex& index, SyllableCode first,
-                            SyllableCode second) {
+std::uint32_t TextPairCount(const TextFrequencyIndex& index, TextCode first, TextCode second) {
   const std::size_t at = Find(index.pairs, first, second);
   return at == index.pairs.seconds.size() ? 0 : index.pairs.values[at];
 }

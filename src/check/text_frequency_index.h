@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "check/spelling_table.h"
+#include "check/syllable_codes.h"
 #include "dict/frequency_file.h"
 #include "text/text.h"
 
@@ -16,12 +17,12 @@ namespace vantole {
 // that sits in a few cache lines.
 struct PairTable {
   std::vector<std::uint32_t> starts;  // by the first's index, one more at the end
-  std::vector<SyllableCode> seconds;  // TextIndexOf's codes
+  std::vector<TextCode> seconds;
   std::vector<std::uint32_t> values;  // beside `seconds`
 };
 
 struct TextFrequencyIndex {
-  SpellingTable syllables;            // a syllable's index + 1
+  SpellingMap<TextCode> syllables;
   std::vector<std::uint32_t> counts;  // by index
   PairTable pairs;                    // their counts
   // By index: how many different syllables come before it in a counted pair (KindsAfter gives
@@ -40,25 +41,25 @@ struct TextFrequencyIndex {
 // which only a file of some other language would reach.
 TextFrequencyIndex IndexFrequencies(const TextFrequencies& frequencies);
 
-// The index + 1 of a lower-case syllable of the file, 0 when it holds none.
-inline SyllableCode TextIndexOf(const TextFrequencyIndex& index, TextView syllable) {
+// The code of a lower-case syllable of the file, 0 when it holds none.
+inline TextCode TextIndexOf(const TextFrequencyIndex& index, TextView syllable) {
   return FindSpelling(index.syllables, syllable);
 }
 
-// How often the syllable that TextIndexOf gives occurs in the counted text.
-inline std::uint32_t TextCount(const TextFrequencyIndex& index, SyllableCode syllable) {
-  return syllable == 0 ? 0 : index.counts[syllable - 1];
+// How often the syllable occurs in the counted text.
+inline std::uint32_t TextCount(const TextFrequencyIndex& index, TextCode syllable) {
+  return syllable ? index.counts[syllable.value - 1] : 0;
 }
 
-// How many different syllables follow the syllable of index + 1 `code` in a counted pair.
-inline std::uint32_t KindsAfter(const TextFrequencyIndex& index, SyllableCode code) {
-  return index.pairs.starts[code] - index.pairs.starts[code - 1];
+// How many different syllables follow the syllable of `code`, one the text holds, in a counted
+// pair.
+inline std::uint32_t KindsAfter(const TextFrequencyIndex& index, TextCode code) {
+  return index.pairs.starts[code.value] - index.pairs.starts[code.value - 1];
 }
 
-// How often `first` is followed by `second` (as TextIndexOf gives them; 0 for either gives 0)
-// in one phrase; pairs are counted only where one of the two carries hỏi or ngã.
-std::uint32_t TextPairCount(const TextFrequencyIndex& index, SyllableCode first,
-                            SyllableCode second);
+// How often `first` is followed by `second` (0 for either gives 0) in one phrase; pairs are
+// counted only where one of the two carries hỏi or ngã.
+std::uint32_t TextPairCount(const TextFrequencyIndex& index, TextCode first, TextCode second);
 
 // Whether the word lists hold the two-syllable word `first second`.
 bool IsListedCompound(const TextFrequencyIndex& index, TextView first, TextView second);

@@ -27,16 +27,17 @@ bool HasNeighbour(std::span<const WindowSyllable> window, std::size_t at, bool b
 // side that it was never seen with: a form seen with many different neighbours, most of them
 // once, keeps much for a new one; a form never seen with a neighbour on this side still keeps
 // one discount.
-double Freed(const TextFrequencyIndex& text, SyllableCode code, bool before) {
-  const std::uint32_t kinds = before ? text.kinds_before[code - 1] : KindsAfter(text, code);
-  const std::uint32_t once = before ? text.once_before[code - 1] : text.once_after[code - 1];
+double Freed(const TextFrequencyIndex& text, TextCode code, bool before) {
+  const std::uint32_t kinds = before ? text.kinds_before[code.value - 1] : KindsAfter(text, code);
+  const std::uint32_t once =
+      before ? text.once_before[code.value - 1] : text.once_after[code.value - 1];
   return kinds == 0 ? kPairDiscount : kOnceDiscount * once + kPairDiscount * (kinds - once);
 }
 
 // The chance of the syllable `neighbour` beside the syllable `form` (before it when `before`),
 // from the pair counts less their discount, with what the discounts free spread over all
 // neighbours by their share of all text. Both are TextIndexOf's codes.
-double NeighbourChance(const TextFrequencyIndex& text, SyllableCode form, SyllableCode neighbour,
+double NeighbourChance(const TextFrequencyIndex& text, TextCode form, TextCode neighbour,
                        bool before, double share, std::uint32_t& pair_count) {
   const double seen = TextCount(text, form);
   pair_count = 0;
@@ -47,19 +48,19 @@ double NeighbourChance(const TextFrequencyIndex& text, SyllableCode form, Syllab
 }
 
 // The neighbour's share of all text, a count of one more so that no chance is nil.
-double ShareOf(const TextFrequencyIndex& text, SyllableCode neighbour) {
+double ShareOf(const TextFrequencyIndex& text, TextCode neighbour) {
   const double vocabulary = static_cast<double>(text.counts.size()) + 1;
   return (TextCount(text, neighbour) + 1.0) / (static_cast<double>(text.total) + vocabulary);
 }
 
 }  // namespace
 
-double ChanceHere(std::span<const WindowSyllable> window, std::size_t at, SyllableCode code,
+double ChanceHere(std::span<const WindowSyllable> window, std::size_t at, TextCode code,
                   const TextFrequencyIndex& text) {
   double chance = TextCount(text, code) + kUnigramPrior;
   for (const bool before : {true, false}) {
     if (!HasNeighbour(window, at, before)) continue;
-    const SyllableCode neighbour = window[before ? at - 1 : at + 1].text_code;
+    const TextCode neighbour = window[before ? at - 1 : at + 1].text_code;
     std::uint32_t pair_count = 0;
     chance *= NeighbourChance(text, code, neighbour, before, ShareOf(text, neighbour), pair_count);
   }
@@ -67,7 +68,7 @@ double ChanceHere(std::span<const WindowSyllable> window, std::size_t at, Syllab
 }
 
 TextWeighing WeighByText(std::span<const WindowSyllable> window, std::size_t at,
-                         SyllableCode written_code, SyllableCode twin_code,
+                         TextCode written_code, TextCode twin_code,
                          const TextFrequencyIndex& text) {
   TextWeighing out;
   out.twin_count = TextCount(text, twin_code);
@@ -78,7 +79,7 @@ TextWeighing WeighByText(std::span<const WindowSyllable> window, std::size_t at,
   for (const bool before : {true, false}) {
     if (!HasNeighbour(window, at, before)) continue;
     const std::size_t k = before ? at - 1 : at + 1;
-    const SyllableCode neighbour = window[k].text_code;
+    const TextCode neighbour = window[k].text_code;
     const double share = ShareOf(text, neighbour);
     std::uint32_t pair_twin = 0, pair_written = 0;
     const double odds = NeighbourChance(text, twin_code, neighbour, before, share, pair_twin) /
@@ -100,8 +101,8 @@ TextWeighing WeighByText(std::span<const WindowSyllable> window, std::size_t at,
 }
 
 bool TwinOddsMayExceed(std::span<const WindowSyllable> window, std::size_t at,
-                       SyllableCode written_code, SyllableCode twin_code,
-                       const TextFrequencyIndex& text, double odds) {
+                       TextCode written_code, TextCode twin_code, const TextFrequencyIndex& text,
+                       double odds) {
   const std::uint32_t written_count = TextCount(text, written_code);
   if (TextCount(text, twin_code) != 0 || written_count == 0) return true;
   // A twin never seen has the neighbour's share for its chance beside it, and the written form

@@ -24,23 +24,21 @@ struct TextWeighing {
   std::uint32_t written_count = 0;
 };
 
-// `written_code` and `twin_code` are the syllables' TextIndexOf.
 TextWeighing WeighByText(std::span<const WindowSyllable> window, std::size_t at,
-                         SyllableCode written_code, SyllableCode twin_code,
-                         const TextFrequencyIndex& text);
+                         TextCode written_code, TextCode twin_code, const TextFrequencyIndex& text);
 
-// How likely the syllable of `code` (TextIndexOf's) is at window[at], with its neighbours there,
+// How likely the syllable of `code` is at window[at], with its neighbours there,
 // up to a factor that all spellings share: WeighByText's twin_odds is the twin's over the
 // written form's, less the neighbours seen with neither.
-double ChanceHere(std::span<const WindowSyllable> window, std::size_t at, SyllableCode code,
+double ChanceHere(std::span<const WindowSyllable> window, std::size_t at, TextCode code,
                   const TextFrequencyIndex& text);
 
 // Whether WeighByText's twin_odds may come above `odds` here. False only where the text never
 // holds the twin, as for most twins, and the written form's counts alone, with no pair looked
 // up, keep the odds below `odds`.
 bool TwinOddsMayExceed(std::span<const WindowSyllable> window, std::size_t at,
-                       SyllableCode written_code, SyllableCode twin_code,
-                       const TextFrequencyIndex& text, double odds);
+                       TextCode written_code, TextCode twin_code, const TextFrequencyIndex& text,
+                       double odds);
 
 // `form`, lower case, at window[at] as the weighing counted it: alone or with its neighbour.
 Text CountedForm(const TextWeighing& weighed, std::span<const WindowSyllable> window,

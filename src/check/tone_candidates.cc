@@ -21,19 +21,19 @@ constexpr double kSwappedMarkLikelierBy = 10;
 std::vector<ToneCandidate> ToneCandidates(std::span<const WindowSyllable> window, std::size_t at,
                                           const EvidenceIndex& index) {
   const ScannedSyllable& written = window[at].syllable;
-  const bool counted = index.text.total > 0;
+  const bool counted = index.ReferenceText().total > 0;
   std::vector<ToneCandidate> candidates;
   for (std::size_t tone = 0; tone < kToneCount; ++tone) {
     // The key for the lookup, the form as written for the suggestion: the tone stays on its vowel.
     const std::optional<Text> key = WithTone(written.key, static_cast<Tone>(tone));
     if (!key || *key == written.key) continue;
-    const SyllableCodes codes = CodesOf(index, *key);
+    const SyllableCodes codes = index.CodesOf(*key);
     if (!IsKnown(codes)) continue;
     // The written form bears hỏi or ngã: the other of the two is its twin.
     const bool twin = tone == static_cast<std::size_t>(Tone::kHoi) ||
                       tone == static_cast<std::size_t>(Tone::kNga);
-    const double chance = (counted ? ChanceHere(window, at, codes.text, index.text)
-                                   : index.compound_counts[codes.dictionary] + 1.0) *
+    const double chance = (counted ? ChanceHere(window, at, codes.text, index.ReferenceText())
+                                   : index.CompoundCount(codes.dictionary) + 1.0) *
                           (twin ? kSwappedMarkLikelierBy : 1);
     candidates.push_back({*WithTone(written.folded, static_cast<Tone>(tone)), chance});
   }

@@ -66,14 +66,11 @@ std::string Repeated(std::string_view line, int times) {
 // A dictionary with a reference text: đã far commoner than đả, sẻ seen only after chia, and
 // "hộp thoại" a word of the list without a mark.
 const EvidenceIndex& TextIndex() {
-  static const EvidenceIndex index = [] {
-    EvidenceIndex built = FixtureIndex({"mồ mả", "sữa hộp", "sửa chữa", "đả thương"});
-    AddFixtureText(built,
-                   Repeated("tôi đã đi", 50) + Repeated("sẽ đến", 60) + Repeated("chia sẻ", 10) +
-                       Repeated("tôi đã thương", 3) + "đả kích\nnhờ mở hộp thoại\n",
-                   {"hộp thoại"});
-    return built;
-  }();
+  static const EvidenceIndex index = FixtureIndex(
+      {"mồ mả", "sữa hộp", "sửa chữa", "đả thương"}, {},
+      FixtureText(Repeated("tôi đã đi", 50) + Repeated("sẽ đến", 60) + Repeated("chia sẻ", 10) +
+                      Repeated("tôi đã thương", 3) + "đả kích\nnhờ mở hộp thoại\n",
+                  {"hộp thoại"}));
   return index;
 }
 
@@ -101,8 +98,8 @@ TEST(CheckText, WeighsOnlyTheNeighboursThatEitherFormWasSeenWith) {
   // mảng is seen 200 times, always before kết; mãng, a word of the list, once. A neighbour seen
   // with neither form leaves the two forms' counts to decide; one seen with the written form
   // speaks for it.
-  EvidenceIndex index = FixtureIndex({"mãng xà"});
-  AddFixtureText(index, Repeated("mảng kết", 200) + "con mãng xà\n");
+  const EvidenceIndex index =
+      FixtureIndex({"mãng xà"}, {}, FixtureText(Repeated("mảng kết", 200) + "con mãng xà\n"));
   EXPECT_THAT(CheckLines("gán mãng", index),
               ElementsAre("t:1:5: mãng -> mảng (mảng 200 times in the reference text, mãng 1)"));
   EXPECT_THAT(CheckLines("con mãng", index), IsEmpty());
@@ -113,18 +110,20 @@ TEST(CheckText, APairSeenOnceDoesNotOutweighAFarCommonerSyllable) {
   // sửa is five times commoner than sữa, which is seen once after nút: a pair seen once is no
   // proof, one seen again and again is.
   for (const auto& [times, findings] : {std::pair{1, 0u}, std::pair{5, 1u}}) {
-    EvidenceIndex index = FixtureIndex({});
-    AddFixtureText(index, Repeated("nút sữa", times) + Repeated("uống sữa", 20 - times) +
-                              Repeated("sửa lỗi", 100));
+    const EvidenceIndex index =
+        FixtureIndex({}, {},
+                     FixtureText(Repeated("nút sữa", times) + Repeated("uống sữa", 20 - times) +
+                                 Repeated("sửa lỗi", 100)));
     EXPECT_EQ(CheckLines("bấm nút sửa", index).size(), findings) << times;
   }
 }
 
 TEST(CheckText, WeighsTheSpellingsThatAFormNoOneWritesMayStandFor) {
-  EvidenceIndex index = FixtureIndex({});
   // cũa is seen twice, a slip beside của; nhiễu is rare beside nhiều but for its own company.
-  AddFixtureText(index, Repeated("nhà của tôi", 250) + "cũa\ncũa\n" + Repeated("nhiều người", 40) +
-                            Repeated("nhiễu sóng", 3));
+  const EvidenceIndex index =
+      FixtureIndex({}, {},
+                   FixtureText(Repeated("nhà của tôi", 250) + "cũa\ncũa\n" +
+                               Repeated("nhiều người", 40) + Repeated("nhiễu sóng", 3)));
   const struct {
     std::string_view text, finding;
   } cases[] = {
@@ -147,8 +146,8 @@ TEST(CheckText, DropsACompoundOfTheTwinWhereTheTextSpeaksForTheWrittenForm) {
 }
 
 TEST(CheckText, TakesTheTwinsWordOverTheWrittenFormsWhereTheTextSpeaksForTheTwin) {
-  EvidenceIndex index = FixtureIndex({"được mả", "mã số"});
-  AddFixtureText(index, Repeated("được mã số", 30) + "được mả\n");
+  const EvidenceIndex index =
+      FixtureIndex({"được mả", "mã số"}, {}, FixtureText(Repeated("được mã số", 30) + "được mả\n"));
   EXPECT_THAT(CheckLines("được mả số", index), ElementsAre("t:1:6: mả -> mã (mã số)"));
   EXPECT_THAT(CheckLines("được mả", index), IsEmpty());
   // Without a text to weigh them, the written form's word clears it.

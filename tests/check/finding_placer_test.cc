@@ -12,7 +12,8 @@ namespace {
 
 // line, column, byte column, code point column, UTF-16 column, offset
 std::array<std::size_t, 6> Fields(const SourcePoint& at) {
-  return {at.line, at.column, at.byte_column, at.codepoint_column, at.utf16_column, at.offset};
+  return {at.line.value,         at.column.value, at.byte_column.value, at.codepoint_column.value,
+          at.utf16_column.value, at.offset.value};
 }
 
 Finding Written(std::size_t offset, std::size_t end_offset) {
@@ -25,7 +26,7 @@ Finding Written(std::size_t offset, std::size_t end_offset) {
 
 // "x mã" ends a line that starts before the text; "mã" decomposed starts the next.
 constexpr std::string_view kText = "x m\xC3\xA3\nma\xCC\x83 b";
-constexpr SourcePoint kOrigin{3, 5, 7, 5, 5, 100};
+constexpr SourcePoint kOrigin{{3}, {5}, {7}, {5}, {5}, {100}};
 
 TEST(FindingPlacer, PlacesInTheInputATextThatStartsInsideALine) {
   FindingPlacer placer(kText, kOrigin, 0);
@@ -44,7 +45,7 @@ TEST(FindingPlacer, PlacesInTheInputATextThatStartsInsideALine) {
 TEST(FindingPlacer, FindsASyllableCarriedFromTheTextsBeforeByItsOffset) {
   FindingPlacer first(kText, kOrigin, 0);
   std::vector<PlacedSyllable> carried = {first.CarryOut(102, 105), first.CarryOut(106, 110)};
-  const SourcePoint next_origin{4, 6, 7, 7, 6, 111};
+  const SourcePoint next_origin{{4}, {6}, {7}, {7}, {6}, {111}};
   FindingPlacer second("b", next_origin, 0);
   second.CarryIn(carried);
   const LocatedFinding located = second.Place(Written(102, 105));

@@ -21,7 +21,10 @@ LocatedFinding Sample() {
   finding.written = Text("Mã"_dc);
   finding.suggestion = Text("Mả"_dc);
   finding.evidence = CompoundEvidence{{{Text("mồ mả"_dc), Text("mả táng"_dc)}}};
-  return {finding, {3, 14, 16, 14, 14, 40}, {3, 16, 19, 16, 16, 43}, MarkForm::kComposed};
+  return {finding,
+          {{3}, {14}, {16}, {14}, {14}, {40}},
+          {{3}, {16}, {19}, {16}, {16}, {43}},
+          MarkForm::kComposed};
 }
 
 // "nhiểu", for which no spelling is clearly the one meant.

@@ -3,14 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "check/check_data.h"
 #include "check/dictionary_index.h"
 #include "check_lines.h"
 #include "dict/data_file_reader.h"
-#include "dict/frequency_file.h"
-#include "support/temp_dir.h"
 #include "text/tone_swap.h"
 #include "text/unicode.h"
 
@@ -24,20 +24,17 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::StartsWith;
 
+// The build's data file, and its companion beside it `with_text`, as the tool loads them.
 EvidenceIndex LoadIndex(bool with_text) {
+  if (with_text) {
+    CheckData data = LoadCheckData(VANTOLE_DATA_FILE);
+    if (!data.index) throw std::runtime_error(VANTOLE_DATA_FILE ": " + data.error);
+    return std::move(*data.index);
+  }
   LoadedDataFile loaded;
   const Damage damage = ReadDataFile(VANTOLE_DATA_FILE, loaded);
   if (damage) throw std::runtime_error(VANTOLE_DATA_FILE ": " + *damage);
-  EvidenceIndex index = BuildEvidenceIndex(loaded.dictionary);
-  if (with_text) {
-    std::string problem;
-    const std::optional<TextFrequencies> frequencies =
-        ParseFrequencies(ReadBytes(VANTOLE_FREQUENCY_FILE), problem);
-    if (!frequencies) throw std::runtime_error(VANTOLE_FREQUENCY_FILE ": " + problem);
-    index.text = IndexFrequencies(*frequencies);
-    JoinSpellings(index);
-  }
-  return index;
+  return BuildEvidenceIndex(loaded.dictionary);
 }
 
 // The dictionary alone, as without a companion file.
@@ -56,24 +53,25 @@ std::vector<std::string> CheckWithText(std::string_view text) {
 // from a smaller table first: all must agree with the dictionary's and the text's own tables.
 TEST(RealDictionary, GivesEverySpellingTheCodesOfItsOwnTables) {
   const EvidenceIndex index = LoadIndex(true);
-  ASSERT_GT(index.common.size, 1000u);
+  ASSERT_GT(index.CommonSpellings(), 1000u);
+  std::vector<std::uint64_t> keys;
+  for (const auto& slot : index.DictionarySpellings().slots) keys.push_back(slot.key);
+  for (const auto& slot : index.ReferenceText().syllables.slots) keys.push_back(slot.key);
   std::size_t checked = 0;
-  for (const SpellingTable* table : {&index.spellings, &index.text.syllables}) {
-    for (const SpellingSlot& slot : table->slots) {
-      if (slot.key == 0) continue;
-      const Text spelling = SpellingOfKey(slot.key);
-      const SpellingFacts facts = FactsOfKey(index, SpellingKeyOf(spelling));
-      ASSERT_EQ(facts.codes.dictionary, CodeOf(index, spelling)) << ToUtf8(spelling);
-      ASSERT_EQ(facts.codes.text, TextIndexOf(index.text, spelling)) << ToUtf8(spelling);
-      if (CarriesHoiOrNga(spelling)) {
-        const Text twin = SwapTone(spelling);
-        ASSERT_EQ(facts.twin.dictionary, CodeOf(index, twin)) << ToUtf8(spelling);
-        ASSERT_EQ(facts.twin.text, TextIndexOf(index.text, twin)) << ToUtf8(spelling);
-      }
-      ++checked;
+  for (const std::uint64_t key : keys) {
+    if (key == 0) continue;
+    const Text spelling = SpellingOfKey(key);
+    const SpellingFacts facts = index.FactsOfKey(SpellingKeyOf(spelling));
+    ASSERT_EQ(facts.codes.dictionary, index.DictionaryCodeOf(spelling)) << ToUtf8(spelling);
+    ASSERT_EQ(facts.codes.text, TextIndexOf(index.ReferenceText(), spelling)) << ToUtf8(spelling);
+    if (CarriesHoiOrNga(spelling)) {
+      const Text twin = SwapTone(spelling);
+      ASSERT_EQ(facts.twin.dictionary, index.DictionaryCodeOf(twin)) << ToUtf8(spelling);
+      ASSERT_EQ(facts.twin.text, TextIndexOf(index.ReferenceText(), twin)) << ToUtf8(spelling);
     }
+    ++checked;
   }
-  EXPECT_GT(checked, 2 * index.common.size);
+  EXPECT_GT(checked, 2 * index.CommonSpellings());
 }
 
 TEST(RealDictionary, FindsTheSwappedMarkAndPassesTheRightOne) {

@@ -3,16 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace vantole {
 namespace {
 
 TEST(SpellingTable, FindsEverySpellingAddedAsItGrows) {
-  SpellingTable table;
+  SpellingMap<std::uint16_t> table;
   EXPECT_EQ(FindSpelling(table, "ma"), 0);
   for (int i = 1; i <= 3000; ++i) {
-    AddSpelling(table, "s" + std::to_string(i), static_cast<SyllableCode>(i));
+    AddSpelling(table, "s" + std::to_string(i), static_cast<std::uint16_t>(i));
   }
   for (int i = 1; i <= 3000; ++i) {
     ASSERT_EQ(FindSpelling(table, "s" + std::to_string(i)), i);
@@ -23,7 +24,7 @@ TEST(SpellingTable, FindsEverySpellingAddedAsItGrows) {
 }
 
 TEST(SpellingTable, TellsApartSpellingsThatShareTheirStart) {
-  SpellingTable table;
+  SpellingMap<std::uint16_t> table;
   AddSpelling(table, "ngh", 1);
   AddSpelling(table, "nghiêng", 2);
   AddSpelling(table, "ngh", 3);
@@ -33,7 +34,7 @@ TEST(SpellingTable, TellsApartSpellingsThatShareTheirStart) {
 }
 
 TEST(SpellingTable, LeavesOutSpellingsTooLongForAnySyllable) {
-  SpellingTable table;
+  SpellingMap<std::uint16_t> table;
   AddSpelling(table, "abcdefgh", 1);
   AddSpelling(table, "abcdefghi", 2);
   AddSpelling(table, "", 3);

@@ -12,56 +12,21 @@
 #include <string>
 #include <thread>
 
-#include "check/document_check.h"
-#include "report/json_printer.h"
-#include "report/printing_sink.h"
-#include "support/fixture_index.h"
+#include "support/streamed_json.h"
 
 namespace vantole {
 namespace {
-
-const EvidenceIndex& Index() {
-  static const EvidenceIndex index = FixtureIndex(
-      {"mồ mả", "suy nghĩ", "sữa chua", "bản đồ", "mã số", "ngã ba"}, {"ăn ngay nói thẳng"});
-  return index;
-}
-
-void PrintJson(std::string& out, const LocatedFinding& located) {
-  out += FormatFindingJson("t", located);
-}
-
-struct Streamed {
-  std::string output;
-  StreamOutcome outcome;
-};
-
-Streamed StreamFrom(int descriptor, std::size_t chunk_size, std::size_t threads) {
-  char* printed = nullptr;
-  std::size_t printed_size = 0;
-  std::FILE* out = open_memstream(&printed, &printed_size);
-  const JsonPrinter printer;
-  PrintingSink sink(printer, "t", out);
-  const StreamOutcome outcome =
-      CheckStream(descriptor, {threads, chunk_size, std::nullopt}, Index(), {}, sink);
-  std::fclose(out);
-  Streamed streamed{std::string(printed, printed_size), outcome};
-  std::free(printed);
-  return streamed;
-}
 
 Streamed Stream(std::string_view text, std::size_t chunk_size, std::size_t threads) {
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> input(std::tmpfile(), &std::fclose);
   std::fwrite(text.data(), 1, text.size(), input.get());
   std::fflush(input.get());
   std::rewind(input.get());
-  return StreamFrom(fileno(input.get()), chunk_size, threads);
+  return StreamJson(fileno(input.get()), {threads, chunk_size, std::nullopt}, StreamFixtureIndex());
 }
 
 std::string Whole(std::string_view text) {
-  std::string out;
-  CheckDocument(text, DocumentFormat::kText, Index(), {},
-                [&](const LocatedFinding& located) { PrintJson(out, located); });
-  return out;
+  return WholeJson(text, StreamFixtureIndex());
 }
 
 // Phrases across line ends, blank lines of every line end, a byte order mark before a line longer
@@ -126,7 +91,7 @@ TEST(CheckStream, FindsWhatTheWholeTextGivesFromAPipeFedInPieces) {
     }
     ::close(ends[1]);
   });
-  const Streamed streamed = StreamFrom(ends[0], 64, 3);
+  const Streamed streamed = StreamJson(ends[0], {3, 64, std::nullopt}, StreamFixtureIndex());
   ::close(ends[0]);
   EXPECT_EQ(streamed.output, Whole(text));
   EXPECT_EQ(streamed.outcome.error, "");

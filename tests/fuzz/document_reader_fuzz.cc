@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (i > 0) Require(piece.checked > checkable.pieces[i - 1].checked);
     }
     CheckDocument(document, format, index, {}, [&](const LocatedFinding& found) {
-      Require(found.begin.offset <= found.end.offset && found.end.offset <= document.size());
+      Require(found.begin.offset <= found.end.offset && found.end.offset.value <= document.size());
     });
   }
   return 0;

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const vantole::TextFrequencyIndex index = vantole::IndexFrequencies(*read);
   for (const vantole::Text& syllable : read->syllables) {
-    const vantole::SyllableCode code = vantole::TextIndexOf(index, syllable);
+    const vantole::TextCode code = vantole::TextIndexOf(index, syllable);
     vantole::TextCount(index, code);
     vantole::TextPairCount(index, code, code);
     vantole::IsListedCompound(index, syllable, syllable);

@@ -5,26 +5,17 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
-#include "check/document_check.h"
-#include "check/stream_check.h"
-#include "report/json_printer.h"
-#include "report/printing_sink.h"
 #include "scan/utf8_validation.h"
-#include "support/fixture_index.h"
+#include "support/streamed_json.h"
 
 namespace {
 
 void Require(bool holds) {
   if (!holds) std::abort();
-}
-
-void PrintJson(std::string& out, const vantole::LocatedFinding& located) {
-  out += vantole::FormatFindingJson("t", located);
 }
 
 // The longest run of bytes that holds no blank and no line end. The stream takes a run that fills
@@ -44,8 +35,6 @@ std::size_t LongestRun(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace vantole;
-  static const EvidenceIndex index = FixtureIndex(
-      {"mồ mả", "suy nghĩ", "sữa chua", "bản đồ", "mã số", "ngã ba"}, {"ăn ngay nói thẳng"});
   if (size < 2) return 0;
   const std::size_t chunk_size = 8 + data[0] % 120;
   const std::size_t threads = 1 + data[1] % 3;
@@ -55,16 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(input >= 0);
   Require(::write(input, text.data(), text.size()) == static_cast<ssize_t>(text.size()));
   Require(::lseek(input, 0, SEEK_SET) == 0);
-  char* printed = nullptr;
-  std::size_t printed_size = 0;
-  std::FILE* out = open_memstream(&printed, &printed_size);
-  const JsonPrinter printer;
-  PrintingSink sink(printer, "t", out);
-  const StreamOutcome outcome =
-      CheckStream(input, {threads, chunk_size, std::nullopt}, index, {}, sink);
-  std::fclose(out);
-  const std::string streamed(printed, printed_size);
-  std::free(printed);
+  const auto [streamed, outcome] =
+      StreamJson(input, {threads, chunk_size, std::nullopt}, StreamFixtureIndex());
   ::close(input);
 
   if (FindInvalidUtf8(text) || text.find('\0') != std::string_view::npos) {
@@ -73,9 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   Require(outcome.error.empty());
   if (LongestRun(text) + 1 >= chunk_size) return 0;
-  std::string whole;
-  CheckDocument(text, DocumentFormat::kText, index, {},
-                [&](const LocatedFinding& located) { PrintJson(whole, located); });
+  const std::string whole = WholeJson(text, StreamFixtureIndex());
   Require(streamed == whole);
   Require(outcome.found == !whole.empty());
   return 0;

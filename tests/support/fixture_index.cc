@@ -2,9 +2,11 @@
 
 #include <map>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "builder/text_frequencies.h"
+#include "check/evidence_index_builder.h"
 #include "scan/text_counts.h"
 #include "text/unicode.h"
 
@@ -12,15 +14,16 @@ namespace vantole {
 
 namespace {
 
-std::vector<SyllableCode> CodesOf(EvidenceIndex& index, std::map<Text, SyllableCode>& known,
-                                  std::string_view words) {
-  std::vector<SyllableCode> codes;
+std::vector<DictionaryCode> CodesOf(EvidenceIndexBuilder& builder,
+                                    std::map<Text, DictionaryCode>& known, std::string_view words) {
+  std::vector<DictionaryCode> codes;
   while (!words.empty()) {
     const std::size_t blank = words.find(' ');
     const std::optional<Text> syllable = FromUtf8(words.substr(0, blank));
     if (!syllable) throw std::invalid_argument("fixture syllable outside the character set");
-    const auto [it, added] = known.emplace(*syllable, static_cast<SyllableCode>(known.size() + 1));
-    if (added) AddSpelling(index.spellings, it->first, it->second);
+    const auto [it, added] =
+        known.emplace(*syllable, DictionaryCode{static_cast<SyllableCode>(known.size() + 1)});
+    if (added) builder.AddSpelling(it->first, it->second);
     codes.push_back(it->second);
     words = blank == std::string_view::npos ? std::string_view{} : words.substr(blank + 1);
   }
@@ -28,43 +31,42 @@ std::vector<SyllableCode> CodesOf(EvidenceIndex& index, std::map<Text, SyllableC
 }
 
 template <class Words>
-EvidenceIndex IndexOf(const Words& compounds, std::initializer_list<std::string_view> phrases) {
-  EvidenceIndex index;
-  std::map<Text, SyllableCode> known;
+EvidenceIndex IndexOf(const Words& compounds, std::initializer_list<std::string_view> phrases,
+                      TextFrequencyIndex text) {
+  EvidenceIndexBuilder builder;
+  std::map<Text, DictionaryCode> known;
   for (const std::string_view compound : compounds) {
-    const std::vector<SyllableCode> codes = CodesOf(index, known, compound);
-    AddEntry(index, EntryKind::kHeadFirst, codes.at(0), std::span(codes).subspan(1, 1));
+    const std::vector<DictionaryCode> codes = CodesOf(builder, known, compound);
+    builder.AddEntry(EntryKind::kHeadFirst, codes.at(0), std::span(codes).subspan(1, 1));
   }
   for (const std::string_view phrase : phrases) {
-    std::vector<SyllableCode> codes = CodesOf(index, known, phrase);
-    const SyllableCode last = codes.back();
+    std::vector<DictionaryCode> codes = CodesOf(builder, known, phrase);
+    const DictionaryCode last = codes.back();
     codes.pop_back();
-    AddEntry(index, EntryKind::kPhrase, last, codes);
+    builder.AddEntry(EntryKind::kPhrase, last, codes);
   }
-  FinishIndex(index);
-  JoinSpellings(index);
-  return index;
+  return std::move(builder).Build(std::move(text));
 }
 
 }  // namespace
 
 EvidenceIndex FixtureIndex(std::initializer_list<std::string_view> compounds,
-                           std::initializer_list<std::string_view> phrases) {
-  return IndexOf(compounds, phrases);
+                           std::initializer_list<std::string_view> phrases,
+                           TextFrequencyIndex text) {
+  return IndexOf(compounds, phrases, std::move(text));
 }
 
 EvidenceIndex FixtureIndex(std::span<const std::string> compounds,
-                           std::initializer_list<std::string_view> phrases) {
-  return IndexOf(compounds, phrases);
+                           std::initializer_list<std::string_view> phrases,
+                           TextFrequencyIndex text) {
+  return IndexOf(compounds, phrases, std::move(text));
 }
 
-void AddFixtureText(EvidenceIndex& index, std::string_view utf8,
-                    const std::vector<std::string>& words) {
+TextFrequencyIndex FixtureText(std::string_view utf8, const std::vector<std::string>& words) {
   TextCounts counts;
   CountText(utf8, counts);
   AddCompounds(words, counts);
-  index.text = IndexFrequencies(ToFrequencies(counts, "fixture"));
-  JoinSpellings(index);
+  return IndexFrequencies(ToFrequencies(counts, "fixture"));
 }
 
 }  // namespace vantole

@@ -43,8 +43,8 @@ namespace {
 
 // `point` moved on to `offset` in its line.
 SourcePoint CountOn(const SourceLines& lines, SourcePoint point, std::size_t offset) {
-  CountColumns(point, lines.document.substr(point.offset, offset - point.offset));
-  point.offset = offset;
+  CountColumns(point, lines.document.substr(point.offset.value, offset - point.offset.value));
+  point.offset = {offset};
   return point;
 }
 
@@ -54,28 +54,29 @@ SourcePoint Locate(const SourceLines& lines, std::size_t offset) {
   const auto after = std::upper_bound(lines.starts.begin(), lines.starts.end(), offset);
   const std::size_t line = after == lines.starts.begin() ? 0 : after - lines.starts.begin() - 1;
   const std::size_t start = std::min(lines.starts[line], offset);
-  return CountOn(lines, {line + 1, 1, 1, 1, 1, start}, offset);
+  return CountOn(lines, {LineNumber::AtIndex(line), {}, {}, {}, {}, {start}}, offset);
 }
 
 SourcePoint Locate(const SourceLines& lines, std::size_t offset, const SourcePoint& before) {
+  const std::size_t line = before.line.Index();
   const std::size_t next_line =
-      before.line < lines.starts.size() ? lines.starts[before.line] : lines.document.size() + 1;
-  if (before.offset <= offset && offset < next_line &&
-      before.offset >= lines.starts[before.line - 1]) {
+      line + 1 < lines.starts.size() ? lines.starts[line + 1] : lines.document.size() + 1;
+  if (before.offset.value <= offset && offset < next_line &&
+      before.offset.value >= lines.starts[line]) {
     return CountOn(lines, before, offset);
   }
   return Locate(lines, offset);
 }
 
-std::size_t OffsetOfUtf16(const SourceLines& lines, std::size_t line, std::size_t utf16_column) {
-  if (line >= lines.starts.size()) return lines.document.size();
-  const std::size_t end = LineEnd(lines, line);
-  std::size_t at = lines.starts[line];
-  for (std::size_t units = 0; at < end && units < utf16_column;) {
-    units += Utf16Units(lines.document[at]);
+ByteOffset OffsetOfUtf16(const SourceLines& lines, LineNumber line, Utf16Column column) {
+  if (line.Index() >= lines.starts.size()) return {lines.document.size()};
+  const std::size_t end = LineEnd(lines, line.Index());
+  std::size_t at = lines.starts[line.Index()];
+  for (Utf16Column reached; at < end && reached < column;) {
+    reached += Utf16Units(lines.document[at]);
     at += DecodeUtf8(lines.document, at).length;
   }
-  return at;
+  return {at};
 }
 
 }  // namespace vantole

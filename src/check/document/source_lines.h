@@ -5,26 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "check/document/source_point.h"
 #include "scan/char_class.h"
 #include "text/utf8.h"
 
 namespace vantole {
-
-// A place in a document. Columns count from 1 in the line, without a byte order mark: in
-// characters as composed (a letter and its combining marks are one), in bytes (as vim does), in
-// code points (as Emacs does) and in UTF-16 code units (as the Language Server Protocol does,
-// which counts from 0 and so subtracts one).
-struct SourcePoint {
-  std::size_t line;  // from 1
-  std::size_t column;
-  std::size_t byte_column;
-  std::size_t codepoint_column;
-  std::size_t utf16_column;
-  std::size_t offset;  // in the document's bytes, from 0
-};
-
-// The place of a document's first byte.
-inline constexpr SourcePoint kTextStart{1, 1, 1, 1, 1, 0};
 
 // Where each line of a document starts; LF, CR LF and a CR alone end lines.
 struct SourceLines {
@@ -72,8 +57,7 @@ SourcePoint Locate(const SourceLines& lines, std::size_t offset);
 // places asked for in order are found without going back to each line's start.
 SourcePoint Locate(const SourceLines& lines, std::size_t offset, const SourcePoint& before);
 
-// The offset of 0-based `line` and UTF-16 `utf16_column`, clamped to the line's end and to the
-// document's.
-std::size_t OffsetOfUtf16(const SourceLines& lines, std::size_t line, std::size_t utf16_column);
+// The offset of `line` and `column`, clamped to the line's end and to the document's.
+ByteOffset OffsetOfUtf16(const SourceLines& lines, LineNumber line, Utf16Column column);
 
 }  // namespace vantole

@@ -40,21 +40,22 @@ SourceLines ClientLines(std::string_view document) {
 }
 
 std::size_t OffsetOf(const SourceLines& lines, const ClientPlace& place) {
-  return OffsetOfUtf16(lines, place.first, place.second);
+  return OffsetOfUtf16(lines, LineNumber::AtIndex(place.first), Utf16Column::AtIndex(place.second))
+      .value;
 }
 
 LocatedFinding AsTheClientCounts(LocatedFinding located, std::string_view document) {
   // The mark is U+FEFF to the client, one UTF-16 unit of the first line.
   if (ByteOrderMarkSize(document) > 0) {
-    if (located.begin.line == 1) ++located.begin.utf16_column;
-    if (located.end.line == 1) ++located.end.utf16_column;
+    if (located.begin.line == LineNumber{}) ++located.begin.utf16_column;
+    if (located.end.line == LineNumber{}) ++located.end.utf16_column;
   }
   return located;
 }
 
 bool Touches(const LocatedFinding& located, const ClientPlace& start, const ClientPlace& end) {
-  return ClientPlace(located.begin.line - 1, located.begin.utf16_column - 1) <= end &&
-         start <= ClientPlace(located.end.line - 1, located.end.utf16_column - 1);
+  return ClientPlace(located.begin.line.Index(), located.begin.utf16_column.Index()) <= end &&
+         start <= ClientPlace(located.end.line.Index(), located.end.utf16_column.Index());
 }
 
 }  // namespace vantole

@@ -14,7 +14,7 @@ using nlohmann::json;
 constexpr int kWarning = 2;
 
 json Position(const SourcePoint& point) {
-  return {{"line", point.line - 1}, {"character", point.utf16_column - 1}};
+  return {{"line", point.line.Index()}, {"character", point.utf16_column.Index()}};
 }
 
 }  // namespace

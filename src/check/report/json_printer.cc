@@ -50,13 +50,13 @@ Json FindingJson(std::string_view file, const LocatedFinding& located) {
   const bool utf8_name = !FindInvalidUtf8(file);
   json["file"] = utf8_name ? std::string(file) : LossyUtf8(file);
   if (!utf8_name) json["file_hex"] = HexBytes(file);
-  json["line"] = located.begin.line;
-  json["column"] = located.begin.column;
-  json["offset"] = located.begin.offset;
-  json["end_column"] = located.end.column;
-  json["end_offset"] = located.end.offset;
-  json["byte_column"] = located.begin.byte_column;
-  json["end_byte_column"] = located.end.byte_column;
+  json["line"] = located.begin.line.value;
+  json["column"] = located.begin.column.value;
+  json["offset"] = located.begin.offset.value;
+  json["end_column"] = located.end.column.value;
+  json["end_offset"] = located.end.offset.value;
+  json["byte_column"] = located.begin.byte_column.value;
+  json["end_byte_column"] = located.end.byte_column.value;
   json["word"] = ToUtf8(finding.written);
   json["suggestion"] =
       finding.suggestion.empty() ? Json(nullptr) : Json(ToUtf8(finding.suggestion));

@@ -17,13 +17,13 @@ constexpr WordMarks kWordColors{"\x1b[01;31m\x1b[K", "\x1b[01;32m\x1b[K", "\x1b[
 std::size_t ColumnIn(const SourcePoint& at, ColumnUnit unit) {
   switch (unit) {
     case ColumnUnit::kBytes:
-      return at.byte_column;
+      return at.byte_column.value;
     case ColumnUnit::kCodePoints:
-      return at.codepoint_column;
+      return at.codepoint_column.value;
     case ColumnUnit::kChars:
       break;
   }
-  return at.column;
+  return at.column.value;
 }
 
 // The line without its end.
@@ -36,7 +36,7 @@ std::string Line(std::string_view file, const LocatedFinding& located, ColumnUni
   const SourcePoint& at = located.begin;
   const std::string separator = paint(kSeparatorColor, ":");
   return paint(kFileColor, EscapedControls(file)) + separator +
-         paint(kNumberColor, std::to_string(at.line)) + separator +
+         paint(kNumberColor, std::to_string(at.line.value)) + separator +
          paint(kNumberColor, std::to_string(ColumnIn(at, unit))) + separator + ' ' +
          FindingMessage(located.finding, colored ? kWordColors : WordMarks{});
 }

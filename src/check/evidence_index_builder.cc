@@ -1,0 +1,95 @@
+#include "check/evidence_index_builder.h"
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+#include "text/tone_swap.h"
+
+namespace vantole {
+
+namespace {
+
+// How many spellings the index's small table of the commonest holds.
+constexpr std::size_t kCommonSpellings = 2048;
+
+// Every spelling that `spellings` or `text` knows, with its codes and its twin's.
+SpellingMap<SpellingFacts> JoinSpellings(const SpellingMap<DictionaryCode>& spellings,
+                                         const TextFrequencyIndex& text) {
+  SpellingMap<SpellingFacts> joined;
+  ReserveSpellings(joined, spellings.size + text.syllables.size);
+  const auto add = [&](const auto& slot) {
+    if (slot.key == 0 || IsKnown(FindSpellingKey(joined, slot.key).codes)) return;
+    const Text spelling = SpellingOfKey(slot.key);
+    AddSpelling(joined, spelling,
+                {{FindSpelling(spellings, spelling), TextIndexOf(text, spelling)}, {}});
+  };
+  for (const SpellingSlotOf<DictionaryCode>& slot : spellings.slots) add(slot);
+  for (const SpellingSlotOf<TextCode>& slot : text.syllables.slots) add(slot);
+  for (SpellingSlotOf<SpellingFacts>& slot : joined.slots) {
+    if (slot.key == 0) continue;
+    const Text spelling = SpellingOfKey(slot.key);
+    if (CarriesHoiOrNga(spelling)) slot.value.twin = FindSpelling(joined, SwapTone(spelling)).codes;
+  }
+  return joined;
+}
+
+// The facts of the text's commonest spellings, from `joined`.
+SpellingMap<SpellingFacts> CommonSpellings(const SpellingMap<SpellingFacts>& joined,
+                                           const TextFrequencyIndex& text) {
+  std::vector<std::pair<std::uint32_t, Text>> counted;
+  for (const SpellingSlotOf<TextCode>& slot : text.syllables.slots) {
+    if (slot.key != 0) counted.emplace_back(TextCount(text, slot.value), SpellingOfKey(slot.key));
+  }
+  const std::size_t common = std::min(kCommonSpellings, counted.size());
+  std::partial_sort(counted.begin(), counted.begin() + static_cast<std::ptrdiff_t>(common),
+                    counted.end(), std::greater<>());
+  SpellingMap<SpellingFacts> table;
+  ReserveSpellings(table, common);
+  for (std::size_t i = 0; i < common; ++i) {
+    AddSpelling(table, counted[i].second, FindSpelling(joined, counted[i].second));
+  }
+  return table;
+}
+
+}  // namespace
+
+void EvidenceIndexBuilder::AddSpelling(TextView spelling, DictionaryCode code) {
+  vantole::AddSpelling(index_.spellings_, spelling, code);
+}
+
+void EvidenceIndexBuilder::AddEntry(EntryKind kind, DictionaryCode head,
+                                    std::span<const DictionaryCode> listed) {
+  for (const DictionaryCode code : listed) {
+    if (kind == EntryKind::kHeadFirst) compounds_.push_back(PairOf(head.value, code.value));
+    if (kind == EntryKind::kHeadLast) compounds_.push_back(PairOf(code.value, head.value));
+  }
+  if (kind == EntryKind::kPhrase) {
+    index_.phrases_.push_back({head, std::vector<DictionaryCode>(listed.begin(), listed.end())});
+  }
+}
+
+EvidenceIndex EvidenceIndexBuilder::Build(TextFrequencyIndex text) && {
+  EvidenceIndex& index = index_;
+  index.compounds_ = PairSetFor(compounds_.size());
+  for (const std::uint32_t pair : compounds_) {
+    const auto first = static_cast<SyllableCode>(pair >> 16);
+    const auto second = static_cast<SyllableCode>(pair & 0xFFFF);
+    if (HasPair(index.compounds_, first, second)) continue;
+    AddPair(index.compounds_, first, second);
+    ++index.compound_counts_[first];
+    ++index.compound_counts_[second];
+  }
+  std::stable_sort(index.phrases_.begin(), index.phrases_.end(),
+                   [](const IndexedPhrase& a, const IndexedPhrase& b) { return a.last < b.last; });
+  for (const IndexedPhrase& phrase : index.phrases_) ++index.phrase_starts_[phrase.last.value + 1];
+  for (std::size_t code = 1; code < index.phrase_starts_.size(); ++code) {
+    index.phrase_starts_[code] += index.phrase_starts_[code - 1];
+  }
+  index.text_ = std::move(text);
+  index.joined_ = JoinSpellings(index.spellings_, index.text_);
+  index.common_ = CommonSpellings(index.joined_, index.text_);
+  return std::move(index);
+}
+
+}  // namespace vantole

@@ -1,0 +1,32 @@
+// The one way to an EvidenceIndex: the dictionary's spellings and entries, then the reference
+// text, from which the index is made whole.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "check/evidence_index.h"
+#include "dict/entry.h"
+#include "text/text.h"
+
+namespace vantole {
+
+class EvidenceIndexBuilder {
+ public:
+  // Gives a lower-case spelling (its tone placed as PlacementKey places it) its dictionary code.
+  void AddSpelling(TextView spelling, DictionaryCode code);
+  // The code given to `spelling`, 0 for none yet.
+  DictionaryCode CodeOf(TextView spelling) const { return index_.DictionaryCodeOf(spelling); }
+  // Records one dictionary entry, its codes as AddSpelling gave them.
+  void AddEntry(EntryKind kind, DictionaryCode head, std::span<const DictionaryCode> listed);
+  // The index of what was added, with the reference text's counts `text` (empty without a
+  // companion file).
+  EvidenceIndex Build(TextFrequencyIndex text = {}) &&;
+
+ private:
+  EvidenceIndex index_;
+  std::vector<std::uint32_t> compounds_;  // as AddEntry gives them, as PairOf makes them
+};
+
+}  // namespace vantole

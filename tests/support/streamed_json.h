@@ -1,0 +1,27 @@
+// A text checked as a stream and checked whole, each printed as the JSON lines of its findings,
+// for the tests that compare the two.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "check/evidence_index.h"
+#include "check/stream_check.h"
+
+namespace vantole {
+
+// The fixture dictionary of the stream's tests.
+const EvidenceIndex& StreamFixtureIndex();
+
+struct Streamed {
+  std::string output;  // JSON lines, the file named "t"
+  StreamOutcome outcome;
+};
+
+// What CheckStream prints of the text of `descriptor`.
+Streamed StreamJson(int descriptor, const StreamSettings& settings, const EvidenceIndex& index);
+
+// What the same text, checked whole as a plain document, prints.
+std::string WholeJson(std::string_view text, const EvidenceIndex& index);
+
+}  // namespace vantole
