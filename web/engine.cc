@@ -16,9 +16,9 @@
 #include "dict/data_file_reader.h"
 #include "dict/lines_text.h"
 #include "dict/lookup_json.h"
-#include "names.h"
 #include "report/json_printer.h"
 #include "scan/utf8_validation.h"
+#include "text/name_table.h"
 #include "utf16_offsets.h"
 
 namespace vantole {
