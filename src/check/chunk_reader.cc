@@ -20,10 +20,6 @@ bool IsLineEndByte(char c) {
   return c == '\n' || c == '\r';
 }
 
-bool IsCutBlank(char c) {
-  return c == ' ' || c == '\t';
-}
-
 // How far back from a buffer's end a phrase end is looked for.
 constexpr std::size_t kPhraseEndReach = 4096;
 
