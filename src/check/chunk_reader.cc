@@ -65,12 +65,7 @@ void Advance(SourcePoint& start, std::string_view text) {
     }
     start.line += lines;
   }
-  if (tail > 0 || (!text.empty() && IsLineEndByte(text.back()))) {
-    start.column = {};
-    start.byte_column = {};
-    start.codepoint_column = {};
-    start.utf16_column = {};
-  }
+  if (tail > 0 || (!text.empty() && IsLineEndByte(text.back()))) ToLineStart(start);
   CountColumns(start, text.substr(tail));
 }
 
