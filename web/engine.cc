@@ -85,12 +85,11 @@ class Engine {
     std::string json = "{\"findings\":[";
     for (const LocatedFinding& located : findings) {
       if (&located != findings.data()) json += ',';
-      std::string line = FormatFindingJson(file, located);
-      // The object without its closing brace and line end, then the fields of the browser.
-      line.resize(line.size() - 2);
-      json += line + ",\"utf16_offset\":" + std::to_string(utf16.At(located.begin.offset)) +
-              ",\"end_utf16_offset\":" + std::to_string(utf16.At(located.end.offset)) +
-              ",\"replaceable\":" + (located.written_form ? "true" : "false") + '}';
+      nlohmann::ordered_json item = FindingJson(file, located);
+      item["utf16_offset"] = utf16.At(located.begin.offset);
+      item["end_utf16_offset"] = utf16.At(located.end.offset);
+      item["replaceable"] = located.written_form.has_value();
+      json += item.dump();
     }
     return json + "]}";
   }
