@@ -16,9 +16,9 @@
 #include "dict/data_file_reader.h"
 #include "dict/lines_text.h"
 #include "dict/lookup_json.h"
-#include "names.h"
 #include "report/json_printer.h"
 #include "scan/utf8_validation.h"
+#include "text/name_table.h"
 #include "utf16_offsets.h"
 
 namespace vantole {
@@ -85,12 +85,11 @@ class Engine {
     std::string json = "{\"findings\":[";
     for (const LocatedFinding& located : findings) {
       if (&located != findings.data()) json += ',';
-      std::string line = FormatFindingJson(file, located);
-      // The object without its closing brace and line end, then the fields of the browser.
-      line.resize(line.size() - 2);
-      json += line + ",\"utf16_offset\":" + std::to_string(utf16.At(located.begin.offset)) +
-              ",\"end_utf16_offset\":" + std::to_string(utf16.At(located.end.offset)) +
-              ",\"replaceable\":" + (located.written_form ? "true" : "false") + '}';
+      nlohmann::ordered_json item = FindingJson(file, located);
+      item["utf16_offset"] = utf16.At(located.begin.offset);
+      item["end_utf16_offset"] = utf16.At(located.end.offset);
+      item["replaceable"] = located.written_form.has_value();
+      json += item.dump();
     }
     return json + "]}";
   }

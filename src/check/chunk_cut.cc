@@ -8,10 +8,6 @@ namespace vantole {
 
 namespace {
 
-bool IsCutBlank(char c) {
-  return c == ' ' || c == '\t';
-}
-
 // The offset of the last `byte` in text[from, end), or `end` when there is none.
 std::size_t LastOf(std::string_view text, char byte, std::size_t from, std::size_t end) {
   const void* found = ::memrchr(text.data() + from, byte, end - from);

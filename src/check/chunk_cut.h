@@ -7,6 +7,11 @@
 
 namespace vantole {
 
+// A blank that a chunk may be cut after inside a line: a space or a tab.
+inline bool IsCutBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
 // Past the last place in the last `reach` bytes of `text` after which no phrase goes on, so
 // that checking may start afresh there: a blank or line end after a token whose last byte
 // EndsPhrase, or the end of an empty line; 0 when there is none. Looked for byte by byte, hence

@@ -20,10 +20,6 @@ bool IsLineEndByte(char c) {
   return c == '\n' || c == '\r';
 }
 
-bool IsCutBlank(char c) {
-  return c == ' ' || c == '\t';
-}
-
 // How far back from a buffer's end a phrase end is looked for.
 constexpr std::size_t kPhraseEndReach = 4096;
 
@@ -69,12 +65,7 @@ void Advance(SourcePoint& start, std::string_view text) {
     }
     start.line += lines;
   }
-  if (tail > 0 || (!text.empty() && IsLineEndByte(text.back()))) {
-    start.column = {};
-    start.byte_column = {};
-    start.codepoint_column = {};
-    start.utf16_column = {};
-  }
+  if (tail > 0 || (!text.empty() && IsLineEndByte(text.back()))) ToLineStart(start);
   CountColumns(start, text.substr(tail));
 }
 

@@ -3,8 +3,8 @@
 // A kind gives its name (kName, the JSON's evidence_kind and the language server's code) and
 // whether it is strong enough to change the text without asking (kStrong: a word of the
 // dictionary around the syllable, not counts); its text and its JSON fields are its overloads
-// of Reason and AddFields in finding.cc, which the printers visit. docs/design.md says where a
-// new kind goes.
+// of Reason in finding.cc and of AddFields in report/json_printer.cc, which the printers visit.
+// docs/design.md says where a new kind goes.
 #pragma once
 
 #include <cstdint>

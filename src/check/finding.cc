@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "text/name_table.h"
 #include "text/unicode.h"
 
 namespace vantole {
@@ -64,8 +65,7 @@ std::string Reason(const UnknownEvidence&, const Finding&) {
 }
 
 std::string Reason(const TonePlacementEvidence& placed, const Finding&) {
-  return std::string("tone placement: ") +
-         (placed.placement == TonePlacement::kNew ? "new" : "old");
+  return "tone placement: " + std::string(NameOf(kTonePlacementNames, placed.placement));
 }
 
 }  // namespace

@@ -13,12 +13,7 @@ namespace {
 // `local`, a place in a text that starts at `origin`, as a place in the whole input: the text's
 // first line goes on from the origin's columns, and each later one has its own.
 SourcePoint InInput(const SourcePoint& local, SourcePoint origin) {
-  if (local.line != LineNumber{}) {
-    origin.column = {};
-    origin.byte_column = {};
-    origin.codepoint_column = {};
-    origin.utf16_column = {};
-  }
+  if (local.line != LineNumber{}) ToLineStart(origin);
   origin.line += local.line.Index();
   origin.column += local.column.Index();
   origin.byte_column += local.byte_column.Index();

@@ -6,6 +6,7 @@
 #include "file/regular_file.h"
 #include "scan/text_lines.h"
 #include "scan/utf8_validation.h"
+#include "text/name_table.h"
 #include "text/trim_blanks.h"
 
 namespace vantole {
@@ -38,10 +39,8 @@ std::optional<ProjectSettings> ParseProjectSettings(std::string_view text, std::
     if (name == "words") {
       settings.words.merge(ParseOwnWords(value));
     } else if (name == "tone-placement") {
-      if (value == "old") {
-        settings.tone_placement = TonePlacement::kOld;
-      } else if (value == "new") {
-        settings.tone_placement = TonePlacement::kNew;
+      if (const std::optional<TonePlacement> placement = Named(kTonePlacementNames, value)) {
+        settings.tone_placement = placement;
       } else {
         fail("tone-placement takes old or new, not " + std::string(value));
       }

@@ -26,7 +26,8 @@ std::string Row(const std::string& name, const std::string& description) {
   return row + Wrapped(description, kDescriptionColumn, kDescriptionColumn, kWidth) + '\n';
 }
 
-// "-j, --jobs=N" or "    --data=FILE": the short name in a column of its own.
+// "-j, --jobs=N" or "    --data=FILE": the short name in a column of its own. A flag that
+// takes a value only after "=" names it as its type does: "--color[=auto|always|never]".
 std::string OptionName(const CLI::Option& option) {
   const std::vector<std::string>& short_names = option.get_snames();
   const std::vector<std::string>& long_names = option.get_lnames();
@@ -34,6 +35,8 @@ std::string OptionName(const CLI::Option& option) {
   if (!long_names.empty()) name += (short_names.empty() ? "--" : ", --") + long_names.front();
   if (option.get_items_expected_max() > 0) {
     name += (long_names.empty() ? " " : "=") + option.get_type_name();
+  } else {
+    name += option.get_type_name();
   }
   return name;
 }

@@ -71,9 +71,8 @@ void AddCheckOptions(CLI::App& app, CheckOptions& options) {
                                   ChoicesOf(kDocumentFormatNames),
                                   [&options](DocumentFormat format) { options.format = format; });
   AddChoiceOption<ColumnUnit>(app, "--columns",
-                              "Columns in characters, a letter and its marks one\n"
-                              "(the default), in code points (as Emacs counts)\n"
-                              "or in bytes (as vim counts)",
+                              "Columns in characters, a letter and its marks one (the default), in "
+                              "code points (as Emacs counts) or in bytes (as vim counts)",
                               {{"chars", ColumnUnit::kChars},
                                {"codepoints", ColumnUnit::kCodePoints},
                                {"bytes", ColumnUnit::kBytes}},
@@ -86,9 +85,8 @@ void AddCheckOptions(CLI::App& app, CheckOptions& options) {
       [&options](TonePlacement rule) { options.tone_placement = rule; });
   AddChoiceOption<ColorWhen>(
       app, "--color",
-      "Color the lines as grep does: auto (the default)\n"
-      "when standard output is a terminal and NO_COLOR\n"
-      "is not set; alone, always",
+      "Color the lines as grep does: auto (the default) when standard output is a terminal and "
+      "NO_COLOR is not set; alone, always",
       {{"auto", ColorWhen::kAuto}, {"always", ColorWhen::kAlways}, {"never", ColorWhen::kNever}},
       [&options](ColorWhen when) { options.color = when; }, ColorWhen::kAlways);
   app.add_flag("--json", options.json, "One JSON object a line per finding");

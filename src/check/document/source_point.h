@@ -62,4 +62,12 @@ struct SourcePoint {
 // The place of a document's first byte.
 inline constexpr SourcePoint kTextStart{};
 
+// Every column of `point` back to its line's first; its line and offset stay.
+inline void ToLineStart(SourcePoint& point) {
+  point.column = {};
+  point.byte_column = {};
+  point.codepoint_column = {};
+  point.utf16_column = {};
+}
+
 }  // namespace vantole

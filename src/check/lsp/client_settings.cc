@@ -4,6 +4,7 @@
 
 #include "check/lsp/json_rpc.h"
 #include "scan/utf8_validation.h"
+#include "text/name_table.h"
 
 namespace vantole {
 
@@ -11,12 +12,13 @@ ClientSettings ReadClientSettings(const nlohmann::json& object) {
   ClientSettings settings;
   if (object.is_null()) return settings;
   if (!object.is_object()) throw RequestError{json_rpc::kInvalidParams, "settings are no object"};
-  if (const auto placement = object.find("tonePlacement"); placement != object.end()) {
-    if (*placement == "old") {
-      settings.tone_placement = TonePlacement::kOld;
-    } else if (*placement == "new") {
-      settings.tone_placement = TonePlacement::kNew;
-    } else if (!placement->is_null()) {
+  if (const auto placement = object.find("tonePlacement");
+      placement != object.end() && !placement->is_null()) {
+    settings.tone_placement =
+        placement->is_string()
+            ? Named(kTonePlacementNames, placement->get_ref<const std::string&>())
+            : std::nullopt;
+    if (!settings.tone_placement) {
       throw RequestError{json_rpc::kInvalidParams, "tonePlacement takes \"old\", \"new\" or null"};
     }
   }

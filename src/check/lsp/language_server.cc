@@ -180,7 +180,7 @@ void LanguageServer::Notice(const std::string& method, json& params,
     out.push_back(DiagnosticsMessage(uri, json::array()));
   } else if (method == "workspace/didChangeConfiguration") {
     client_ = ReadClientSettings(MemberOf(params.at("settings"), "vantole"));
-    RecheckAll();
+    MarkAllStale();
   }
 }
 
@@ -242,7 +242,7 @@ void LanguageServer::Recheck(const std::string& uri, OpenDocument& document) con
   document.stale = false;
 }
 
-void LanguageServer::RecheckAll() {
+void LanguageServer::MarkAllStale() {
   for (auto& [uri, document] : documents_) document.stale = true;
 }
 
@@ -326,7 +326,7 @@ json LanguageServer::ExecuteCommand(const json& params) {
     throw RequestError{kRequestFailed, file + ": " + error + "; not added"};
   }
   settings_.own_words.merge(added);
-  RecheckAll();
+  MarkAllStale();
   return nullptr;
 }
 

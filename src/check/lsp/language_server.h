@@ -68,7 +68,8 @@ class LanguageServer {
   void Recheck(const std::string& uri, OpenDocument& document) const;
   nlohmann::json CodeActions(const nlohmann::json& params);
   nlohmann::json ExecuteCommand(const nlohmann::json& params);
-  void RecheckAll();
+  // Every document to be checked again at the next PublishChanged: the settings changed.
+  void MarkAllStale();
   // Forgets the document at `uri`, if open, clears its diagnostics and tells the user why it is
   // not checked.
   void Refuse(const std::string& uri, std::string_view why, std::vector<std::string>& out);

@@ -44,6 +44,8 @@ requires std::same_as<Kind, TwinCommonerEvidence> || std::same_as<Kind, ToneChoi
     std::same_as<Kind, UnknownEvidence> || std::same_as<Kind, TonePlacementEvidence>
 void AddFields(Json&, const Kind&) {}
 
+}  // namespace
+
 Json FindingJson(std::string_view file, const LocatedFinding& located) {
   const Finding& finding = located.finding;
   Json json;
@@ -69,8 +71,6 @@ Json FindingJson(std::string_view file, const LocatedFinding& located) {
   json["reason"] = EvidenceText(finding);
   return json;
 }
-
-}  // namespace
 
 std::string FormatFindingJson(std::string_view file, const LocatedFinding& located) {
   return FindingJson(file, located).dump() + '\n';

@@ -1,6 +1,8 @@
 // A finding printed as one JSON object on one line.
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <string>
 #include <string_view>
 
@@ -19,6 +21,8 @@ namespace vantole {
 // counts: [[twin, count], [written, count]], and reason (the text in the parentheses of the line
 // form).
 std::string FormatFindingJson(std::string_view file, const LocatedFinding& located);
+// The object that FormatFindingJson prints, for a caller that adds fields of its own.
+nlohmann::ordered_json FindingJson(std::string_view file, const LocatedFinding& located);
 // The same for a finding that a fix left as it was, and then applied (false) and
 // not_applied_because (NotAppliedText).
 std::string FormatNotAppliedJson(std::string_view file, const LocatedFinding& located,
