@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/word_entry.h"
 #include "check/check_data.h"
 #include "check/document_check.h"
 #include "check/fixes.h"
@@ -19,6 +18,7 @@
 #include "report/json_printer.h"
 #include "scan/utf8_validation.h"
 #include "text/name_table.h"
+#include "text/word_entry.h"
 #include "utf16_offsets.h"
 
 namespace vantole {

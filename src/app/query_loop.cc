@@ -5,12 +5,12 @@
 #include "app/result_scroll.h"
 #include "app/show_lookup.h"
 #include "app/start_up.h"
-#include "app/word_entry.h"
 #include "console/console.h"
 #include "console/keys.h"
 #include "text/control_codes.h"
 #include "text/display_literal.h"
 #include "text/letters.h"
+#include "text/word_entry.h"
 
 namespace vantole {
 

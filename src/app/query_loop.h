@@ -1,8 +1,8 @@
 // The query loop: a one-line editor for one syllable, the lookup on Enter, the pages, F10.
 #pragma once
 
-#include "app/word_entry.h"
 #include "dict/dictionary.h"
+#include "text/word_entry.h"
 
 namespace vantole {
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "app/word_entry.h"
 #include "dict/data_file_format.h"
 #include "support/psf_bytes.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "text/unicode.h"
+#include "text/word_entry.h"
 
 namespace vantole {
 namespace {

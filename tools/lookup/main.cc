@@ -8,7 +8,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/word_entry.h"
 #include "cli/command_line.h"
 #include "cli/data_file_option.h"
 #include "cli/exit_status.h"
@@ -17,6 +16,7 @@
 #include "dict/lines_text.h"
 #include "dict/lookup_json.h"
 #include "text/tone_swap.h"
+#include "text/word_entry.h"
 
 namespace vantole {
 

@@ -1,4 +1,4 @@
-#include "app/word_entry.h"
+#include "text/word_entry.h"
 
 #include "text/composition.h"
 #include "text/letters.h"
