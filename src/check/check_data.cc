@@ -18,7 +18,8 @@ CheckData LoadCheckData(const std::string& path) {
   if (read.missing) return {BuildEvidenceIndex(loaded.dictionary), {}};
   if (!read.frequencies)
     return {std::nullopt, "its companion file " + companion + ": " + read.error};
-  return {BuildEvidenceIndex(loaded.dictionary, IndexFrequencies(std::move(*read.frequencies))), {}};
+  return {BuildEvidenceIndex(loaded.dictionary, IndexFrequencies(std::move(*read.frequencies))),
+          {}};
 }
 
 }  // namespace vantole

@@ -18,7 +18,11 @@ SpellingMap<SpellingFacts> JoinSpellings(const SpellingMap<DictionaryCode>& spel
                                          const TextFrequencyIndex& text) {
   SpellingMap<SpellingFacts> joined;
   const StoredNumbers<std::uint64_t>& syllables = text.tables.syllables;
-  ReserveSpellings(joined, spellings.size + syllables.size());
+  std::size_t dictionary_only = 0;
+  for (const SpellingSlotOf<DictionaryCode>& slot : spellings.slots) {
+    dictionary_only += slot.key != 0 && !TextIndexOfKey(text, slot.key);
+  }
+  ReserveSpellings(joined, syllables.size() + dictionary_only);
   for (std::size_t i = 0; i < syllables.size(); ++i) {
     const std::uint64_t key = syllables[i];
     AddSpellingKey(joined, key,

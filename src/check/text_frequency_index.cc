@@ -28,18 +28,24 @@ std::size_t Find(const StoredPairs& pairs, TextCode first, TextCode second) {
 }
 
 // A spelling's key with its first byte highest, so that keys compare as their bytes do.
-std::uint64_t InByteOrder(std::uint64_t key) { return __builtin_bswap64(key); }
+std::uint64_t InByteOrder(std::uint64_t key) {
+  return __builtin_bswap64(key);
+}
 
 }  // namespace
 
 TextFrequencyIndex IndexFrequencies(FrequencyTables tables) {
   TextFrequencyIndex index{std::move(tables)};
-  for (std::size_t i = 0; i < index.tables.counts.size(); ++i) index.total += index.tables.counts[i];
+  for (std::size_t i = 0; i < index.tables.counts.size(); ++i)
+    index.total += index.tables.counts[i];
   return index;
 }
 
 TextCode TextIndexOf(const TextFrequencyIndex& index, TextView syllable) {
-  const std::uint64_t key = SpellingKeyOf(syllable);
+  return TextIndexOfKey(index, SpellingKeyOf(syllable));
+}
+
+TextCode TextIndexOfKey(const TextFrequencyIndex& index, std::uint64_t key) {
   if (key == 0) return {};
   const StoredNumbers<std::uint64_t>& syllables = index.tables.syllables;
   std::size_t low = 0, high = syllables.size();

@@ -17,7 +17,9 @@ struct TextFrequencyIndex {
 
 TextFrequencyIndex IndexFrequencies(FrequencyTables tables);
 
-// The code of a lower-case syllable of the file, 0 when it holds none.
+// The code of a lower-case syllable of the file by its SpellingKeyOf, 0 when it holds none.
+TextCode TextIndexOfKey(const TextFrequencyIndex& index, std::uint64_t key);
+// The same of the syllable itself.
 TextCode TextIndexOf(const TextFrequencyIndex& index, TextView syllable);
 
 // How many syllables the file holds.

@@ -10,7 +10,9 @@ namespace {
 constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15u;
 constexpr std::uint64_t kMixer = 0xC2B2AE3D27D4EB4Fu;
 
-std::uint64_t Rotated(std::uint64_t value, int bits) { return value << bits | value >> (64 - bits); }
+std::uint64_t Rotated(std::uint64_t value, int bits) {
+  return value << bits | value >> (64 - bits);
+}
 
 // Each step is one-to-one in `word`, so that two words give two lanes.
 std::uint64_t Step(std::uint64_t lane, std::uint64_t word) {

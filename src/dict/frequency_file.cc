@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "dict/checksum.h"
-#include "file/regular_file.h"
+#include "file/file_image.h"
 
 namespace vantole {
 
@@ -86,18 +86,25 @@ std::string SyllablesDamage(std::string_view bytes) {
 // order, each second a syllable's index + 1, strictly ascending within its run.
 std::string PairsDamage(const StoredPairs& pairs, std::size_t syllables, const std::string& kind) {
   const StoredNumbers<std::uint32_t>& starts = pairs.starts;
-  if (starts[0] != 0 || starts[syllables] != pairs.seconds.size()) return kind + " runs out of range";
+  if (starts[0] != 0 || starts[syllables] != pairs.seconds.size())
+    return kind + " runs out of range";
   for (std::size_t first = 0; first < syllables; ++first) {
     const std::uint32_t begin = starts[first];
     const std::uint32_t end = starts[first + 1];
     if (end < begin || end > pairs.seconds.size()) return kind + " runs out of range";
+    // Without a branch a pair: the runs are short and many. A second of 0 is out of order too.
+    bool out_of_range = false, out_of_order = false;
     std::uint32_t before = 0;
     for (std::uint32_t at = begin; at < end; ++at) {
       const std::uint32_t second = pairs.seconds[at];
-      if (second == 0 || second > syllables) return "a " + kind + " out of range";
-      if (second <= before) return kind + "s out of order";
+      out_of_range |= second > syllables;
+      out_of_order |= second <= before;
       before = second;
     }
+    if (out_of_range || (out_of_order && pairs.seconds[begin] == 0)) {
+      return "a " + kind + " out of range";
+    }
+    if (out_of_order) return kind + "s out of order";
   }
   return {};
 }
@@ -132,8 +139,7 @@ std::string SerializeFrequencies(const TextFrequencies& frequencies) {
   PutAll(out, frequencies.counts);
   PutPairs(out, syllables, frequencies.pairs,
            [](const SyllablePairCount& pair) { return pair.count; });
-  std::vector<std::uint32_t> kinds_before(syllables), once_before(syllables),
-      once_after(syllables);
+  std::vector<std::uint32_t> kinds_before(syllables), once_before(syllables), once_after(syllables);
   for (const SyllablePairCount& pair : frequencies.pairs) {
     if (pair.first >= syllables || pair.second >= syllables) continue;
     ++kinds_before[pair.second];
@@ -158,9 +164,9 @@ std::string SerializeFrequencies(const TextFrequencies& frequencies) {
   return out;
 }
 
-std::optional<FrequencyTables> ParseFrequencies(std::shared_ptr<const std::string> bytes,
+std::optional<FrequencyTables> ParseFrequencies(std::string_view whole,
+                                                std::shared_ptr<const void> held,
                                                 std::string& damage) {
-  const std::string_view whole = *bytes;
   if (!whole.starts_with(kTag)) {
     damage = "not a frequency file of this version (no tag)";
     return std::nullopt;
@@ -191,10 +197,9 @@ std::optional<FrequencyTables> ParseFrequencies(std::shared_ptr<const std::strin
   }
   if (syllables > kMaxFrequencySyllables) return fail("too many syllables");
   if (!at.Numbers(syllables, tables.syllables) || !at.Numbers(syllables, tables.counts) ||
-      !at.Numbers(syllables + 1, tables.pairs.starts) ||
-      !at.Numbers(pairs, tables.pairs.seconds) || !at.Numbers(pairs, tables.pairs.counts) ||
-      !at.Numbers(syllables, tables.kinds_before) || !at.Numbers(syllables, tables.once_before) ||
-      !at.Numbers(syllables, tables.once_after) ||
+      !at.Numbers(syllables + 1, tables.pairs.starts) || !at.Numbers(pairs, tables.pairs.seconds) ||
+      !at.Numbers(pairs, tables.pairs.counts) || !at.Numbers(syllables, tables.kinds_before) ||
+      !at.Numbers(syllables, tables.once_before) || !at.Numbers(syllables, tables.once_after) ||
       !at.Numbers(syllables + 1, tables.compounds.starts) ||
       !at.Numbers(compounds, tables.compounds.seconds)) {
     return fail("cut short");
@@ -207,16 +212,16 @@ std::optional<FrequencyTables> ParseFrequencies(std::shared_ptr<const std::strin
     damage = why;
     return std::nullopt;
   }
-  tables.bytes = std::move(bytes);
+  tables.held = std::move(held);
   return tables;
 }
 
 FrequencyFileRead ReadFrequencyFile(const std::string& path) {
-  FileBytes read = ReadRegularFile(path, kMaxFrequencyFileBytes);
-  if (!read.bytes) return {std::nullopt, read.missing, read.error};
+  FileImageRead read = ReadFileImage(path, kMaxFrequencyFileBytes);
+  if (!read.image) return {std::nullopt, read.missing, read.error};
+  const auto held = std::make_shared<const FileImage>(std::move(*read.image));
   FrequencyFileRead parsed;
-  parsed.frequencies =
-      ParseFrequencies(std::make_shared<const std::string>(std::move(*read.bytes)), parsed.error);
+  parsed.frequencies = ParseFrequencies(held->Bytes(), held, parsed.error);
   return parsed;
 }
 

@@ -39,7 +39,7 @@ struct TextFrequencies {
 // format's 32-bit counts bound nothing that memory could hold, and only its syllables have a
 // bound of their own (at most 65,535 of them, coded in 16 bits, 8 bytes each: 512 KiB); its pairs
 // and compounds, 6 and 2 bytes each, have none but what the running text gives. So the whole file
-// is bounded: 32 MiB, 22 times the 1.5 MB that the sources give, and what the checker may spend
+// is bounded: 32 MiB, 18 times the 1.8 MB that the sources give, and what the checker may spend
 // to read one (it is held as it was read, with nothing beside it).
 inline constexpr std::size_t kMaxFrequencyFileBytes = std::size_t{32} << 20;
 
@@ -94,7 +94,7 @@ struct FrequencyTables {
   StoredNumbers<std::uint32_t> once_before;
   StoredNumbers<std::uint32_t> once_after;
   StoredPairs compounds;
-  std::shared_ptr<const std::string> bytes;
+  std::shared_ptr<const void> held;  // what holds the bytes that the views look into
 };
 
 // The companion file's place beside a data file: "vantole.dat" has "vantole.frq".
@@ -105,8 +105,10 @@ std::string CompanionPath(std::string_view data_path);
 // more or longer than the format holds.
 std::string SerializeFrequencies(const TextFrequencies& frequencies);
 
-// The tables of a whole file, or one line on what is wrong with it in `damage`.
-std::optional<FrequencyTables> ParseFrequencies(std::shared_ptr<const std::string> bytes,
+// The tables of a whole file, `bytes`, which `held` keeps, or one line on what is wrong with it
+// in `damage`.
+std::optional<FrequencyTables> ParseFrequencies(std::string_view bytes,
+                                                std::shared_ptr<const void> held,
                                                 std::string& damage);
 
 struct FrequencyFileRead {

@@ -25,7 +25,8 @@ TextFrequencies Sample() {
 }
 
 std::optional<FrequencyTables> Parse(std::string bytes, std::string& damage) {
-  return ParseFrequencies(std::make_shared<const std::string>(std::move(bytes)), damage);
+  const auto held = std::make_shared<const std::string>(std::move(bytes));
+  return ParseFrequencies(*held, held, damage);
 }
 
 using Triple = std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>;
@@ -103,7 +104,10 @@ TEST(FrequencyFile, RefusesContentsOutOfOrderOrOutOfRange) {
        [](TextFrequencies& f) { std::swap(f.syllables[0], f.syllables[1]); }},
       {"an empty syllable", [](TextFrequencies& f) { f.syllables[0].clear(); }},
       {"a zero byte in a syllable", [](TextFrequencies& f) { f.syllables[1] = Text("b\0a", 3); }},
-      {"pairs out of order", [](TextFrequencies& f) { f.pairs[1] = {0, 1, 1}; }},
+      {"pairs out of order",
+       [](TextFrequencies& f) {
+         f.pairs[1] = {0, 1, 1};
+       }},
       {"pair runs out of range", [](TextFrequencies& f) { f.pairs[1].first = 3; }},
       {"a pair out of range", [](TextFrequencies& f) { f.pairs[1].second = 3; }},
       {"compounds out of order", [](TextFrequencies& f) { f.compounds[1] = f.compounds[0]; }},

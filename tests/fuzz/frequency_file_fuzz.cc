@@ -15,8 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::uint64_t sum = vantole::Checksum64(bytes);
   for (int shift = 0; shift < 64; shift += 8) bytes += static_cast<char>(sum >> shift & 0xFF);
   std::string damage;
-  std::optional<vantole::FrequencyTables> read =
-      vantole::ParseFrequencies(std::make_shared<const std::string>(bytes), damage);
+  std::optional<vantole::FrequencyTables> read = vantole::ParseFrequencies(bytes, nullptr, damage);
   if (!read) {
     if (damage.empty()) std::abort();
     return 0;

@@ -69,9 +69,9 @@ TextFrequencyIndex FixtureText(std::string_view utf8, const std::vector<std::str
   CountText(utf8, counts);
   AddCompounds(words, counts);
   std::string damage;
-  std::optional<FrequencyTables> tables = ParseFrequencies(
-      std::make_shared<const std::string>(SerializeFrequencies(ToFrequencies(counts, "fixture"))),
-      damage);
+  const auto bytes =
+      std::make_shared<const std::string>(SerializeFrequencies(ToFrequencies(counts, "fixture")));
+  std::optional<FrequencyTables> tables = ParseFrequencies(*bytes, bytes, damage);
   if (!tables) throw std::logic_error("the fixture's frequencies: " + damage);
   return IndexFrequencies(std::move(*tables));
 }
