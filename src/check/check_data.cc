@@ -1,5 +1,7 @@
 #include "check/check_data.h"
 
+#include <utility>
+
 #include "check/dictionary_index.h"
 #include "dict/data_file_reader.h"
 #include "dict/frequency_file.h"
@@ -16,7 +18,8 @@ CheckData LoadCheckData(const std::string& path) {
   if (read.missing) return {BuildEvidenceIndex(loaded.dictionary), {}};
   if (!read.frequencies)
     return {std::nullopt, "its companion file " + companion + ": " + read.error};
-  return {BuildEvidenceIndex(loaded.dictionary, IndexFrequencies(*read.frequencies)), {}};
+  return {BuildEvidenceIndex(loaded.dictionary, IndexFrequencies(std::move(*read.frequencies))),
+          {}};
 }
 
 }  // namespace vantole

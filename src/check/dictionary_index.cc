@@ -1,5 +1,6 @@
 #include "check/dictionary_index.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <span>
 #include <utility>
@@ -42,6 +43,7 @@ EvidenceIndex BuildEvidenceIndex(const Dictionary& dictionary, TextFrequencyInde
   // The two placements of a tone (hòa, hoà) are one word: both codes become the first of them.
   std::vector<DictionaryCode> one_of(65536);
   EvidenceIndexBuilder builder;
+  builder.ReserveSpellings(static_cast<std::size_t>(std::count(used.begin(), used.end(), true)));
   for (std::size_t code = 1; code < used.size(); ++code) {
     const auto syllable_code = static_cast<SyllableCode>(code);
     one_of[code] = {syllable_code};

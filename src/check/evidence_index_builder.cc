@@ -17,15 +17,22 @@ constexpr std::size_t kCommonSpellings = 2048;
 SpellingMap<SpellingFacts> JoinSpellings(const SpellingMap<DictionaryCode>& spellings,
                                          const TextFrequencyIndex& text) {
   SpellingMap<SpellingFacts> joined;
-  ReserveSpellings(joined, spellings.size + text.syllables.size);
-  const auto add = [&](const auto& slot) {
-    if (slot.key == 0 || IsKnown(FindSpellingKey(joined, slot.key).codes)) return;
-    const Text spelling = SpellingOfKey(slot.key);
-    AddSpelling(joined, spelling,
-                {{FindSpelling(spellings, spelling), TextIndexOf(text, spelling)}, {}});
-  };
-  for (const SpellingSlotOf<DictionaryCode>& slot : spellings.slots) add(slot);
-  for (const SpellingSlotOf<TextCode>& slot : text.syllables.slots) add(slot);
+  const StoredNumbers<std::uint64_t>& syllables = text.tables.syllables;
+  std::size_t dictionary_only = 0;
+  for (const SpellingSlotOf<DictionaryCode>& slot : spellings.slots) {
+    dictionary_only += slot.key != 0 && !TextIndexOfKey(text, slot.key);
+  }
+  ReserveSpellings(joined, syllables.size() + dictionary_only);
+  for (std::size_t i = 0; i < syllables.size(); ++i) {
+    const std::uint64_t key = syllables[i];
+    AddSpellingKey(joined, key,
+                   {{FindSpellingKey(spellings, key), {static_cast<std::uint16_t>(i + 1)}}, {}});
+  }
+  for (const SpellingSlotOf<DictionaryCode>& slot : spellings.slots) {
+    if (slot.key != 0 && !IsKnown(FindSpellingKey(joined, slot.key).codes)) {
+      AddSpellingKey(joined, slot.key, {{slot.value, {}}, {}});
+    }
+  }
   for (SpellingSlotOf<SpellingFacts>& slot : joined.slots) {
     if (slot.key == 0) continue;
     const Text spelling = SpellingOfKey(slot.key);
@@ -37,17 +44,18 @@ SpellingMap<SpellingFacts> JoinSpellings(const SpellingMap<DictionaryCode>& spel
 // The facts of the text's commonest spellings, from `joined`.
 SpellingMap<SpellingFacts> CommonSpellings(const SpellingMap<SpellingFacts>& joined,
                                            const TextFrequencyIndex& text) {
-  std::vector<std::pair<std::uint32_t, Text>> counted;
-  for (const SpellingSlotOf<TextCode>& slot : text.syllables.slots) {
-    if (slot.key != 0) counted.emplace_back(TextCount(text, slot.value), SpellingOfKey(slot.key));
+  const StoredNumbers<std::uint64_t>& syllables = text.tables.syllables;
+  std::vector<std::pair<std::uint32_t, std::uint64_t>> counted(syllables.size());
+  for (std::size_t i = 0; i < syllables.size(); ++i) {
+    counted[i] = {text.tables.counts[i], syllables[i]};
   }
   const std::size_t common = std::min(kCommonSpellings, counted.size());
-  std::partial_sort(counted.begin(), counted.begin() + static_cast<std::ptrdiff_t>(common),
-                    counted.end(), std::greater<>());
+  std::nth_element(counted.begin(), counted.begin() + static_cast<std::ptrdiff_t>(common),
+                   counted.end(), std::greater<>());
   SpellingMap<SpellingFacts> table;
   ReserveSpellings(table, common);
   for (std::size_t i = 0; i < common; ++i) {
-    AddSpelling(table, counted[i].second, FindSpelling(joined, counted[i].second));
+    AddSpellingKey(table, counted[i].second, FindSpellingKey(joined, counted[i].second));
   }
   return table;
 }

@@ -18,8 +18,8 @@ bool FormsWordBeyond(std::span<const WindowSyllable> window, std::size_t k, std:
   const std::size_t first = std::min(k, other);
   return Joined(window, first + 1) &&
          (index.HasCompound(window[first].code, window[first + 1].code) ||
-          IsListedCompound(index.ReferenceText(), window[first].syllable.key,
-                           window[first + 1].syllable.key));
+          IsListedCompound(index.ReferenceText(), window[first].text_code,
+                           window[first + 1].text_code));
 }
 
 }  // namespace

@@ -66,13 +66,19 @@ void ReserveSpellings(SpellingMap<Value>& table, std::size_t count) {
   if (slots != table.slots.size()) spelling_table_detail::Grow(table, slots);
 }
 
-// Adds or replaces a spelling of 1 to kMaxSpellingLetters letters; longer ones are left out.
+// Adds or replaces the spelling of `key` (SpellingKeyOf); 0, no spelling, is left out.
 template <typename Value>
-void AddSpelling(SpellingMap<Value>& table, TextView spelling, std::type_identity_t<Value> value) {
-  const std::uint64_t key = SpellingKeyOf(spelling);
+void AddSpellingKey(SpellingMap<Value>& table, std::uint64_t key,
+                    std::type_identity_t<Value> value) {
   if (key == 0) return;
   ReserveSpellings(table, 1);
   spelling_table_detail::Insert(table, key, value);
+}
+
+// Adds or replaces a spelling of 1 to kMaxSpellingLetters letters; longer ones are left out.
+template <typename Value>
+void AddSpelling(SpellingMap<Value>& table, TextView spelling, std::type_identity_t<Value> value) {
+  AddSpellingKey(table, SpellingKeyOf(spelling), value);
 }
 
 // What the table holds for the spelling of `key` (SpellingKeyOf), or Value{}.

@@ -28,9 +28,8 @@ bool HasNeighbour(std::span<const WindowSyllable> window, std::size_t at, bool b
 // once, keeps much for a new one; a form never seen with a neighbour on this side still keeps
 // one discount.
 double Freed(const TextFrequencyIndex& text, TextCode code, bool before) {
-  const std::uint32_t kinds = before ? text.kinds_before[code.value - 1] : KindsAfter(text, code);
-  const std::uint32_t once =
-      before ? text.once_before[code.value - 1] : text.once_after[code.value - 1];
+  const std::uint32_t kinds = before ? KindsBefore(text, code) : KindsAfter(text, code);
+  const std::uint32_t once = before ? OnceBefore(text, code) : OnceAfter(text, code);
   return kinds == 0 ? kPairDiscount : kOnceDiscount * once + kPairDiscount * (kinds - once);
 }
 
@@ -49,7 +48,7 @@ double NeighbourChance(const TextFrequencyIndex& text, TextCode form, TextCode n
 
 // The neighbour's share of all text, a count of one more so that no chance is nil.
 double ShareOf(const TextFrequencyIndex& text, TextCode neighbour) {
-  const double vocabulary = static_cast<double>(text.counts.size()) + 1;
+  const double vocabulary = static_cast<double>(TextSyllables(text)) + 1;
   return (TextCount(text, neighbour) + 1.0) / (static_cast<double>(text.total) + vocabulary);
 }
 

@@ -1,38 +1,43 @@
 #include "dict/frequency_file.h"
 
-#include <zlib.h>
-
 #include <stdexcept>
-#include <tuple>
 
-#include "file/regular_file.h"
+#include "dict/checksum.h"
+#include "file/file_image.h"
 
 namespace vantole {
 
 namespace {
 
-constexpr std::string_view kTag = "VANTOLE-FREQ1";
-constexpr std::size_t kChecksumBytes = 4;
+constexpr std::string_view kTag = "VANTOLE-FREQ2";
+constexpr std::size_t kChecksumBytes = 8;
 
-// CRC-32: zlib's runs several bytes at a time, which the checker's start-up feels.
-std::uint32_t Checksum(std::string_view bytes) {
-  return static_cast<std::uint32_t>(
-      crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+// Little-endian, whatever the machine's order.
+template <typename T>
+void Put(std::string& out, T value) {
+  for (std::size_t shift = 0; shift < 8 * sizeof(T); shift += 8) {
+    out += static_cast<char>(value >> shift & 0xFF);
+  }
 }
 
-void PutNumber(std::string& out, std::uint32_t value) {
-  for (int shift = 0; shift < 32; shift += 8) out += static_cast<char>(value >> shift & 0xFF);
+void PutAll(std::string& out, const std::vector<std::uint32_t>& values) {
+  for (const std::uint32_t value : values) Put(out, value);
 }
 
-void PutText(std::string& out, std::string_view text) {
-  PutNumber(out, static_cast<std::uint32_t>(text.size()));
-  out += text;
-}
-
-// Little-endian, whatever the machine's order; the compiler makes it one load.
-std::uint32_t NumberAt(const char* bytes) {
-  const auto byte = [&](int i) { return std::uint32_t{static_cast<std::uint8_t>(bytes[i])}; };
-  return byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
+// Of pairs (first, second, count) by index, ascending: the starts of each first's run, its
+// seconds, and, with `counted`, their counts.
+template <typename Pairs, typename CountOf>
+void PutPairs(std::string& out, std::size_t syllables, const Pairs& pairs, CountOf count_of) {
+  std::vector<std::uint32_t> starts(syllables + 1, 0);
+  for (const auto& pair : pairs) {
+    if (pair.first < syllables) ++starts[pair.first + 1];
+  }
+  for (std::size_t i = 1; i <= syllables; ++i) starts[i] += starts[i - 1];
+  PutAll(out, starts);
+  for (const auto& pair : pairs) Put(out, static_cast<std::uint16_t>(pair.second + 1));
+  if constexpr (!std::is_same_v<CountOf, std::nullptr_t>) {
+    for (const auto& pair : pairs) Put(out, count_of(pair));
+  }
 }
 
 // Reads forward through the checked body; every read says whether the bytes were there.
@@ -41,18 +46,68 @@ struct Cursor {
 
   bool Number(std::uint32_t& value) {
     if (rest.size() < 4) return false;
-    value = NumberAt(rest.data());
+    value = StoredNumbers<std::uint32_t>(rest.data(), 1)[0];
     rest.remove_prefix(4);
     return true;
   }
-  bool Bytes(std::string& text) {
-    std::uint32_t size = 0;
-    if (!Number(size) || rest.size() < size) return false;
-    text.assign(rest.substr(0, size));
+  bool Bytes(std::size_t size, std::string_view& bytes) {
+    if (rest.size() < size) return false;
+    bytes = rest.substr(0, size);
     rest.remove_prefix(size);
     return true;
   }
+  template <typename T>
+  bool Numbers(std::size_t size, StoredNumbers<T>& numbers) {
+    std::string_view bytes;
+    if (size > rest.size() / sizeof(T) || !Bytes(size * sizeof(T), bytes)) return false;
+    numbers = StoredNumbers<T>(bytes.data(), size);
+    return true;
+  }
 };
+
+// What is wrong with the syllables, each 8 bytes of `bytes`, if anything: each must be 1 to 8
+// bytes without a zero among them, padded with zeros, and they strictly ascending; the padding
+// sorts a syllable before any longer one that it begins.
+std::string SyllablesDamage(std::string_view bytes) {
+  for (std::size_t at = 0; at < bytes.size(); at += 8) {
+    const std::string_view syllable = bytes.substr(at, 8);
+    const std::size_t size = syllable.find('\0');
+    if (size == 0) return "an empty syllable";
+    if (size != std::string_view::npos &&
+        syllable.find_first_not_of('\0', size) != std::string_view::npos) {
+      return "a zero byte in a syllable";
+    }
+    if (at > 0 && bytes.substr(at - 8, 8) >= syllable) return "syllables out of order";
+  }
+  return {};
+}
+
+// What is wrong with the runs of `pairs` (of `kind`), if anything: they must cover its seconds in
+// order, each second a syllable's index + 1, strictly ascending within its run.
+std::string PairsDamage(const StoredPairs& pairs, std::size_t syllables, const std::string& kind) {
+  const StoredNumbers<std::uint32_t>& starts = pairs.starts;
+  if (starts[0] != 0 || starts[syllables] != pairs.seconds.size())
+    return kind + " runs out of range";
+  for (std::size_t first = 0; first < syllables; ++first) {
+    const std::uint32_t begin = starts[first];
+    const std::uint32_t end = starts[first + 1];
+    if (end < begin || end > pairs.seconds.size()) return kind + " runs out of range";
+    // Without a branch a pair: the runs are short and many. A second of 0 is out of order too.
+    bool out_of_range = false, out_of_order = false;
+    std::uint32_t before = 0;
+    for (std::uint32_t at = begin; at < end; ++at) {
+      const std::uint32_t second = pairs.seconds[at];
+      out_of_range |= second > syllables;
+      out_of_order |= second <= before;
+      before = second;
+    }
+    if (out_of_range || (out_of_order && pairs.seconds[begin] == 0)) {
+      return "a " + kind + " out of range";
+    }
+    if (out_of_order) return kind + "s out of order";
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -63,25 +118,45 @@ std::string CompanionPath(std::string_view data_path) {
 }
 
 std::string SerializeFrequencies(const TextFrequencies& frequencies) {
+  const std::size_t syllables = frequencies.syllables.size();
+  if (syllables > kMaxFrequencySyllables) {
+    throw std::length_error("more than " + std::to_string(kMaxFrequencySyllables) +
+                            " syllables for a companion file");
+  }
   std::string out(kTag);
-  PutText(out, frequencies.sources);
-  PutNumber(out, static_cast<std::uint32_t>(frequencies.syllables.size()));
-  for (std::size_t i = 0; i < frequencies.syllables.size(); ++i) {
-    PutText(out, frequencies.syllables[i]);
-    PutNumber(out, frequencies.counts[i]);
+  Put(out, static_cast<std::uint32_t>(frequencies.sources.size()));
+  out += frequencies.sources;
+  Put(out, static_cast<std::uint32_t>(syllables));
+  Put(out, static_cast<std::uint32_t>(frequencies.pairs.size()));
+  Put(out, static_cast<std::uint32_t>(frequencies.compounds.size()));
+  for (const Text& syllable : frequencies.syllables) {
+    if (syllable.size() > kMaxFrequencySyllableBytes) {
+      throw std::length_error("a syllable of more than 8 bytes for a companion file");
+    }
+    out += syllable;
+    out.append(kMaxFrequencySyllableBytes - syllable.size(), '\0');
   }
-  PutNumber(out, static_cast<std::uint32_t>(frequencies.pairs.size()));
+  PutAll(out, frequencies.counts);
+  PutPairs(out, syllables, frequencies.pairs,
+           [](const SyllablePairCount& pair) { return pair.count; });
+  std::vector<std::uint32_t> kinds_before(syllables), once_before(syllables), once_after(syllables);
   for (const SyllablePairCount& pair : frequencies.pairs) {
-    PutNumber(out, pair.first);
-    PutNumber(out, pair.second);
-    PutNumber(out, pair.count);
+    if (pair.first >= syllables || pair.second >= syllables) continue;
+    ++kinds_before[pair.second];
+    if (pair.count != 1) continue;
+    ++once_before[pair.second];
+    ++once_after[pair.first];
   }
-  PutNumber(out, static_cast<std::uint32_t>(frequencies.compounds.size()));
-  for (const auto& [first, second] : frequencies.compounds) {
-    PutNumber(out, first);
-    PutNumber(out, second);
-  }
-  PutNumber(out, Checksum(out));
+  PutAll(out, kinds_before);
+  PutAll(out, once_before);
+  PutAll(out, once_after);
+  struct Compound {
+    std::uint32_t first, second;
+  };
+  std::vector<Compound> compounds;
+  for (const auto& [first, second] : frequencies.compounds) compounds.push_back({first, second});
+  PutPairs(out, syllables, compounds, nullptr);
+  Put(out, Checksum64(out));
   if (out.size() > kMaxFrequencyFileBytes) {
     throw std::length_error("the counts take " + std::to_string(out.size()) +
                             " bytes, more than a companion file may hold");
@@ -89,89 +164,64 @@ std::string SerializeFrequencies(const TextFrequencies& frequencies) {
   return out;
 }
 
-std::optional<TextFrequencies> ParseFrequencies(std::string_view bytes, std::string& damage) {
-  if (!bytes.starts_with(kTag)) {
-    damage = "not a frequency file (no tag)";
+std::optional<FrequencyTables> ParseFrequencies(std::string_view whole,
+                                                std::shared_ptr<const void> held,
+                                                std::string& damage) {
+  if (!whole.starts_with(kTag)) {
+    damage = "not a frequency file of this version (no tag)";
     return std::nullopt;
   }
-  if (bytes.size() > kMaxFrequencyFileBytes) {
+  if (whole.size() > kMaxFrequencyFileBytes) {
     damage = "larger than the format allows";
     return std::nullopt;
   }
-  if (bytes.size() < kTag.size() + kChecksumBytes) {
+  if (whole.size() < kTag.size() + kChecksumBytes) {
     damage = "cut short";
     return std::nullopt;
   }
-  const std::string_view body = bytes.substr(0, bytes.size() - kChecksumBytes);
-  Cursor sum{bytes.substr(body.size())};
-  std::uint32_t stored = 0;
-  sum.Number(stored);
-  if (stored != Checksum(body)) {
+  const std::string_view body = whole.substr(0, whole.size() - kChecksumBytes);
+  if (StoredNumbers<std::uint64_t>(whole.data() + body.size(), 1)[0] != Checksum64(body)) {
     damage = "checksum does not match: the file is damaged";
     return std::nullopt;
   }
-  TextFrequencies frequencies;
+  FrequencyTables tables;
   Cursor at{body.substr(kTag.size())};
-  std::uint32_t syllables = 0;
   const auto fail = [&](const std::string& what) {
     damage = what + " at byte " + std::to_string(body.size() - at.rest.size());
     return std::nullopt;
   };
-  if (!at.Bytes(frequencies.sources) || !at.Number(syllables)) return fail("cut short");
-  // Each syllable takes at least 8 bytes, so a count beyond that is damage, not a reservation.
-  if (syllables > at.rest.size() / 8) return fail("too many syllables");
-  frequencies.syllables.resize(syllables);
-  frequencies.counts.resize(syllables);
-  for (std::uint32_t i = 0; i < syllables; ++i) {
-    if (!at.Bytes(frequencies.syllables[i]) || !at.Number(frequencies.counts[i])) {
-      return fail("cut short");
-    }
-    if (frequencies.syllables[i].empty()) return fail("an empty syllable");
-    if (i > 0 && !(frequencies.syllables[i - 1] < frequencies.syllables[i])) {
-      return fail("syllables out of order");
-    }
+  std::uint32_t sources = 0, syllables = 0, pairs = 0, compounds = 0;
+  if (!at.Number(sources) || !at.Bytes(sources, tables.sources)) return fail("cut short");
+  if (!at.Number(syllables) || !at.Number(pairs) || !at.Number(compounds)) {
+    return fail("cut short");
   }
-  std::uint32_t pairs = 0;
-  if (!at.Number(pairs)) return fail("cut short");
-  if (pairs > at.rest.size() / 12) return fail("too many pairs");
-  frequencies.pairs.resize(pairs);
-  for (std::uint32_t i = 0; i < pairs; ++i) {
-    SyllablePairCount& pair = frequencies.pairs[i];
-    const char* record = at.rest.data();
-    pair = {NumberAt(record), NumberAt(record + 4), NumberAt(record + 8)};
-    at.rest.remove_prefix(12);
-    if (pair.first >= syllables || pair.second >= syllables) return fail("a pair out of range");
-    if (i > 0) {
-      const SyllablePairCount& before = frequencies.pairs[i - 1];
-      if (std::tie(before.first, before.second) >= std::tie(pair.first, pair.second)) {
-        return fail("pairs out of order");
-      }
-    }
+  if (syllables > kMaxFrequencySyllables) return fail("too many syllables");
+  if (!at.Numbers(syllables, tables.syllables) || !at.Numbers(syllables, tables.counts) ||
+      !at.Numbers(syllables + 1, tables.pairs.starts) || !at.Numbers(pairs, tables.pairs.seconds) ||
+      !at.Numbers(pairs, tables.pairs.counts) || !at.Numbers(syllables, tables.kinds_before) ||
+      !at.Numbers(syllables, tables.once_before) || !at.Numbers(syllables, tables.once_after) ||
+      !at.Numbers(syllables + 1, tables.compounds.starts) ||
+      !at.Numbers(compounds, tables.compounds.seconds)) {
+    return fail("cut short");
   }
-  std::uint32_t compounds = 0;
-  if (!at.Number(compounds)) return fail("cut short");
-  if (compounds != at.rest.size() / 8 || at.rest.size() % 8 != 0) {
-    return fail("wrong compound count");
+  if (!at.rest.empty()) return fail("bytes after the tables");
+  std::string why = SyllablesDamage(tables.syllables.Bytes());
+  if (why.empty()) why = PairsDamage(tables.pairs, syllables, "pair");
+  if (why.empty()) why = PairsDamage(tables.compounds, syllables, "compound");
+  if (!why.empty()) {
+    damage = why;
+    return std::nullopt;
   }
-  frequencies.compounds.resize(compounds);
-  for (std::uint32_t i = 0; i < compounds; ++i) {
-    auto& [first, second] = frequencies.compounds[i];
-    first = NumberAt(at.rest.data());
-    second = NumberAt(at.rest.data() + 4);
-    at.rest.remove_prefix(8);
-    if (first >= syllables || second >= syllables) return fail("a compound out of range");
-    if (i > 0 && frequencies.compounds[i - 1] >= frequencies.compounds[i]) {
-      return fail("compounds out of order");
-    }
-  }
-  return frequencies;
+  tables.held = std::move(held);
+  return tables;
 }
 
 FrequencyFileRead ReadFrequencyFile(const std::string& path) {
-  FileBytes read = ReadRegularFile(path, kMaxFrequencyFileBytes);
-  if (!read.bytes) return {std::nullopt, read.missing, read.error};
+  FileImageRead read = ReadFileImage(path, kMaxFrequencyFileBytes);
+  if (!read.image) return {std::nullopt, read.missing, read.error};
+  const auto held = std::make_shared<const FileImage>(std::move(*read.image));
   FrequencyFileRead parsed;
-  parsed.frequencies = ParseFrequencies(*read.bytes, parsed.error);
+  parsed.frequencies = ParseFrequencies(held->Bytes(), held, parsed.error);
   return parsed;
 }
 

@@ -12,11 +12,6 @@ namespace vantole {
 
 namespace {
 
-std::string SizeText(std::size_t bytes) {
-  return bytes % (1 << 20) == 0 ? std::to_string(bytes >> 20) + " MiB"
-                                : std::to_string(bytes) + " bytes";
-}
-
 // What `file` holds from where it stands, to its end or `most` bytes, in room sized first for
 // `expected`, which a file that grows meanwhile outgrows.
 FileBytes ReadRest(RegularFile& file, std::size_t expected, std::size_t most) {
@@ -35,6 +30,11 @@ FileBytes ReadRest(RegularFile& file, std::size_t expected, std::size_t most) {
 }
 
 }  // namespace
+
+std::string LargerThan(std::size_t limit) {
+  return "larger than " + (limit % (1 << 20) == 0 ? std::to_string(limit >> 20) + " MiB"
+                                                  : std::to_string(limit) + " bytes");
+}
 
 const char* KindOfFile(mode_t mode) {
   if (S_ISDIR(mode)) return "a directory";
@@ -97,7 +97,7 @@ OpenedFile OpenRegularFile(const std::string& path) {
 FileBytes ReadRegularFile(const std::string& path, std::size_t limit) {
   OpenedFile opened = OpenRegularFile(path);
   if (!opened.file.IsOpen()) return {std::nullopt, opened.error, opened.missing};
-  const std::string too_large = "larger than " + SizeText(limit);
+  const std::string too_large = LargerThan(limit);
   if (opened.size > limit) return {std::nullopt, too_large};
   // One byte more than the limit tells a file that grew past it since.
   FileBytes read = ReadRest(opened.file, opened.size + 1, limit + 1);

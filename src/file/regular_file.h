@@ -54,6 +54,9 @@ struct FileBytes {
   bool missing = false;              // nothing is there
 };
 
+// How a refusal by size says so: "larger than 32 MiB".
+std::string LargerThan(std::size_t limit);
+
 // The whole regular file at `path`; one larger than `limit` is refused by its size, unread.
 FileBytes ReadRegularFile(const std::string& path, std::size_t limit);
 

@@ -56,7 +56,8 @@ TEST(RealDictionary, GivesEverySpellingTheCodesOfItsOwnTables) {
   ASSERT_GT(index.CommonSpellings(), 1000u);
   std::vector<std::uint64_t> keys;
   for (const auto& slot : index.DictionarySpellings().slots) keys.push_back(slot.key);
-  for (const auto& slot : index.ReferenceText().syllables.slots) keys.push_back(slot.key);
+  const StoredNumbers<std::uint64_t>& text_syllables = index.ReferenceText().tables.syllables;
+  for (std::size_t i = 0; i < text_syllables.size(); ++i) keys.push_back(text_syllables[i]);
   std::size_t checked = 0;
   for (const std::uint64_t key : keys) {
     if (key == 0) continue;

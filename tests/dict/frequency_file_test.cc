@@ -4,6 +4,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
+#include <tuple>
+#include <vector>
+
 namespace vantole {
 namespace {
 
@@ -19,28 +24,62 @@ TextFrequencies Sample() {
   return sample;
 }
 
-void ExpectSame(const TextFrequencies& a, const TextFrequencies& b) {
-  EXPECT_EQ(a.sources, b.sources);
-  EXPECT_EQ(a.syllables, b.syllables);
-  EXPECT_EQ(a.counts, b.counts);
-  ASSERT_EQ(a.pairs.size(), b.pairs.size());
-  for (std::size_t i = 0; i < a.pairs.size(); ++i) {
-    EXPECT_EQ(a.pairs[i].first, b.pairs[i].first);
-    EXPECT_EQ(a.pairs[i].second, b.pairs[i].second);
-    EXPECT_EQ(a.pairs[i].count, b.pairs[i].count);
+std::optional<FrequencyTables> Parse(std::string bytes, std::string& damage) {
+  const auto held = std::make_shared<const std::string>(std::move(bytes));
+  return ParseFrequencies(*held, held, damage);
+}
+
+using Triple = std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>;
+
+// The pairs of `pairs` as (first, second, count) indexes, the counts 0 without them.
+std::vector<Triple> PairsOf(const StoredPairs& pairs) {
+  std::vector<Triple> out;
+  for (std::uint32_t first = 0; first + 1 < pairs.starts.size(); ++first) {
+    for (std::uint32_t at = pairs.starts[first]; at < pairs.starts[first + 1]; ++at) {
+      out.emplace_back(first, pairs.seconds[at] - 1u, pairs.counts.size() ? pairs.counts[at] : 0);
+    }
   }
-  EXPECT_EQ(a.compounds, b.compounds);
+  return out;
+}
+
+template <typename T>
+std::vector<T> All(const StoredNumbers<T>& numbers) {
+  std::vector<T> out;
+  for (std::size_t i = 0; i < numbers.size(); ++i) out.push_back(numbers[i]);
+  return out;
 }
 
 TEST(FrequencyFile, ReadsBackWhatWasWritten) {
   std::string damage;
-  const std::optional<TextFrequencies> read =
-      ParseFrequencies(SerializeFrequencies(Sample()), damage);
+  const std::optional<FrequencyTables> read = Parse(SerializeFrequencies(Sample()), damage);
   ASSERT_TRUE(read) << damage;
-  ExpectSame(*read, Sample());
-  const std::optional<TextFrequencies> empty =
-      ParseFrequencies(SerializeFrequencies(TextFrequencies{}), damage);
+  EXPECT_EQ(read->sources, Sample().sources);
+  std::vector<Text> syllables;
+  for (const std::uint64_t key : All(read->syllables)) {
+    syllables.emplace_back(reinterpret_cast<const char*>(&key), 8);
+    syllables.back().resize(syllables.back().find('\0'));
+  }
+  EXPECT_EQ(syllables, Sample().syllables);
+  EXPECT_EQ(All(read->counts), Sample().counts);
+  EXPECT_EQ(PairsOf(read->pairs), (std::vector<Triple>{{0, 2, 5}, {2, 0, 1}}));
+  EXPECT_EQ(PairsOf(read->compounds), (std::vector<Triple>{{0, 1, 0}, {1, 2, 0}}));
+  // "a" is before "ca" 5 times and "ca" before "a" once: one kind before each, once for "a".
+  EXPECT_EQ(All(read->kinds_before), (std::vector<std::uint32_t>{1, 0, 1}));
+  EXPECT_EQ(All(read->once_before), (std::vector<std::uint32_t>{1, 0, 0}));
+  EXPECT_EQ(All(read->once_after), (std::vector<std::uint32_t>{0, 0, 1}));
+  const std::optional<FrequencyTables> empty = Parse(SerializeFrequencies({}), damage);
   ASSERT_TRUE(empty) << damage;
+  EXPECT_EQ(empty->syllables.size(), 0u);
+}
+
+TEST(FrequencyFile, WritesNoSyllableThatItCannotHold) {
+  TextFrequencies long_syllable = Sample();
+  long_syllable.syllables[2] = "nghiengxx";
+  EXPECT_THROW(SerializeFrequencies(long_syllable), std::length_error);
+  TextFrequencies many;
+  many.syllables.resize(kMaxFrequencySyllables + 1, "a");
+  many.counts.resize(many.syllables.size());
+  EXPECT_THROW(SerializeFrequencies(many), std::length_error);
 }
 
 TEST(FrequencyFile, RefusesEveryChangedOrMissingByte) {
@@ -49,10 +88,10 @@ TEST(FrequencyFile, RefusesEveryChangedOrMissingByte) {
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     std::string changed = bytes;
     changed[i] = static_cast<char>(changed[i] ^ 0x20);
-    EXPECT_FALSE(ParseFrequencies(changed, damage)) << "byte " << i;
-    EXPECT_FALSE(ParseFrequencies(std::string_view(bytes).substr(0, i), damage)) << "size " << i;
+    EXPECT_FALSE(Parse(changed, damage)) << "byte " << i;
+    EXPECT_FALSE(Parse(bytes.substr(0, i), damage)) << "size " << i;
   }
-  EXPECT_FALSE(ParseFrequencies(bytes + '\0', damage));
+  EXPECT_FALSE(Parse(bytes + '\0', damage));
 }
 
 // Damage that keeps the checksum right: a file written by a faulty builder.
@@ -64,8 +103,13 @@ TEST(FrequencyFile, RefusesContentsOutOfOrderOrOutOfRange) {
       {"syllables out of order",
        [](TextFrequencies& f) { std::swap(f.syllables[0], f.syllables[1]); }},
       {"an empty syllable", [](TextFrequencies& f) { f.syllables[0].clear(); }},
-      {"pairs out of order", [](TextFrequencies& f) { std::swap(f.pairs[0], f.pairs[1]); }},
-      {"a pair out of range", [](TextFrequencies& f) { f.pairs[1].first = 3; }},
+      {"a zero byte in a syllable", [](TextFrequencies& f) { f.syllables[1] = Text("b\0a", 3); }},
+      {"pairs out of order",
+       [](TextFrequencies& f) {
+         f.pairs[1] = {0, 1, 1};
+       }},
+      {"pair runs out of range", [](TextFrequencies& f) { f.pairs[1].first = 3; }},
+      {"a pair out of range", [](TextFrequencies& f) { f.pairs[1].second = 3; }},
       {"compounds out of order", [](TextFrequencies& f) { f.compounds[1] = f.compounds[0]; }},
       {"a compound out of range", [](TextFrequencies& f) { f.compounds[1].second = 9; }},
   };
@@ -73,7 +117,7 @@ TEST(FrequencyFile, RefusesContentsOutOfOrderOrOutOfRange) {
     TextFrequencies spoilt = Sample();
     c.spoil(spoilt);
     std::string damage;
-    EXPECT_FALSE(ParseFrequencies(SerializeFrequencies(spoilt), damage)) << c.what;
+    EXPECT_FALSE(Parse(SerializeFrequencies(spoilt), damage)) << c.what;
     EXPECT_THAT(damage, HasSubstr(c.what));
   }
 }

@@ -1,6 +1,8 @@
 #include "support/fixture_index.h"
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -66,7 +68,12 @@ TextFrequencyIndex FixtureText(std::string_view utf8, const std::vector<std::str
   TextCounts counts;
   CountText(utf8, counts);
   AddCompounds(words, counts);
-  return IndexFrequencies(ToFrequencies(counts, "fixture"));
+  std::string damage;
+  const auto bytes =
+      std::make_shared<const std::string>(SerializeFrequencies(ToFrequencies(counts, "fixture")));
+  std::optional<FrequencyTables> tables = ParseFrequencies(*bytes, bytes, damage);
+  if (!tables) throw std::logic_error("the fixture's frequencies: " + damage);
+  return IndexFrequencies(std::move(*tables));
 }
 
 }  // namespace vantole
