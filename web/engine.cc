@@ -52,7 +52,7 @@ class Engine {
   // Reads the data file at `path` and its companion beside it; "" when both serve, else why not.
   std::string Load(const std::string& path) {
     if (const Damage damage = ReadDataFile(path, data_)) return *damage;
-    CheckData check = LoadCheckData(path);
+    CheckData check = LoadCheckData(path, data_);
     if (!check.index) return check.error;
     index_.emplace(std::move(*check.index));
     text_.emplace(data_.dictionary);

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "check/dictionary_index.h"
-#include "dict/data_file_reader.h"
 #include "dict/frequency_file.h"
 
 namespace vantole {
@@ -11,6 +10,10 @@ namespace vantole {
 CheckData LoadCheckData(const std::string& path) {
   LoadedDataFile loaded;
   if (const Damage damage = ReadDataFile(path, loaded)) return {std::nullopt, *damage};
+  return LoadCheckData(path, loaded);
+}
+
+CheckData LoadCheckData(const std::string& path, const LoadedDataFile& loaded) {
   // Without its companion file the checker judges by the dictionary alone; one that is damaged
   // or cannot be read is refused like a damaged data file.
   const std::string companion = CompanionPath(path);
