@@ -19,7 +19,7 @@ bool IsAsciiBlank(char32_t c) {
 
 CharClass ClassOfNonAscii(char32_t c) {
   if (c == 0xA0) return CharClass::kBlank;
-  if (c == 0x2019) return CharClass::kApostrophe;
+  if (c == 0x2019) return CharClass::kParting;
   switch (utf8proc_category(static_cast<utf8proc_int32_t>(c))) {
     case UTF8PROC_CATEGORY_LU:
     case UTF8PROC_CATEGORY_LL:
@@ -40,8 +40,8 @@ CharClass ClassOfAscii(char32_t c) {
   if (IsAsciiBlank(c)) return CharClass::kBlank;
   if (LetterOf(c) != 0) return CharClass::kLetter;
   if (c >= '0' && c <= '9') return CharClass::kDigit;
-  if (c == '-') return CharClass::kHyphen;
-  if (c == '\'') return CharClass::kApostrophe;
+  if (c == '-' || c == '_') return CharClass::kJoiner;
+  if (c == '\'' || c == '=' || c == '/') return CharClass::kParting;
   return CharClass::kOther;
 }
 

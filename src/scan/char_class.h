@@ -17,8 +17,13 @@ enum class CharClass : std::uint8_t {
   kLetter,
   kForeignLetter,
   kDigit,
-  kHyphen,
-  kApostrophe,
+  // One between two letters joins them into one phrase: the hyphen (bản-đồ) and the underscore
+  // of a placeholder (ĐỊA_CHỈ).
+  kJoiner,
+  // Parts the words of a token without making it code: the apostrophe (rock'n'roll), and the
+  // '=' and '/' between words (--progress=KIỂU, trái/phải).
+  kParting,
+  // Any other: inside a token, it makes it a URL, an address or code.
   kOther
 };
 

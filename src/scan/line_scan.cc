@@ -104,10 +104,10 @@ PlainWord ScanPlainWord(const unsigned char* const p, const unsigned char* const
 
 // Splits the characters of a line, handed over one at a time, into syllables: the runs of
 // DisplayCharset letters inside blank-separated tokens. A token's core runs from its first to
-// its last letter or digit; a core that holds other characters than letters, digits, hyphens and
-// apostrophes, letters run into digits or a capital after a small letter is a URL, an address or
-// code, and gives no syllable. The syllables of a token are added as they end and taken back
-// when the token turns out to be such.
+// its last letter or digit; a core that holds other characters than letters, digits, joiners and
+// partings (char_class.h), letters run into digits or a capital after a small letter is a URL, an
+// address or code, and gives no syllable. The syllables of a token are added as they end and taken
+// back when the token turns out to be such.
 class SyllableSplitter {
  public:
   SyllableSplitter(ScannedLine& out, LetterStores::Room room, LineResume resume)
@@ -143,7 +143,7 @@ class SyllableSplitter {
       } else {
         ++pending_;
         pending_other_ = pending_other_ || kind == CharClass::kOther;
-        pending_hyphen_ = kind == CharClass::kHyphen;
+        pending_joiner_ = kind == CharClass::kJoiner;
       }
       previous_ = kind;
       previous_small_ = false;
@@ -221,9 +221,9 @@ class SyllableSplitter {
         return;
       }
       if (pending_ > 0) {
-        // One hyphen between letters keeps its two sides in one phrase (bản-đồ); anything else
-        // parts them.
-        joined_ = joined_ && pending_ == 1 && pending_hyphen_ && last_word_letter_ && is_letter;
+        // One joiner between letters keeps its two sides in one phrase (bản-đồ, ĐỊA_CHỈ); anything
+        // else parts them.
+        joined_ = joined_ && pending_ == 1 && pending_joiner_ && last_word_letter_ && is_letter;
         pending_ = 0;
       }
     }
@@ -323,7 +323,7 @@ class SyllableSplitter {
   // are inside the core only if another one follows.
   std::size_t pending_ = 0;
   bool pending_other_ = false;
-  bool pending_hyphen_ = false;  // the last of them is a hyphen
+  bool pending_joiner_ = false;  // the last of them is a joiner
   CharClass previous_ = CharClass::kBlank;
   bool previous_small_ = false;
   bool last_word_letter_ = false;  // the core's last letter or digit is a letter

@@ -42,8 +42,8 @@ struct ScannedSyllable {
   TextView key;
   std::uint64_t spelling_key;  // the key's SpellingKeyOf, as the spelling tables are asked
   std::size_t column;          // 1-based, in characters of the line
-  // Nothing but blanks or one hyphen since the previous syllable of the line; for the line's
-  // first syllable, nothing but blanks since the line's start.
+  // Nothing but blanks or one joiner (a hyphen or an underscore) since the previous syllable of the
+  // line; for the line's first syllable, nothing but blanks since the line's start.
   bool joined;
   bool marked;        // a letter carries hỏi or ngã
   std::size_t begin;  // offsets of its first byte and past its last in the line as written

@@ -249,9 +249,11 @@ TEST(CheckText, JoinsHyphenatedSyllables) {
 
 TEST(CheckText, AbstainsOnUrlsMailAddressesCodeAndTheUsersWords) {
   for (const std::string_view text :
-       {"http://mồ.vn/mã", "mồ mã@thư.vn", "mồ_mã", "mồ mã2", "mồ mãSố", "x = mồ.mã"}) {
+       {"http://mồ.vn/mã", "mồ mã@thư.vn", "mồ_mã(x)", "mồ mã2", "mồ mãSố", "x = mồ.mã"}) {
     EXPECT_THAT(CheckLines(text, Index()), IsEmpty()) << text;
   }
+  // A placeholder's words are prose: "ĐỊA_CHỈ" is "địa chỉ".
+  EXPECT_THAT(CheckLines("--nơi=MỒ_MÃ", Index()), ElementsAre("t:1:10: MÃ -> MẢ (mồ mả)"));
   EXPECT_THAT(CheckLines("thăm mồ mã", Index(), ParseOwnWords("ông\nMã\n")), IsEmpty());
   EXPECT_THAT(CheckLines("thăm mồ mã", Index(), ParseOwnWords("mả\n")),
               ElementsAre("t:1:9: mã -> mả (mồ mả)"));

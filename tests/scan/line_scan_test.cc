@@ -83,11 +83,25 @@ TEST(LineScan, EndsThePhraseAfterEveryTokenThatEndsInAPhraseEndingByte) {
 }
 
 TEST(LineScan, GivesNoSyllableOfUrlsMailAddressesOrCode) {
-  for (const std::string_view line :
-       {"https://mả.vn/mã", "www.mả.vn", "mả@mã.vn", "mả_mã", "mã.mả()", "mả=mã", "mã2", "2mã",
-        "mảMã", "x/mã", "std::mã"}) {
+  for (const std::string_view line : {"https://mả.vn/mã", "www.mả.vn", "mả@mã.vn", "mã.mả()", "mã2",
+                                      "2mã", "mảMã", "std::mã", "[x]/mã", "mả_mã(x)"}) {
     EXPECT_EQ(Scan(line), "") << line;
   }
+}
+
+// A placeholder's words joined by underscores are one phrase, as with hyphens; an option's value
+// after '=' and words either side of '/' are words of their own.
+TEST(LineScan, ReadsTheWordsOfPlaceholdersAndChoices) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"ĐỊA_CHỈ", "ĐỊA@1+ CHỈ@5+"},
+      {"xem địa_chỉ", "xem@1+ địa@5+ chỉ@9+"},
+      {"--progress=KIỂU", "progress@3 KIỂU@12"},
+      {"--ftp-user=TÀI-KHOẢN", "ftp@3 user@7+ TÀI@12 KHOẢN@16+"},
+      {"trái/phải", "trái@1+ phải@6"},
+      {"mả__mã", "mả@1+ mã@5"},
+      {"_mả_", "mả@2"},
+  };
+  for (const auto& [line, expected] : cases) EXPECT_EQ(Scan(line), expected) << line;
 }
 
 TEST(LineScan, ReadsPunctuationAroundAWordAsProse) {
