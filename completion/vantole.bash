@@ -4,7 +4,8 @@ _vantole_complete() {
   local word=${COMP_WORDS[COMP_CWORD]} previous=${COMP_WORDS[COMP_CWORD - 1]}
   case $previous in
     --data | --words | --definitions | --font14 | --font16 | --output | --corrections | --text | \
-      --frequencies | --text-sources | --l10n | --catalogs | --line-sources)
+      --frequencies | --text-sources | --l10n | --catalogs | --line-sources | --strings | \
+      --strings-output)
       mapfile -t COMPREPLY < <(compgen -f -- "$word")
       return
       ;;
@@ -34,9 +35,9 @@ _vantole_complete() {
         options="build text dump verify --help --version"
       elif [ "${COMP_WORDS[1]}" = build ]; then
         options="--words --definitions --corrections --font14 --font16 --output --text"
-        options+=" --frequencies --text-sources --help"
+        options+=" --strings --frequencies --text-sources --help"
       elif [ "${COMP_WORDS[1]}" = text ]; then
-        options="--definitions --l10n --catalogs --output --line-sources --help"
+        options="--definitions --l10n --catalogs --output --strings-output --line-sources --help"
       else
         options="--help"
       fi

@@ -22,9 +22,14 @@ std::string ReadUtf8(const std::string& path) {
 }  // namespace
 
 TextFrequencies CountTextFiles(const std::vector<std::string>& text_paths,
+                               const std::vector<std::string>& strings_paths,
                                const std::vector<std::string>& words, std::string sources) {
   TextCounts counts;
   for (const std::string& path : text_paths) CountText(ReadUtf8(path), counts);
+  for (const std::string& path : strings_paths) {
+    const std::string text = ReadUtf8(path);
+    for (int k = 0; k < kStringsWeight; ++k) CountText(text, counts);
+  }
   AddCompounds(words, counts);
   return ToFrequencies(counts, std::move(sources));
 }

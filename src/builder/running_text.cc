@@ -95,6 +95,7 @@ RunningText JoinDistinctLines(const std::vector<SourceText>& sources) {
       ++count;
     }
     out.line_sources += std::to_string(count) + ' ' + source.name + '\n';
+    out.source_ends.push_back(out.text.size());
   }
   return out;
 }

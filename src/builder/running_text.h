@@ -34,6 +34,8 @@ std::vector<SourceText> CatalogText(const std::string& directory);
 struct RunningText {
   std::string text;
   std::string line_sources;
+  // The size of `text` after each source's lines, in the sources' order.
+  std::vector<std::size_t> source_ends;
 };
 RunningText JoinDistinctLines(const std::vector<SourceText>& sources);
 

@@ -66,6 +66,7 @@ TEST(RunningText, KeepsEachLineOnceUnderItsFirstSourceWithoutBlanksAtItsEnds) {
                                                 {"catalogs/x.mo", {"mồ mả"}}});
   EXPECT_EQ(joined.text, "mồ mả\nmã số\n");
   EXPECT_EQ(joined.line_sources, "1 d.json\n1 l10n/a.ftl\n0 catalogs/x.mo\n");
+  EXPECT_THAT(joined.source_ends, ElementsAre(10, 19, 19));  // where vantole-data text cuts
 }
 
 }  // namespace

@@ -114,8 +114,8 @@ TEST(BuiltDictionary, IsTheSameByteForByteWhenBuiltAgain) {
 TEST(BuiltDictionary, CountsTheSameFrequenciesWhenBuiltAgain) {
   const std::string built = ReadBytes(VANTOLE_FREQUENCY_FILE);
   const TextFrequencies again =
-      CountTextFiles({kSources + "/running-text.txt"}, CorrectedWords(RealSources()),
-                     ReadBytes(kSources + "/text-sources.txt"));
+      CountTextFiles({kSources + "/running-text.txt"}, {kSources + "/running-strings.txt"},
+                     CorrectedWords(RealSources()), ReadBytes(kSources + "/text-sources.txt"));
   EXPECT_TRUE(SerializeFrequencies(again) == built);
   EXPECT_THAT(again.sources, HasSubstr("firefox-esr-l10n-vi "));
 }

@@ -29,10 +29,12 @@ constexpr char kProgram[] = "vantole-data";
 // Writes the companion frequency file from the running text, the corrected words' compounds and
 // the note of where the text comes from.
 void WriteFrequencies(const std::string& path, const std::vector<std::string>& text_files,
-                      const BuildSources& sources, const std::string& text_sources) {
+                      const std::vector<std::string>& strings_files, const BuildSources& sources,
+                      const std::string& text_sources) {
   const std::string note =
       text_sources.empty() ? std::string() : ReadSourceFile(text_sources, kMaxTextSourceBytes);
-  const TextFrequencies counted = CountTextFiles(text_files, CorrectedWords(sources), note);
+  const TextFrequencies counted =
+      CountTextFiles(text_files, strings_files, CorrectedWords(sources), note);
   WriteFileAtomically(path, SerializeFrequencies(counted));
   std::cout << kProgram << ": " << path << ": " << counted.syllables.size() << " syllables, "
             << counted.pairs.size() << " pairs from the running text of\n"
@@ -117,10 +119,18 @@ int Run(int argc, char** argv) {
       build.add_option("--text", text_files, "Running text to count; may be repeated")
           ->type_name("FILE")
           ->allow_extra_args(false);
+  std::vector<std::string> strings_files;
+  CLI::Option* strings_option =
+      build
+          .add_option("--strings", strings_files,
+                      "Programs' strings to count, each twice over; may be repeated")
+          ->type_name("FILE")
+          ->allow_extra_args(false);
   CLI::Option* frequencies_option =
       build.add_option("--frequencies", frequencies, "The companion frequency file to write")
           ->type_name("FILE");
   text_option->needs(frequencies_option);
+  strings_option->needs(frequencies_option);
   frequencies_option->needs(text_option);
   build.add_option("--text-sources", text_sources, "A note of where the running text comes from")
       ->type_name("FILE")
@@ -131,6 +141,7 @@ int Run(int argc, char** argv) {
   std::vector<std::string> catalog_folders;
   std::string text_output;
   std::string line_sources;
+  std::string strings_output;
   CLI::App& text = *app.add_subcommand(
       "text",
       "Writes the running text of definitions, language packs and message catalogs, one "
@@ -146,6 +157,10 @@ int Run(int argc, char** argv) {
       ->type_name("DIR")
       ->allow_extra_args(false);
   text.add_option("--output", text_output, "The file to write (default: standard output)")
+      ->type_name("FILE");
+  text.add_option("--strings-output", strings_output,
+                  "A file to write the language packs' and catalogs' strings to, apart from the "
+                  "definitions'")
       ->type_name("FILE");
   text.add_option("--line-sources", line_sources,
                   "A file to write the sources to, each with its number of lines, in order")
@@ -168,15 +183,25 @@ int Run(int argc, char** argv) {
   if (const std::optional<int> status = command_line.Parse(argc, argv)) return *status;
   if (build.parsed()) {
     WriteFileAtomically(output, BuildDataFile(sources));
-    if (!frequencies.empty()) WriteFrequencies(frequencies, text_files, sources, text_sources);
+    if (!frequencies.empty())
+      WriteFrequencies(frequencies, text_files, strings_files, sources, text_sources);
     return exit_status::kDone;
   }
   if (text.parsed()) {
     const RunningText written = GatherRunningText(text_definitions, l10n_folders, catalog_folders);
+    // The definitions' lines come first; with --strings-output, the rest go there.
+    const std::size_t definitions_end = strings_output.empty() ? written.text.size()
+                                        : text_definitions.empty()
+                                            ? 0
+                                            : written.source_ends[text_definitions.size() - 1];
+    const std::string definitions_text = written.text.substr(0, definitions_end);
     if (text_output.empty()) {
-      std::cout << written.text;
+      std::cout << definitions_text;
     } else {
-      WriteFileAtomically(text_output, written.text);
+      WriteFileAtomically(text_output, definitions_text);
+    }
+    if (!strings_output.empty()) {
+      WriteFileAtomically(strings_output, written.text.substr(definitions_end));
     }
     if (!line_sources.empty()) WriteFileAtomically(line_sources, written.line_sources);
     return exit_status::kDone;
