@@ -10,12 +10,12 @@ namespace vantole {
 
 namespace {
 
-// The reference text must make the twin e^4.1 (about 60) times likelier than the written form
-// here before the written form is reported; chosen with text_weighing.cc's discounts on the
-// tuning slice of bench/accuracy --tune (whole catalogs out of the learn part) and two other
-// groups of catalogs held out of it: e^4.5 (90) caught fewer swaps, 50 raised the false alarms of
-// one group.
-constexpr double kTwinLikelierBy = 60.34028759736195;
+// The reference text must make the twin e^3.9 (about 50) times likelier than the written form
+// here before the written form is reported; chosen with text_weighing.cc's discounts and the
+// programs' strings counted twice over, on the tuning slice of bench/accuracy --tune (whole
+// catalogs out of the learn part) and two other groups of catalogs held out of it: 60 and 90
+// caught fewer swaps, 45 raised the false alarms of one group.
+constexpr double kTwinLikelierBy = 49.402449105530174;
 // A compound of the twin is no evidence where the text makes the written form e^1.1 (about 3)
 // times likelier here: "đã thương" is not "đả thương". Chosen on the tuning slice: up to e^2 it
 // raised the false alarms, most of them such compounds ("vỏ vàng" taken for "võ vàng"), and
