@@ -115,6 +115,22 @@ TEST_F(DataCommand, AFailedBuildLeavesThePreviousFileAlone) {
   EXPECT_EQ(dir_.EntryCount(), 5u);  // the sources and the old file: no temporary file is left
 }
 
+// The definitions' lines and the programs' strings in one file, or in two for build's --strings.
+TEST_F(DataCommand, WritesTheProgramsStringsApartWhenAsked) {
+  std::filesystem::create_directories(dir_.File("l10n/pack"));
+  const std::string text = kData + " text --definitions " +
+                           dir_.Write("d.json", R"({"mả": [{"definition": "mồ mả"}]})") +
+                           " --l10n " + dir_.File("l10n") + " --line-sources " +
+                           dir_.File("sources.txt") + " --output " + dir_.File("text.txt");
+  dir_.Write("l10n/pack/a.properties", "x = mã số\n");
+  ASSERT_EQ(RunProgram(text).exit_code, 0);
+  EXPECT_EQ(dir_.Read("text.txt"), "mồ mả\nmã số\n");
+  ASSERT_EQ(RunProgram(text + " --strings-output " + dir_.File("strings.txt")).exit_code, 0);
+  EXPECT_EQ(dir_.Read("text.txt"), "mồ mả\n");
+  EXPECT_EQ(dir_.Read("strings.txt"), "mã số\n");
+  EXPECT_EQ(dir_.Read("sources.txt"), "1 d.json\n1 l10n/pack/a.properties\n");
+}
+
 TEST_F(DataCommand, RefusesDamagedFilesAndBadUsage) {
   ASSERT_EQ(RunProgram(Build(dir_.Write("words.txt", "mồ mả\n"))).exit_code, 0);
   std::string bytes = ReadBytes(dir_.File("vantole.dat"));
