@@ -176,6 +176,12 @@ Finding FrequencyFinding(JudgingContext& context) {
 // twin far likelier still.
 Verdict PhraseMakesTheTwinLikelier(JudgingContext& context) {
   if (!context.TextKnows()) return Verdict::kNoOpinion;
+  // Most syllables stand by the counts beside them, whatever the phrase may say.
+  const double most = MostTopicOdds(context.window, context.at, context.TwinCodes().text,
+                                    context.index.ReferenceText());
+  if (context.Weighing().twin_odds * most <= kTwinLikelierBy) {
+    return Verdict::kStands;
+  }
   return context.TextOdds() > kTwinLikelierBy && !context.Cleared() ? Verdict::kFound
                                                                     : Verdict::kStands;
 }

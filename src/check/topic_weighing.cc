@@ -30,7 +30,24 @@ double ChanceNear(const TextFrequencyIndex& text, TextCode form, TextCode nearby
   return (std::max(count - kNearbyDiscount, 0.0) + freed * share) / NearbyTotal(text, form);
 }
 
+// The places in the window of the syllables at most kNearbySpan from window[at] in its phrase.
+std::pair<std::size_t, std::size_t> NearbyPlaces(std::span<const WindowSyllable> window,
+                                                 std::size_t at) {
+  return {at > kNearbySpan ? at - kNearbySpan : 0, std::min(window.size(), at + kNearbySpan + 1)};
+}
+
 }  // namespace
+
+double MostTopicOdds(std::span<const WindowSyllable> window, std::size_t at, TextCode twin_code,
+                     const TextFrequencyIndex& text) {
+  if (NearbyTotal(text, twin_code) == 0) return 1;
+  const auto [begin, end] = NearbyPlaces(window, at);
+  std::size_t for_twin = 0;
+  for (std::size_t k = begin; k < end; ++k) {
+    for_twin += k != at && NearbyCount(text, twin_code, window[k].text_code) > 0;
+  }
+  return for_twin < kLeastForTwin ? 1 : std::pow(kMostOdds, static_cast<double>(for_twin));
+}
 
 TopicWeighing WeighByTopic(std::span<const WindowSyllable> window, std::size_t at,
                            TextCode written_code, TextCode twin_code,
@@ -38,8 +55,8 @@ TopicWeighing WeighByTopic(std::span<const WindowSyllable> window, std::size_t a
   TopicWeighing out;
   if (NearbyTotal(text, written_code) == 0 || NearbyTotal(text, twin_code) == 0) return out;
   std::vector<std::pair<double, std::size_t>> for_twin;
-  const std::size_t end = std::min(window.size(), at + kNearbySpan + 1);
-  for (std::size_t k = at > kNearbySpan ? at - kNearbySpan : 0; k < end; ++k) {
+  const auto [begin, end] = NearbyPlaces(window, at);
+  for (std::size_t k = begin; k < end; ++k) {
     const TextCode nearby = window[k].text_code;
     if (k == at || !nearby) continue;
     const double share = ShareOf(text, nearby);
@@ -48,8 +65,8 @@ TopicWeighing WeighByTopic(std::span<const WindowSyllable> window, std::size_t a
                         ChanceNear(text, written_code, nearby, share, written_count);
     // A syllable counted near neither form says nothing of which was meant, as with neighbours.
     if (twin_count == 0 && written_count == 0) continue;
-    out.twin_odds *= std::clamp(odds, 1 / kMostOdds, kMostOdds);
-    if (odds > 1) for_twin.emplace_back(odds, k);
+    out.twin_odds *= std::clamp(odds, 1 / kMostOdds, twin_count > 0 ? kMostOdds : 1);
+    if (odds > 1 && twin_count > 0) for_twin.emplace_back(odds, k);
   }
   std::stable_sort(for_twin.begin(), for_twin.end(),
                    [](const auto& a, const auto& b) { return a.first > b.first; });

@@ -24,9 +24,16 @@ inline constexpr std::size_t kShownNearby = 3;
 
 // The odds of the twin from each syllable of window[at]'s phrase at most kNearbySpan away that
 // the text counted near either form, each the ratio of its chances near the two forms (naive
-// Bayes), each within bounds, so that no single syllable decides.
+// Bayes), each within bounds, so that no single syllable decides, and none above 1 from a
+// syllable never counted near the twin.
 TopicWeighing WeighByTopic(std::span<const WindowSyllable> window, std::size_t at,
                            TextCode written_code, TextCode twin_code,
                            const TextFrequencyIndex& text);
+
+// The most that WeighByTopic's twin_odds may be at window[at]: only a syllable counted near the
+// twin speaks for it. Far cheaper than the odds (the twin's counts alone, most often few), and for
+// most syllables it leaves them too low to matter.
+double MostTopicOdds(std::span<const WindowSyllable> window, std::size_t at, TextCode twin_code,
+                     const TextFrequencyIndex& text);
 
 }  // namespace vantole
