@@ -70,12 +70,12 @@ TopicWeighing WeighByTopic(std::span<const WindowSyllable> window, std::size_t a
   }
   std::stable_sort(for_twin.begin(), for_twin.end(),
                    [](const auto& a, const auto& b) { return a.first > b.first; });
-  for (const auto& [odds, k] : for_twin) {
+  for (const std::pair<double, std::size_t>& speaking : for_twin) {
     if (out.for_twin.size() == kShownNearby) break;
-    const bool shown = std::any_of(out.for_twin.begin(), out.for_twin.end(), [&](std::size_t s) {
-      return window[s].text_code == window[k].text_code;
-    });
-    if (!shown) out.for_twin.push_back(k);
+    const TextCode code = window[speaking.second].text_code;
+    const bool shown = std::any_of(out.for_twin.begin(), out.for_twin.end(),
+                                   [&](std::size_t s) { return window[s].text_code == code; });
+    if (!shown) out.for_twin.push_back(speaking.second);
   }
   if (out.for_twin.size() < kLeastForTwin) out.twin_odds = std::min(out.twin_odds, 1.0);
   return out;
