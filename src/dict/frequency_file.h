@@ -44,10 +44,10 @@ struct TextFrequencies {
 
 // The most bytes a companion file may hold, which the writer and the reader both keep to. The
 // format's 32-bit counts bound nothing that memory could hold, and only its syllables have a
-// bound of their own (at most 65,535 of them, coded in 16 bits, 8 bytes each: 512 KiB); its pairs
-// and compounds, 6 and 2 bytes each, have none but what the running text gives. So the whole file
-// is bounded: 32 MiB, 18 times the 1.8 MB that the sources give, and what the checker may spend
-// to read one (it is held as it was read, with nothing beside it).
+// bound of their own (at most 65,535 of them, coded in 16 bits, 8 bytes each: 512 KiB); its pairs,
+// compounds and nearby pairs, 6, 2 and 6 bytes each, have none but what the running text gives. So
+// the whole file is bounded: 32 MiB, 15 times the 2.1 MB that the sources give, and what the
+// checker may spend to read one (it is held as it was read, with nothing beside it).
 inline constexpr std::size_t kMaxFrequencyFileBytes = std::size_t{32} << 20;
 
 // The most syllables a file holds: the checker codes them in 16 bits, 0 standing for none.
