@@ -7,7 +7,7 @@
 
 #include "check/finding.h"
 #include "check/phrase_window.h"
-#include "scan/text_counts.h"
+#include "scan/nearby_span.h"
 #include "text/tone_placement.h"
 
 namespace vantole {

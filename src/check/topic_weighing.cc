@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "check/text_weighing.h"
-#include "scan/text_counts.h"
+#include "scan/nearby_span.h"
 
 namespace vantole {
 

@@ -9,13 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "scan/nearby_span.h"
 #include "text/text.h"
 
 namespace vantole {
-
-// How far from a hỏi or ngã syllable, within its phrase, the syllables that tell of what the
-// phrase is about are counted beside it, on each side; the checker waits for as many after it.
-inline constexpr std::size_t kNearbySpan = 6;
 
 // Syllables are kept lower case, with their tone placed as PlacementKey places it.
 struct TextCounts {
