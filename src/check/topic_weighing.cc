@@ -1,7 +1,6 @@
 #include "check/topic_weighing.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "check/text_weighing.h"
@@ -16,7 +15,7 @@ namespace {
 // tuning slice.
 constexpr double kNearbyDiscount = 0.75;
 // No nearby syllable makes either form more than e^3 (about 20) times likelier.
-const double kMostOdds = std::exp(3.0);
+constexpr double kMostOdds = 20.085536923187668;
 // One syllable alone is no topic: the odds speak for the twin only where at least two different
 // syllables of the phrase do. On the held-out groups of bench/accuracy --tune a single one raised
 // the false alarms of two of them ("đã kích hoạt" taken for "đả kích").
@@ -46,7 +45,11 @@ double MostTopicOdds(std::span<const WindowSyllable> window, std::size_t at, Tex
   for (std::size_t k = begin; k < end; ++k) {
     for_twin += k != at && NearbyCount(text, twin_code, window[k].text_code) > 0;
   }
-  return for_twin < kLeastForTwin ? 1 : std::pow(kMostOdds, static_cast<double>(for_twin));
+  double most = 1;
+  if (for_twin >= kLeastForTwin) {
+    for (std::size_t k = 0; k < for_twin; ++k) most *= kMostOdds;
+  }
+  return most;
 }
 
 TopicWeighing WeighByTopic(std::span<const WindowSyllable> window, std::size_t at,
