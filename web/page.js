@@ -21,6 +21,10 @@ function evidenceText(finding) {
       const [[twin, twinCount], [written, writtenCount]] = finding.counts;
       return `Trong văn bản mẫu: «${twin}» ${twinCount} lần, «${written}» ${writtenCount} lần`;
     }
+    case 'topic': {
+      const [[twin], [written]] = finding.counts;
+      return `Cạnh «${finding.nearby.join(', ')}» trong câu, văn bản mẫu có «${twin}» nhiều hơn hẳn «${written}»`;
+    }
     case 'twin-commoner':
       return `«${finding.suggestion}» có trong nhiều từ hơn hẳn`;
     case 'tone-choice':

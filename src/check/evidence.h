@@ -50,6 +50,16 @@ struct FrequencyEvidence : CountedForms {
   static constexpr bool kStrong = false;
 };
 
+// The suggestion is far likelier in the reference text beside the syllables of the phrase near
+// it, what the phrase is about, than the written form, which the counts alone do not make far
+// likelier: the forms counted alone, and `nearby`, lower case, those of the phrase's syllables
+// that speak for the suggestion most.
+struct TopicEvidence : CountedForms {
+  static constexpr const char* kName = "topic";
+  static constexpr bool kStrong = false;
+  std::vector<Text> nearby;
+};
+
 // No text knows either form: the suggestion is part of far more words of the dictionary.
 struct TwinCommonerEvidence {
   static constexpr const char* kName = "twin-commoner";
@@ -85,12 +95,12 @@ struct TonePlacementEvidence {
   TonePlacement placement = TonePlacement::kOld;
 };
 
-using Evidence =
-    std::variant<CompoundEvidence, PhraseEvidence, FrequencyEvidence, TwinCommonerEvidence,
-                 UnwrittenFormEvidence, ToneChoiceEvidence, UnknownEvidence, TonePlacementEvidence>;
+using Evidence = std::variant<CompoundEvidence, PhraseEvidence, FrequencyEvidence, TopicEvidence,
+                              TwinCommonerEvidence, UnwrittenFormEvidence, ToneChoiceEvidence,
+                              UnknownEvidence, TonePlacementEvidence>;
 
-// "compound", "phrase", "frequency", "twin-commoner", "unwritten-form", "tone-choice", "unknown",
-// "tone-placement".
+// "compound", "phrase", "frequency", "topic", "twin-commoner", "unwritten-form", "tone-choice",
+// "unknown", "tone-placement".
 inline const char* EvidenceKindName(const Evidence& evidence) {
   return std::visit([](const auto& kind) { return std::remove_cvref_t<decltype(kind)>::kName; },
                     evidence);

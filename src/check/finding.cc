@@ -38,6 +38,16 @@ std::string Reason(const FrequencyEvidence& counted, const Finding&) {
          WithThousands(counted.written_count);
 }
 
+std::string Reason(const TopicEvidence& topic, const Finding&) {
+  std::string out = "beside ";
+  for (std::size_t i = 0; i < topic.nearby.size(); ++i) {
+    out += i == 0 ? "" : i + 1 == topic.nearby.size() ? " and " : ", ";
+    out += ToUtf8(topic.nearby[i]);
+  }
+  return out + " in its phrase the reference text has " + ToUtf8(topic.twin) +
+         " far more often than " + ToUtf8(topic.written);
+}
+
 std::string Reason(const TwinCommonerEvidence&, const Finding& finding) {
   return ToUtf8(finding.suggestion) + " forms far more words";
 }

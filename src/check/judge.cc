@@ -144,17 +144,21 @@ Finding UnknownFinding(JudgingContext& context) {
   return FindingAt(context.judged, {}, UnknownEvidence{});
 }
 
-// Where the text knows either form, its counts here decide.
+// Where the text knows either form, its counts here decide, with what the phrase is about: the
+// counts beside the neighbours are the finding where they make the twin far likelier alone and
+// the phrase does not undo it, and leave it to the phrase where they do not.
 Verdict TextMakesTheTwinLikelier(JudgingContext& context) {
   if (!context.TextKnows()) return Verdict::kNoOpinion;
-  // Most twins the text never holds: their odds are bounded without weighing the pairs.
+  // Most twins the text never holds: their odds are bounded without weighing the pairs, and
+  // nothing is counted near them.
   if (!TwinOddsMayExceed(context.window, context.at, context.judged.text_code,
                          context.TwinCodes().text, context.index.ReferenceText(),
-                         kTwinLikelierBy) ||
-      context.Weighing().twin_odds <= kTwinLikelierBy || context.Cleared()) {
+                         kTwinLikelierBy)) {
     return Verdict::kStands;
   }
-  return Verdict::kFound;
+  if (context.Weighing().twin_odds <= kTwinLikelierBy) return Verdict::kNoOpinion;
+  return context.TextOdds() > kTwinLikelierBy && !context.Cleared() ? Verdict::kFound
+                                                                    : Verdict::kStands;
 }
 
 Finding FrequencyFinding(JudgingContext& context) {
@@ -166,6 +170,32 @@ Finding FrequencyFinding(JudgingContext& context) {
       context.judged, context.Twin(),
       FrequencyEvidence{{counted(context.Twin()), counted(context.judged.syllable.folded),
                          weighed.twin_count, weighed.written_count}});
+}
+
+// The counts beside the neighbours fall short: the syllables near it in the phrase may make the
+// twin far likelier still.
+Verdict PhraseMakesTheTwinLikelier(JudgingContext& context) {
+  if (!context.TextKnows()) return Verdict::kNoOpinion;
+  // Most syllables stand by the counts beside them, whatever the phrase may say.
+  const double most = MostTopicOdds(context.window, context.at, context.TwinCodes().text,
+                                    context.index.ReferenceText());
+  if (context.Weighing().twin_odds * most <= kTwinLikelierBy) {
+    return Verdict::kStands;
+  }
+  return context.TextOdds() > kTwinLikelierBy && !context.Cleared() ? Verdict::kFound
+                                                                    : Verdict::kStands;
+}
+
+Finding TopicFinding(JudgingContext& context) {
+  const TextFrequencyIndex& text = context.index.ReferenceText();
+  TopicEvidence topic{
+      {context.Twin(), Text(context.judged.syllable.folded),
+       TextCount(text, context.TwinCodes().text), TextCount(text, context.judged.text_code)},
+      {}};
+  for (const std::size_t k : context.Topic().for_twin) {
+    topic.nearby.emplace_back(context.window[k].syllable.folded);
+  }
+  return FindingAt(context.judged, context.Twin(), std::move(topic));
 }
 
 // Without a reference text, the dictionary's compound counts stand for how common each form is.
@@ -194,6 +224,8 @@ constexpr Rule kRules[] = {
     {"no one writes the written form", NoOneWritesIt, UnwrittenFormFinding},
     {"nothing knows the written form", NothingKnowsIt, UnknownFinding},
     {"the text makes the twin far likelier", TextMakesTheTwinLikelier, FrequencyFinding},
+    {"what the phrase is about makes the twin far likelier", PhraseMakesTheTwinLikelier,
+     TopicFinding},
     {"the twin forms far more words", TwinFormsFarMoreWords, TwinCommonerFinding},
 };
 

@@ -12,6 +12,7 @@
 #include "check/phrase_window.h"
 #include "check/text_weighing.h"
 #include "check/tone_candidates.h"
+#include "check/topic_weighing.h"
 #include "text/text.h"
 #include "text/tone_swap.h"
 
@@ -77,6 +78,14 @@ class JudgingContext {
     }
     return *weighing_;
   }
+  const TopicWeighing& Topic() {
+    if (!topic_) {
+      topic_ = WeighByTopic(window, at, judged.text_code, TwinCodes().text, index.ReferenceText());
+    }
+    return *topic_;
+  }
+  // The twin's odds by the text: beside the neighbours, and by what the phrase is about.
+  double TextOdds() { return Weighing().twin_odds * Topic().twin_odds; }
 
  private:
   // Worked out at once, not on first use: the first rule asks for them, and for a known form
@@ -96,6 +105,7 @@ class JudgingContext {
   NearbyWords written_words_;
   std::optional<bool> text_knows_;
   std::optional<TextWeighing> weighing_;
+  std::optional<TopicWeighing> topic_;
   std::optional<std::vector<ToneCandidate>> tone_candidates_;
 };
 

@@ -67,6 +67,12 @@ std::uint32_t TextPairCount(const TextFrequencyIndex& index, TextCode first, Tex
   return at == index.tables.pairs.seconds.size() ? 0 : index.tables.pairs.counts[at];
 }
 
+std::uint32_t NearbyCount(const TextFrequencyIndex& index, TextCode form, TextCode nearby) {
+  const StoredPairs& pairs = index.tables.nearby;
+  const std::size_t at = Find(pairs, form, nearby);
+  return at == pairs.seconds.size() ? 0 : pairs.counts[at];
+}
+
 bool IsListedCompound(const TextFrequencyIndex& index, TextCode first, TextCode second) {
   return Find(index.tables.compounds, first, second) != index.tables.compounds.seconds.size();
 }

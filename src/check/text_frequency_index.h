@@ -54,6 +54,22 @@ inline std::uint32_t OnceBefore(const TextFrequencyIndex& index, TextCode code) 
 // counted only where one of the two carries hỏi or ngã.
 std::uint32_t TextPairCount(const TextFrequencyIndex& index, TextCode first, TextCode second);
 
+// How often `nearby` was counted near `form` in one phrase, in a pair that the file keeps.
+std::uint32_t NearbyCount(const TextFrequencyIndex& index, TextCode form, TextCode nearby);
+// How many syllables were counted near the syllable of `code` (0 for a file without them), and of
+// those how many in a pair that the file keeps and how many not.
+inline std::uint32_t NearbyTotal(const TextFrequencyIndex& index, TextCode code) {
+  return code && index.tables.nearby_totals.size() > 0 ? index.tables.nearby_totals[code.value - 1]
+                                                       : 0;
+}
+inline std::uint32_t NearbyKinds(const TextFrequencyIndex& index, TextCode code) {
+  const StoredNumbers<std::uint32_t>& starts = index.tables.nearby.starts;
+  return starts[code.value] - starts[code.value - 1];
+}
+inline std::uint32_t NearbyUnkept(const TextFrequencyIndex& index, TextCode code) {
+  return index.tables.nearby_unkept[code.value - 1];
+}
+
 // Whether the word lists hold the two-syllable word `first second`.
 bool IsListedCompound(const TextFrequencyIndex& index, TextCode first, TextCode second);
 

@@ -46,13 +46,12 @@ double NeighbourChance(const TextFrequencyIndex& text, TextCode form, TextCode n
   return (std::max(pair_count - discount, 0.0) + Freed(text, form, before) * share) / seen;
 }
 
-// The neighbour's share of all text, a count of one more so that no chance is nil.
-double ShareOf(const TextFrequencyIndex& text, TextCode neighbour) {
-  const double vocabulary = static_cast<double>(TextSyllables(text)) + 1;
-  return (TextCount(text, neighbour) + 1.0) / (static_cast<double>(text.total) + vocabulary);
-}
-
 }  // namespace
+
+double ShareOf(const TextFrequencyIndex& text, TextCode syllable) {
+  const double vocabulary = static_cast<double>(TextSyllables(text)) + 1;
+  return (TextCount(text, syllable) + 1.0) / (static_cast<double>(text.total) + vocabulary);
+}
 
 double ChanceHere(std::span<const WindowSyllable> window, std::size_t at, TextCode code,
                   const TextFrequencyIndex& text) {

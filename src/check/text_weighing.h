@@ -33,6 +33,10 @@ TextWeighing WeighByText(std::span<const WindowSyllable> window, std::size_t at,
 double ChanceHere(std::span<const WindowSyllable> window, std::size_t at, TextCode code,
                   const TextFrequencyIndex& text);
 
+// The syllable's share of all text, a count of one more so that no chance is nil: the chance of a
+// neighbour never seen beside a form is spread by it.
+double ShareOf(const TextFrequencyIndex& text, TextCode syllable);
+
 // Whether WeighByText's twin_odds may come above `odds` here. False only where the text never
 // holds the twin, as for most twins, and the written form's counts alone, with no pair looked
 // up, keep the odds below `odds`.

@@ -156,6 +156,15 @@ std::string SerializeFrequencies(const TextFrequencies& frequencies) {
   std::vector<Compound> compounds;
   for (const auto& [first, second] : frequencies.compounds) compounds.push_back({first, second});
   PutPairs(out, syllables, compounds, nullptr);
+  Put(out, static_cast<std::uint32_t>(frequencies.nearby.size()));
+  PutPairs(out, syllables, frequencies.nearby,
+           [](const SyllablePairCount& pair) { return pair.count; });
+  for (const std::vector<std::uint32_t>* per_syllable :
+       {&frequencies.nearby_totals, &frequencies.nearby_unkept}) {
+    std::vector<std::uint32_t> values(*per_syllable);
+    values.resize(syllables);
+    PutAll(out, values);
+  }
   Put(out, Checksum64(out));
   if (out.size() > kMaxFrequencyFileBytes) {
     throw std::length_error("the counts take " + std::to_string(out.size()) +
@@ -204,10 +213,21 @@ std::optional<FrequencyTables> ParseFrequencies(std::string_view whole,
       !at.Numbers(compounds, tables.compounds.seconds)) {
     return fail("cut short");
   }
+  std::uint32_t nearby = 0;
+  if (!at.rest.empty() &&
+      (!at.Number(nearby) || !at.Numbers(syllables + 1, tables.nearby.starts) ||
+       !at.Numbers(nearby, tables.nearby.seconds) || !at.Numbers(nearby, tables.nearby.counts) ||
+       !at.Numbers(syllables, tables.nearby_totals) ||
+       !at.Numbers(syllables, tables.nearby_unkept))) {
+    return fail("cut short");
+  }
   if (!at.rest.empty()) return fail("bytes after the tables");
   std::string why = SyllablesDamage(tables.syllables.Bytes());
   if (why.empty()) why = PairsDamage(tables.pairs, syllables, "pair");
   if (why.empty()) why = PairsDamage(tables.compounds, syllables, "compound");
+  if (why.empty() && tables.nearby.starts.size() > 0) {
+    why = PairsDamage(tables.nearby, syllables, "nearby pair");
+  }
   if (!why.empty()) {
     damage = why;
     return std::nullopt;

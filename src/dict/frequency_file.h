@@ -33,14 +33,21 @@ struct TextFrequencies {
   // The two-syllable words of the word lists, as (first, second) indexes, strictly ascending:
   // the data file holds only the ones with hỏi or ngã, and the checker asks about all.
   std::vector<std::pair<std::uint32_t, std::uint32_t>> compounds;
+  // What the phrases of each hỏi or ngã syllable are about: (the syllable, one near it in its
+  // phrase) with how often, strictly ascending, only those seen together more than once and not
+  // on most lines; and beside `syllables`, how many nearby syllables were counted for each (the
+  // commonest left out), and how many of those are in no pair kept. Empty for none.
+  std::vector<SyllablePairCount> nearby;
+  std::vector<std::uint32_t> nearby_totals;
+  std::vector<std::uint32_t> nearby_unkept;
 };
 
 // The most bytes a companion file may hold, which the writer and the reader both keep to. The
 // format's 32-bit counts bound nothing that memory could hold, and only its syllables have a
-// bound of their own (at most 65,535 of them, coded in 16 bits, 8 bytes each: 512 KiB); its pairs
-// and compounds, 6 and 2 bytes each, have none but what the running text gives. So the whole file
-// is bounded: 32 MiB, 18 times the 1.8 MB that the sources give, and what the checker may spend
-// to read one (it is held as it was read, with nothing beside it).
+// bound of their own (at most 65,535 of them, coded in 16 bits, 8 bytes each: 512 KiB); its pairs,
+// compounds and nearby pairs, 6, 2 and 6 bytes each, have none but what the running text gives. So
+// the whole file is bounded: 32 MiB, 15 times the 2.1 MB that the sources give, and what the
+// checker may spend to read one (it is held as it was read, with nothing beside it).
 inline constexpr std::size_t kMaxFrequencyFileBytes = std::size_t{32} << 20;
 
 // The most syllables a file holds: the checker codes them in 16 bits, 0 standing for none.
@@ -94,15 +101,20 @@ struct FrequencyTables {
   StoredNumbers<std::uint32_t> once_before;
   StoredNumbers<std::uint32_t> once_after;
   StoredPairs compounds;
+  // TextFrequencies' nearby counts, the file's last section; empty in a file without it.
+  StoredPairs nearby;
+  StoredNumbers<std::uint32_t> nearby_totals;
+  StoredNumbers<std::uint32_t> nearby_unkept;
   std::shared_ptr<const void> held;  // what holds the bytes that the views look into
 };
 
 // The companion file's place beside a data file: "vantole.dat" has "vantole.frq".
 std::string CompanionPath(std::string_view data_path);
 
-// The file's bytes: a tag, the sources, the three sizes, the tables and a checksum of all before
-// it. std::length_error when they would be more than kMaxFrequencyFileBytes, or the syllables
-// more or longer than the format holds.
+// The file's bytes: a tag, the sources, the three sizes, the tables, the nearby counts (their
+// size, then their tables) and a checksum of all before it; a file of the same tag without the
+// nearby counts reads as one that has none. std::length_error when they would be more than
+// kMaxFrequencyFileBytes, or the syllables more or longer than the format holds.
 std::string SerializeFrequencies(const TextFrequencies& frequencies);
 
 // The tables of a whole file, `bytes`, which `held` keeps, or one line on what is wrong with it

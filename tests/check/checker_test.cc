@@ -135,6 +135,36 @@ TEST(CheckText, WeighsTheSpellingsThatAFormNoOneWritesMayStandFor) {
   for (const auto& c : cases) EXPECT_THAT(CheckLines(c.text, index), ElementsAre(c.finding));
 }
 
+TEST(CheckText, WeighsWhatThePhraseIsAboutWhereTheNeighboursSayNothing) {
+  // mẩu and mẫu are as common, each in phrases of its own; "la", on every other line, is on too
+  // many to tell of any.
+  const EvidenceIndex index = FixtureIndex(
+      {}, {},
+      FixtureText(Repeated("bánh mì xốp cắt mẩu nhỏ", 20) + Repeated("mẫu đơn đăng ký", 20) +
+                  Repeated("la", 7000) + Repeated("la mẫu", 10) + Repeated("la mẩu", 10)));
+  const std::string finding =
+      "mẫu -> mẩu (beside bánh, mì and xốp in its phrase the reference text has mẩu far more "
+      "often than mẫu)";
+  const struct {
+    std::string_view text;
+    std::vector<std::string> findings;
+  } cases[] = {
+      {"bánh mì xốp thêm mẫu to", {"t:1:18: " + finding}},
+      // After it too: judging waits for the syllables near it.
+      {"thêm mẫu to bánh mì xốp", {"t:1:6: " + finding}},
+      {"bánh mì xốp thêm mẩu to", {}},
+      {"đơn đăng ký thêm mẫu to", {}},
+      // One syllable alone is no topic, nor one outside the phrase or too far.
+      {"bánh thêm mẫu to", {}},
+      {"bánh mì xốp, thêm mẫu to", {}},
+      {"bánh mì xốp a b c d thêm mẫu", {}},
+      {"la la la mẫu", {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_THAT(CheckLines(c.text, index), ::testing::ElementsAreArray(c.findings)) << c.text;
+  }
+}
+
 TEST(CheckText, TakesNoCompoundOfTheTwinWithANeighbourThatBelongsToAnotherWord) {
   EXPECT_THAT(CheckLines("sửa hộp", TextIndex()), ElementsAre("t:1:1: sửa -> sữa (sữa hộp)"));
   EXPECT_THAT(CheckLines("bộ sửa hộp thoại", TextIndex()), IsEmpty());

@@ -62,6 +62,23 @@ TEST(FormatFinding, SaysWhatAFindingWithoutWordsRestsOn) {
             "-:3:14: Mã -> Mả (mồ mả 1,234,567 times in the reference text, mồ mã 3)\n");
 }
 
+TEST(FormatFinding, NamesTheSyllablesOfThePhraseThatSpeakForTheTwin) {
+  LocatedFinding topic = Sample();
+  topic.finding.evidence =
+      TopicEvidence{{Text("mả"_dc), Text("mã"_dc), 40, 900}, {Text("viếng"_dc), Text("thăm"_dc)}};
+  EXPECT_EQ(FormatFinding("-", topic, ColumnUnit::kChars),
+            "-:3:14: Mã -> Mả (beside viếng and thăm in its phrase the reference text has mả far "
+            "more often than mã)\n");
+  EXPECT_THAT(FormatFindingJson("-", topic),
+              ::testing::HasSubstr("\"evidence_kind\":\"topic\",\"evidence\":[],\"counts\":[["
+                                   "\"mả\",40],[\"mã\",900]],\"nearby\":[\"viếng\",\"thăm\"],"
+                                   "\"reason\":"));
+  std::get<TopicEvidence>(topic.finding.evidence).nearby.push_back(Text("mộ"_dc));
+  EXPECT_THAT(FormatFinding("-", topic, ColumnUnit::kChars),
+              ::testing::HasSubstr("(beside viếng, thăm and mộ in its phrase"));
+  EXPECT_FALSE(IsStrong(topic.finding));
+}
+
 TEST(FormatFinding, GivesAFormThatNoOneWritesItsTwinOrTheSpellingsToChooseFrom) {
   LocatedFinding unwritten = Sample();
   unwritten.finding.evidence = UnwrittenFormEvidence{{Text("mả"_dc), Text("mã"_dc), 9772, 0}};

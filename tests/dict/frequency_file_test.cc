@@ -1,6 +1,8 @@
 // Tests of the companion frequency file: what is written reads back, and damage is refused.
 #include "dict/frequency_file.h"
 
+#include "dict/checksum.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -21,6 +23,9 @@ TextFrequencies Sample() {
   sample.counts = {7, 0, 70000};
   sample.pairs = {{0, 2, 5}, {2, 0, 1}};
   sample.compounds = {{0, 1}, {1, 2}};
+  sample.nearby = {{0, 1, 3}, {0, 2, 2}, {2, 0, 4}};
+  sample.nearby_totals = {6, 0, 9};
+  sample.nearby_unkept = {1, 0, 5};
   return sample;
 }
 
@@ -67,9 +72,30 @@ TEST(FrequencyFile, ReadsBackWhatWasWritten) {
   EXPECT_EQ(All(read->kinds_before), (std::vector<std::uint32_t>{1, 0, 1}));
   EXPECT_EQ(All(read->once_before), (std::vector<std::uint32_t>{1, 0, 0}));
   EXPECT_EQ(All(read->once_after), (std::vector<std::uint32_t>{0, 0, 1}));
+  EXPECT_EQ(PairsOf(read->nearby), (std::vector<Triple>{{0, 1, 3}, {0, 2, 2}, {2, 0, 4}}));
+  EXPECT_EQ(All(read->nearby_totals), Sample().nearby_totals);
+  EXPECT_EQ(All(read->nearby_unkept), Sample().nearby_unkept);
   const std::optional<FrequencyTables> empty = Parse(SerializeFrequencies({}), damage);
   ASSERT_TRUE(empty) << damage;
   EXPECT_EQ(empty->syllables.size(), 0u);
+}
+
+// A file written before the nearby counts were: the same tables without its last section.
+TEST(FrequencyFile, ReadsAFileWithoutNearbyCountsAsOneThatHasNone) {
+  TextFrequencies sample = Sample();
+  sample.nearby.clear();
+  const std::string whole = SerializeFrequencies(sample);
+  // The section: its size, the starts of the syllables' runs and the two numbers of each.
+  const std::size_t section = 4 + 4 * (sample.syllables.size() + 1) + 2 * 4 * 3;
+  std::string older = whole.substr(0, whole.size() - 8 - section);
+  const std::uint64_t checksum = Checksum64(older);
+  for (int shift = 0; shift < 64; shift += 8) older += static_cast<char>(checksum >> shift & 0xFF);
+  std::string damage;
+  const std::optional<FrequencyTables> read = Parse(older, damage);
+  ASSERT_TRUE(read) << damage;
+  EXPECT_EQ(All(read->counts), sample.counts);
+  EXPECT_EQ(read->nearby.starts.size(), 0u);
+  EXPECT_EQ(read->nearby_totals.size(), 0u);
 }
 
 TEST(FrequencyFile, WritesNoSyllableThatItCannotHold) {
@@ -112,6 +138,9 @@ TEST(FrequencyFile, RefusesContentsOutOfOrderOrOutOfRange) {
       {"a pair out of range", [](TextFrequencies& f) { f.pairs[1].second = 3; }},
       {"compounds out of order", [](TextFrequencies& f) { f.compounds[1] = f.compounds[0]; }},
       {"a compound out of range", [](TextFrequencies& f) { f.compounds[1].second = 9; }},
+      {"nearby pairs out of order",
+       [](TextFrequencies& f) { std::swap(f.nearby[0], f.nearby[1]); }},
+      {"a nearby pair out of range", [](TextFrequencies& f) { f.nearby[2].second = 3; }},
   };
   for (const auto& c : cases) {
     TextFrequencies spoilt = Sample();

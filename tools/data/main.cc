@@ -37,7 +37,8 @@ void WriteFrequencies(const std::string& path, const std::vector<std::string>& t
       CountTextFiles(text_files, strings_files, CorrectedWords(sources), note);
   WriteFileAtomically(path, SerializeFrequencies(counted));
   std::cout << kProgram << ": " << path << ": " << counted.syllables.size() << " syllables, "
-            << counted.pairs.size() << " pairs from the running text of\n"
+            << counted.pairs.size() << " pairs, " << counted.nearby.size()
+            << " nearby pairs from the running text of\n"
             << note;
 }
 

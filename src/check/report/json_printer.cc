@@ -38,6 +38,12 @@ void AddFields(Json& json, const CountedForms& counted) {
                                 Json::array({ToUtf8(counted.written), counted.written_count})});
 }
 
+void AddFields(Json& json, const TopicEvidence& topic) {
+  AddFields(json, static_cast<const CountedForms&>(topic));
+  json["nearby"] = Json::array();
+  for (const Text& syllable : topic.nearby) json["nearby"].push_back(ToUtf8(syllable));
+}
+
 // The kinds that JSON shows by their name and text alone.
 template <class Kind>
 requires std::same_as<Kind, TwinCommonerEvidence> || std::same_as<Kind, ToneChoiceEvidence> ||

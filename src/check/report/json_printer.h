@@ -17,8 +17,9 @@ namespace vantole {
 // offsets in bytes from the file's start), byte_column, end_byte_column, word, suggestion (null
 // where there is none, as for an unknown syllable), suggestions (every spelling offered, the
 // likeliest first, so that suggestion is the first; empty where there is none), evidence_kind
-// (EvidenceKindName), evidence (the compounds and phrases), for "frequency" and "unwritten-form"
-// counts: [[twin, count], [written, count]], and reason (the text in the parentheses of the line
+// (EvidenceKindName), evidence (the compounds and phrases), for "frequency", "topic" and
+// "unwritten-form" counts: [[twin, count], [written, count]], for "topic" nearby (the syllables of
+// the phrase that speak for the suggestion), and reason (the text in the parentheses of the line
 // form).
 std::string FormatFindingJson(std::string_view file, const LocatedFinding& located);
 // The object that FormatFindingJson prints, for a caller that adds fields of its own.

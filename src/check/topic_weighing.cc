@@ -1,0 +1,87 @@
+#include "check/topic_weighing.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "check/text_weighing.h"
+#include "scan/nearby_span.h"
+
+namespace vantole {
+
+namespace {
+
+// Taken off each count kept of a syllable near a form and given, with the counts not kept, to the
+// syllables never counted near it (absolute discounting); 0.5 raised the false alarms of the
+// tuning slice.
+constexpr double kNearbyDiscount = 0.75;
+// No nearby syllable makes either form more than e^3 (about 20) times likelier.
+constexpr double kMostOdds = 20.085536923187668;
+// One syllable alone is no topic: the odds speak for the twin only where at least two different
+// syllables of the phrase do. On the held-out groups of bench/accuracy --tune a single one raised
+// the false alarms of two of them ("đã kích hoạt" taken for "đả kích").
+constexpr std::size_t kLeastForTwin = 2;
+
+// The chance of the syllable `nearby`, whose share of all text is `share`, near the form.
+double ChanceNear(const TextFrequencyIndex& text, TextCode form, TextCode nearby, double share,
+                  std::uint32_t& count) {
+  count = NearbyCount(text, form, nearby);
+  const double freed = NearbyUnkept(text, form) + kNearbyDiscount * NearbyKinds(text, form);
+  return (std::max(count - kNearbyDiscount, 0.0) + freed * share) / NearbyTotal(text, form);
+}
+
+// The places in the window of the syllables at most kNearbySpan from window[at] in its phrase.
+std::pair<std::size_t, std::size_t> NearbyPlaces(std::span<const WindowSyllable> window,
+                                                 std::size_t at) {
+  return {at > kNearbySpan ? at - kNearbySpan : 0, std::min(window.size(), at + kNearbySpan + 1)};
+}
+
+}  // namespace
+
+double MostTopicOdds(std::span<const WindowSyllable> window, std::size_t at, TextCode twin_code,
+                     const TextFrequencyIndex& text) {
+  if (NearbyTotal(text, twin_code) == 0) return 1;
+  const auto [begin, end] = NearbyPlaces(window, at);
+  std::size_t for_twin = 0;
+  for (std::size_t k = begin; k < end; ++k) {
+    for_twin += k != at && NearbyCount(text, twin_code, window[k].text_code) > 0;
+  }
+  double most = 1;
+  if (for_twin >= kLeastForTwin) {
+    for (std::size_t k = 0; k < for_twin; ++k) most *= kMostOdds;
+  }
+  return most;
+}
+
+TopicWeighing WeighByTopic(std::span<const WindowSyllable> window, std::size_t at,
+                           TextCode written_code, TextCode twin_code,
+                           const TextFrequencyIndex& text) {
+  TopicWeighing out;
+  if (NearbyTotal(text, written_code) == 0 || NearbyTotal(text, twin_code) == 0) return out;
+  std::vector<std::pair<double, std::size_t>> for_twin;
+  const auto [begin, end] = NearbyPlaces(window, at);
+  for (std::size_t k = begin; k < end; ++k) {
+    const TextCode nearby = window[k].text_code;
+    if (k == at || !nearby) continue;
+    const double share = ShareOf(text, nearby);
+    std::uint32_t twin_count = 0, written_count = 0;
+    const double odds = ChanceNear(text, twin_code, nearby, share, twin_count) /
+                        ChanceNear(text, written_code, nearby, share, written_count);
+    // A syllable counted near neither form says nothing of which was meant, as with neighbours.
+    if (twin_count == 0 && written_count == 0) continue;
+    out.twin_odds *= std::clamp(odds, 1 / kMostOdds, twin_count > 0 ? kMostOdds : 1);
+    if (odds > 1 && twin_count > 0) for_twin.emplace_back(odds, k);
+  }
+  std::stable_sort(for_twin.begin(), for_twin.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (const std::pair<double, std::size_t>& speaking : for_twin) {
+    if (out.for_twin.size() == kShownNearby) break;
+    const TextCode code = window[speaking.second].text_code;
+    const bool shown = std::any_of(out.for_twin.begin(), out.for_twin.end(),
+                                   [&](std::size_t s) { return window[s].text_code == code; });
+    if (!shown) out.for_twin.push_back(speaking.second);
+  }
+  if (out.for_twin.size() < kLeastForTwin) out.twin_odds = std::min(out.twin_odds, 1.0);
+  return out;
+}
+
+}  // namespace vantole
