@@ -55,20 +55,25 @@ class Engine {
     CheckData check = LoadCheckData(path, data_);
     if (!check.index) return check.error;
     index_.emplace(std::move(*check.index));
-    text_.emplace(data_.dictionary);
     return {};
   }
 
   // The lines vantole-lookup prints for `typed`, as a JSON array; null when it cannot be typed.
-  std::string LookupLines(const std::string& typed) {
+  std::string LookupLines(const std::string& typed) const {
     const std::optional<Text> word = TypedWord(typed);
-    return word ? LinesJson(text_->Of(*word)) : "null";
+    if (!word) return "null";
+    std::string text;
+    AppendLookupText(data_.dictionary, *word, text);
+    return LinesJson(text);
   }
 
   // What vantole-lookup --json prints for `typed`; null when it cannot be typed.
   std::string LookupJson(const std::string& typed) const {
     const std::optional<Text> word = TypedWord(typed);
-    return word ? vantole::LookupJson(data_.dictionary, *word) : "null";
+    if (!word) return "null";
+    std::string json;
+    AppendLookupJson(data_.dictionary, *word, json);
+    return json;
   }
 
   // {"findings": [...]}: vantole-check --json's objects, each with utf16_offset,
@@ -128,7 +133,6 @@ class Engine {
 
   LoadedDataFile data_;
   std::optional<EvidenceIndex> index_;
-  std::optional<LookupText> text_;
 };
 
 EMSCRIPTEN_BINDINGS(vantole) {

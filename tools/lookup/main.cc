@@ -1,6 +1,8 @@
 // vantole-lookup: the lookup that Enter starts in vantole, for each word of the command line or of
 // standard input, printed as the window shows it or as JSON.
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -32,12 +34,24 @@ struct LookupOptions {
   std::vector<std::string> words;  // none, or "-": the words of standard input
 };
 
+// Hashes std::string and std::string_view alike, so that a word read into a buffer is looked for
+// without a string made of it.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const {
+    return std::hash<std::string_view>()(text);
+  }
+};
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
 class Lookups {
  public:
-  Lookups(Dictionary& dictionary, bool json)
-      : dictionary_(dictionary), json_(json), text_(dictionary) {}
+  Lookups(const Dictionary& dictionary, bool json) : dictionary_(dictionary), json_(json) {}
 
-  void LookUp(const std::string& typed) {
+  void LookUp(std::string_view typed) {
     // A text repeats its words: what was typed before is answered without entering it again.
     if (const auto known = by_typing_.find(typed); known != by_typing_.end()) {
       Print(*known->second);
@@ -51,20 +65,22 @@ class Lookups {
     }
     const std::optional<Text> word = TypedWord(typed);
     if (!word) {
-      Complain(kProgram, "\"" + typed + "\" holds a character that cannot be typed");
+      Complain(kProgram, "\"" + std::string(typed) + "\" holds a character that cannot be typed");
       status_ = exit_status::kTrouble;
-      return;
-    }
-    if (json_) {
-      NoteMarked(CarriesHoiOrNga(*word));
-      std::cout << LookupJson(dictionary_, *word) << "\n";
       return;
     }
     // A word met again is printed as its first lookup printed it: the lookup depends on the word
     // and the dictionary alone.
     const auto [at, first_time] = done_.try_emplace(*word);
     if (first_time) {
-      at->second = {text_.Of(*word), CarriesHoiOrNga(*word)};
+      const std::size_t begin = printed_.size();
+      if (json_) {
+        AppendLookupJson(dictionary_, *word, printed_);
+        printed_ += '\n';
+      } else {
+        AppendLookupText(dictionary_, *word, printed_);
+      }
+      at->second = {begin, printed_.size() - begin, CarriesHoiOrNga(*word)};
     }
     by_typing_.emplace(typed, &at->second);
     Print(at->second);
@@ -73,19 +89,29 @@ class Lookups {
   // Each word of standard input, blanks and line ends between them. Of a word longer than any
   // that can be looked up only enough is kept to say so: a line without end takes no memory.
   void LookUpStandardInput() {
-    std::string word;
+    std::string cut;  // the start of a word that a read ended
     char buffer[1 << 16];
     for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, stdin)) > 0;) {
-      for (const char c : std::string_view(buffer, read)) {
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
-          if (word.size() <= kLongestWord) word += c;
-        } else if (!word.empty()) {
-          LookUp(word);
-          word.clear();
+      const char* const end = buffer + read;
+      for (const char* at = buffer; at < end;) {
+        const char* const word_end = std::find_if(at, end, IsBlank);
+        const std::string_view piece(at, static_cast<std::size_t>(word_end - at));
+        const std::string_view kept = piece.substr(0, kLongestWord + 1 - cut.size());
+        if (word_end == end) {
+          cut += kept;
+          break;
         }
+        if (!cut.empty()) {
+          cut += kept;
+          LookUp(cut);
+          cut.clear();
+        } else if (!piece.empty()) {
+          LookUp(kept);
+        }
+        at = word_end + 1;
       }
     }
-    if (!word.empty()) LookUp(word);
+    if (!cut.empty()) LookUp(cut);
     if (std::ferror(stdin)) {
       Complain(kProgram, "cannot read standard input");
       status_ = exit_status::kTrouble;
@@ -99,22 +125,20 @@ class Lookups {
   }
 
  private:
-  // What a word's lookup printed, and whether the word carried hỏi or ngã.
+  // Where in printed_ what a word's lookup printed lies, and whether the word carried hỏi or ngã.
   struct LookedUp {
-    std::string output;
-    bool marked;
+    std::size_t begin = 0;
+    std::size_t size = 0;
+    bool marked = false;
   };
 
   void Print(const LookedUp& looked_up) {
-    NoteMarked(looked_up.marked);
-    if (looked_up_any_) output_ += '\n';
+    if (!looked_up.marked && status_ == exit_status::kDone) status_ = exit_status::kNotClean;
+    // The lines of two words stand apart by an empty line; JSON has a line a word.
+    if (looked_up_any_ && !json_) output_ += '\n';
     looked_up_any_ = true;
-    output_ += looked_up.output;
+    output_.append(printed_, looked_up.begin, looked_up.size);
     if (output_.size() >= kOutputPiece) WriteOutput();
-  }
-
-  void NoteMarked(bool marked) {
-    if (!marked && status_ == exit_status::kDone) status_ = exit_status::kNotClean;
   }
 
   void WriteOutput() {
@@ -122,12 +146,12 @@ class Lookups {
     output_.clear();
   }
 
-  Dictionary& dictionary_;
+  const Dictionary& dictionary_;
   bool json_;
-  LookupText text_;
   std::unordered_map<Text, LookedUp> done_;
+  std::string printed_;  // each word's lookup once, one after another
   // Each spelling typed, to its word's entry in done_ (whose entries stay where they are).
-  std::unordered_map<std::string, const LookedUp*> by_typing_;
+  std::unordered_map<std::string, const LookedUp*, TextHash, std::equal_to<>> by_typing_;
   // The text is written in large pieces: the output of many words runs to megabytes.
   static constexpr std::size_t kOutputPiece = std::size_t{1} << 16;
   std::string output_;
