@@ -55,15 +55,16 @@ class Engine {
     CheckData check = LoadCheckData(path, data_);
     if (!check.index) return check.error;
     index_.emplace(std::move(*check.index));
+    text_.emplace(data_.dictionary);
     return {};
   }
 
   // The lines vantole-lookup prints for `typed`, as a JSON array; null when it cannot be typed.
-  std::string LookupLines(const std::string& typed) const {
+  std::string LookupLines(const std::string& typed) {
     const std::optional<Text> word = TypedWord(typed);
     if (!word) return "null";
     std::string text;
-    AppendLookupText(data_.dictionary, *word, text);
+    text_->Append(*word, text);
     return LinesJson(text);
   }
 
@@ -133,6 +134,7 @@ class Engine {
 
   LoadedDataFile data_;
   std::optional<EvidenceIndex> index_;
+  std::optional<LookupText> text_;
 };
 
 EMSCRIPTEN_BINDINGS(vantole) {

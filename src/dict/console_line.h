@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 
 #include "text/control_codes.h"
 #include "text/text.h"
@@ -41,21 +42,30 @@ class ConsoleLine {
     }
     WriteCode(code);
   }
-  void Write(TextView text) {
-    // The same, for a text: copied whole, then taken back if it held a code that is no glyph.
-    if (column_ == size_ && size_ + text.size() < kWidth) {
+  void Write(TextView text) { Write({text}); }
+  // The texts one after another.
+  void Write(std::initializer_list<TextView> texts) {
+    // Glyphs added at the line's end, short of its 80th character, as most are: copied whole,
+    // then taken back if a code was no glyph.
+    std::size_t size = size_;
+    for (const TextView text : texts) size += text.size();
+    if (column_ == size_ && size < kWidth) {
+      char* out = line_.data() + size_;
       Code least = 0xFF;
-      for (std::size_t i = 0; i < text.size(); ++i) {
-        line_[size_ + i] = text[i];
-        least = std::min(least, CodeAt(text, i));
+      for (const TextView text : texts) {
+        for (std::size_t i = 0; i < text.size(); ++i) {
+          out[i] = text[i];
+          least = std::min(least, CodeAt(text, i));
+        }
+        out += text.size();
       }
       if (least > kCarriageReturn) {
-        size_ += text.size();
-        column_ = size_;
+        size_ = size;
+        column_ = size;
         return;
       }
     }
-    WriteEach(text);
+    for (const TextView text : texts) WriteEach(text);
   }
   void EndLine() {  // a carriage return, then a line feed
     column_ = 0;

@@ -5,6 +5,7 @@
 
 #include "dict/console_line.h"
 #include "dict/lookup.h"
+#include "text/tone_swap.h"
 #include "text/unicode.h"
 
 namespace vantole {
@@ -21,8 +22,8 @@ class Utf8Lines final : public LineSink {
     // The longest form of every code of a line, and its end.
     std::array<char, kLineWidth * 4 + 1> utf8;
     char* out = utf8.data();
-    for (const char c : line) {
-      const Utf8Bytes& code = kUtf8OfCode[static_cast<Code>(c)];
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      const Utf8Bytes& code = kUtf8OfCode[CodeAt(line, i)];
       std::memcpy(out, code.bytes.data(), 4);
       out += code.size;
     }
@@ -47,12 +48,29 @@ void DropEmptyEnds(std::string& text, std::size_t start) {
 
 }  // namespace
 
-void AppendLookupText(const Dictionary& dictionary, TextView word, std::string& text) {
+void LookupText::Append(TextView word, std::string& text) {
   const std::size_t start = text.size();
-  Utf8Lines utf8(text);
-  ConsoleLine lines(utf8);
-  LookUpWord(dictionary, word, /*both_placements=*/true, lines);
+  if (CarriesHoiOrNga(word)) {
+    AppendForm(word, text);
+    AppendForm(SwapTone(word), text);
+  } else {
+    Utf8Lines utf8(text);
+    ConsoleLine lines(utf8);
+    LookUpWord(dictionary_, word, /*both_placements=*/true, lines);
+  }
   DropEmptyEnds(text, start);
+}
+
+void LookupText::AppendForm(TextView form, std::string& text) {
+  const auto [at, first_time] = forms_.try_emplace(Text(form));
+  if (first_time) {
+    const std::size_t begin = parts_.size();
+    Utf8Lines utf8(parts_);
+    ConsoleLine lines(utf8);
+    ListForm(dictionary_, form, /*both_placements=*/true, lines);
+    at->second = {begin, parts_.size() - begin};
+  }
+  text.append(parts_, at->second.begin, at->second.size);
 }
 
 }  // namespace vantole

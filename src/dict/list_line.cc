@@ -8,10 +8,7 @@ int CompoundLength(const SyllableLetters& first, const SyllableLetters& second) 
 
 void WriteCompound(ConsoleLine& lines, const SyllableLetters& first,
                    const SyllableLetters& second) {
-  WriteSyllable(lines, first);
-  lines.Write(' ');
-  WriteSyllable(lines, second);
-  lines.Write(", ");
+  lines.Write({first.initial, first.rhyme, " ", second.initial, second.rhyme, ", "});
 }
 
 void PlaceCompound(ConsoleLine& lines, const SyllableLetters& first, const SyllableLetters& second,

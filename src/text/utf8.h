@@ -44,8 +44,9 @@ constexpr Utf8Step DecodeUtf8(std::string_view bytes, std::size_t index) {
   return {character, length};
 }
 
-// A character's UTF-8 bytes, the first `size` of `bytes`.
-struct Utf8Bytes {
+// A character's UTF-8 bytes, the first `size` of `bytes`; aligned so that a table of them is read
+// a word at a time.
+struct alignas(8) Utf8Bytes {
   std::array<char, 4> bytes{};
   std::uint8_t size = 0;
 };

@@ -43,13 +43,14 @@ struct TextHash {
   }
 };
 
-bool IsBlank(char c) {
+constexpr bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
 class Lookups {
  public:
-  Lookups(const Dictionary& dictionary, bool json) : dictionary_(dictionary), json_(json) {}
+  Lookups(const Dictionary& dictionary, bool json)
+      : dictionary_(dictionary), json_(json), text_(dictionary) {}
 
   void LookUp(std::string_view typed) {
     // A text repeats its words: what was typed before is answered without entering it again.
@@ -78,7 +79,7 @@ class Lookups {
         AppendLookupJson(dictionary_, *word, printed_);
         printed_ += '\n';
       } else {
-        AppendLookupText(dictionary_, *word, printed_);
+        text_.Append(*word, printed_);
       }
       at->second = {begin, printed_.size() - begin, CarriesHoiOrNga(*word)};
     }
@@ -94,7 +95,7 @@ class Lookups {
     for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, stdin)) > 0;) {
       const char* const end = buffer + read;
       for (const char* at = buffer; at < end;) {
-        const char* const word_end = std::find_if(at, end, IsBlank);
+        const char* const word_end = std::find_if(at, end, [](char c) { return IsBlank(c); });
         const std::string_view piece(at, static_cast<std::size_t>(word_end - at));
         const std::string_view kept = piece.substr(0, kLongestWord + 1 - cut.size());
         if (word_end == end) {
@@ -148,6 +149,7 @@ class Lookups {
 
   const Dictionary& dictionary_;
   bool json_;
+  LookupText text_;
   std::unordered_map<Text, LookedUp> done_;
   std::string printed_;  // each word's lookup once, one after another
   // Each spelling typed, to its word's entry in done_ (whose entries stay where they are).
