@@ -68,14 +68,11 @@ class JsonList {
   bool any_ = false;
 };
 
-// The entry's listed syllables, each followed by a blank when `then_blank`, else a blank between
-// each two.
-void AppendListed(std::string& json, const RhymeTable& rhymes, const Entry& entry,
-                  bool then_blank) {
+// The entry's listed syllables, a blank between each two.
+void AppendListed(std::string& json, const RhymeTable& rhymes, const Entry& entry) {
   for (int i = 0; i < entry.Count(); ++i) {
-    if (i > 0 && !then_blank) json += ' ';
+    if (i > 0) json += ' ';
     AppendCodes(json, DecodeSyllableLetters(rhymes, entry.Listed(i)));
-    if (then_blank) json += ' ';
   }
 }
 
@@ -113,7 +110,9 @@ void AppendSpelling(std::string& json, const Dictionary& dictionary, TextView sp
   own_entries([&](const Entry& entry) {
     if (entry.kind != EntryKind::kPhrase) return;
     phrases.Add([&] {
-      AppendListed(json, rhymes, entry, /*then_blank=*/true);
+      // A phrase without listed syllables is the spelling after a blank.
+      AppendListed(json, rhymes, entry);
+      json += ' ';
       AppendCodes(json, spelling);
     });
   });
@@ -122,7 +121,7 @@ void AppendSpelling(std::string& json, const Dictionary& dictionary, TextView sp
   JsonList glosses(json, "glosses");
   own_entries([&](const Entry& entry) {
     if (entry.kind != EntryKind::kGloss || entry.Count() == 0) return;
-    glosses.Add([&] { AppendListed(json, rhymes, entry, /*then_blank=*/false); });
+    glosses.Add([&] { AppendListed(json, rhymes, entry); });
   });
   glosses.End();
   json += '}';
