@@ -1,6 +1,8 @@
 #include "dict/lines_text.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "dict/console_line.h"
@@ -35,42 +37,49 @@ class Utf8Lines final : public LineSink {
   std::string& text_;
 };
 
-// Takes the empty lines at the start and the end of what follows `start` out of `text`.
-void DropEmptyEnds(std::string& text, std::size_t start) {
-  const std::size_t first = text.find_first_not_of('\n', start);
-  if (first == std::string::npos) {
-    text.resize(start);
-    return;
+// The two pieces without the empty lines at the start of the first and the end of the second;
+// each piece is lines ended by "\n", or empty.
+LookupText::Printed WithoutEmptyEnds(const TextChunks& parts, LookupText::Printed pieces) {
+  // Empty lines at the start: all of a piece of line ends, then those that open the other.
+  for (TextChunks::Piece& piece : pieces) {
+    const std::size_t start = std::min(parts[piece].find_first_not_of('\n'), piece.size);
+    piece.begin += static_cast<std::uint32_t>(start);
+    piece.size -= start;
+    if (piece.size > 0) break;
   }
-  text.erase(start, first - start);
-  text.resize(text.find_last_not_of('\n') + 2);
+  // And at the end, from the last, keeping the line end after the last text.
+  for (std::size_t i = pieces.size(); i-- > 0;) {
+    const std::size_t last = parts[pieces[i]].find_last_not_of('\n');
+    pieces[i].size = last == std::string_view::npos ? 0 : last + 2;
+    if (pieces[i].size > 0) break;
+  }
+  return pieces;
 }
 
 }  // namespace
 
-void LookupText::Append(TextView word, std::string& text) {
-  const std::size_t start = text.size();
-  if (CarriesHoiOrNga(word)) {
-    AppendForm(word, text);
-    AppendForm(SwapTone(word), text);
-  } else {
-    Utf8Lines utf8(text);
-    ConsoleLine lines(utf8);
-    LookUpWord(dictionary_, word, /*both_placements=*/true, lines);
+LookupText::Printed LookupText::Of(TextView word) {
+  if (!CarriesHoiOrNga(word)) {
+    // The message, kept as a form's part would be: a text repeats its unmarked words too.
+    return WithoutEmptyEnds(parts_, {Form(word), TextChunks::Piece{}});
   }
-  DropEmptyEnds(text, start);
+  return WithoutEmptyEnds(parts_, {Form(word), Form(SwapTone(word))});
 }
 
-void LookupText::AppendForm(TextView form, std::string& text) {
+TextChunks::Piece LookupText::Form(TextView form) {
   const auto [at, first_time] = forms_.try_emplace(Text(form));
   if (first_time) {
-    const std::size_t begin = parts_.size();
-    Utf8Lines utf8(parts_);
-    ConsoleLine lines(utf8);
-    ListForm(dictionary_, form, /*both_placements=*/true, lines);
-    at->second = {begin, parts_.size() - begin};
+    at->second = parts_.Add([&](std::string& part) {
+      Utf8Lines utf8(part);
+      ConsoleLine lines(utf8);
+      if (CarriesHoiOrNga(form)) {
+        ListForm(dictionary_, form, /*both_placements=*/true, lines);
+      } else {
+        LookUpWord(dictionary_, form, /*both_placements=*/true, lines);
+      }
+    });
   }
-  text.append(parts_, at->second.begin, at->second.size);
+  return at->second;
 }
 
 }  // namespace vantole

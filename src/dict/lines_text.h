@@ -1,11 +1,12 @@
 // A lookup's lines as vantole-lookup prints them: UTF-8 text, a line each.
 #pragma once
 
-#include <cstddef>
+#include <array>
 #include <string>
 #include <unordered_map>
 
 #include "dict/dictionary.h"
+#include "dict/text_chunks.h"
 #include "text/text.h"
 
 namespace vantole {
@@ -13,26 +14,30 @@ namespace vantole {
 // The lookups of one dictionary as text, both placements of a tone taken as one word, each line
 // in UTF-8 without its trailing blanks and ended by "\n", written as the lines are left. Each
 // form's part is kept for the form's next time: a form met again, as the twin of a word looked
-// up before is, is not listed again.
+// up before is, is not listed again, and a word's lookup is the kept parts of its two forms.
 class LookupText {
  public:
+  // A word's lookup: the two pieces of kept text that it prints one after the other.
+  using Printed = std::array<TextChunks::Piece, 2>;
+
   explicit LookupText(const Dictionary& dictionary) : dictionary_(dictionary) {}
 
-  // Appends the lines of the lookup of `word`, the empty ones at the start and the end left out.
-  void Append(TextView word, std::string& text);
+  // The lines of the lookup of `word`, the empty ones at the start and the end left out.
+  Printed Of(TextView word);
+  std::string_view operator[](const TextChunks::Piece& piece) const { return parts_[piece]; }
+
+  // Appends the lines of the lookup of `word`.
+  void Append(TextView word, std::string& text) {
+    for (const TextChunks::Piece& piece : Of(word)) text += parts_[piece];
+  }
 
  private:
-  struct Part {
-    std::size_t begin;
-    std::size_t size;
-  };
-
-  // Appends the form's part: a line end, then its entries or the message that it has none.
-  void AppendForm(TextView form, std::string& text);
+  // The form's part: a line end, then its entries or the message that it has none.
+  TextChunks::Piece Form(TextView form);
 
   const Dictionary& dictionary_;
-  std::unordered_map<Text, Part> forms_;
-  std::string parts_;  // each form's part once, one after another
+  std::unordered_map<Text, TextChunks::Piece> forms_;
+  TextChunks parts_;
 };
 
 }  // namespace vantole

@@ -17,6 +17,7 @@
 #include "dict/data_file_reader.h"
 #include "dict/lines_text.h"
 #include "dict/lookup_json.h"
+#include "dict/text_chunks.h"
 #include "text/tone_swap.h"
 #include "text/word_entry.h"
 
@@ -55,7 +56,7 @@ class Lookups {
   void LookUp(std::string_view typed) {
     // A text repeats its words: what was typed before is answered without entering it again.
     if (const auto known = by_typing_.find(typed); known != by_typing_.end()) {
-      Print(*known->second);
+      Print(known->second);
       return;
     }
     if (typed.size() > kLongestWord) {
@@ -70,28 +71,18 @@ class Lookups {
       status_ = exit_status::kTrouble;
       return;
     }
-    // A word met again is printed as its first lookup printed it: the lookup depends on the word
-    // and the dictionary alone.
-    const auto [at, first_time] = done_.try_emplace(*word);
-    if (first_time) {
-      const std::size_t begin = printed_.size();
-      if (json_) {
-        AppendLookupJson(dictionary_, *word, printed_);
-        printed_ += '\n';
-      } else {
-        text_.Append(*word, printed_);
-      }
-      at->second = {begin, printed_.size() - begin, CarriesHoiOrNga(*word)};
-    }
-    by_typing_.emplace(typed, &at->second);
-    Print(at->second);
+    // A word met again is printed as its first lookup printed it, from the forms' parts kept:
+    // the lookup depends on the word and the dictionary alone.
+    LookedUp looked_up{*word, {}, CarriesHoiOrNga(*word)};
+    if (!json_) looked_up.printed = text_.Of(*word);
+    Print(by_typing_.emplace(typed, std::move(looked_up)).first->second);
   }
 
   // Each word of standard input, blanks and line ends between them. Of a word longer than any
   // that can be looked up only enough is kept to say so: a line without end takes no memory.
   void LookUpStandardInput() {
     std::string cut;  // the start of a word that a read ended
-    char buffer[1 << 16];
+    char buffer[1 << 14];
     for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, stdin)) > 0;) {
       const char* const end = buffer + read;
       for (const char* at = buffer; at < end;) {
@@ -126,19 +117,24 @@ class Lookups {
   }
 
  private:
-  // Where in printed_ what a word's lookup printed lies, and whether the word carried hỏi or ngã.
+  // A word as typing entered it, the text its lookup prints, and whether it carries hỏi or ngã.
   struct LookedUp {
-    std::size_t begin = 0;
-    std::size_t size = 0;
-    bool marked = false;
+    Text word;
+    LookupText::Printed printed;
+    bool marked;
   };
 
   void Print(const LookedUp& looked_up) {
     if (!looked_up.marked && status_ == exit_status::kDone) status_ = exit_status::kNotClean;
-    // The lines of two words stand apart by an empty line; JSON has a line a word.
-    if (looked_up_any_ && !json_) output_ += '\n';
+    if (json_) {
+      AppendLookupJson(dictionary_, looked_up.word, output_);
+      output_ += '\n';
+    } else {
+      // The lines of two words stand apart by an empty line.
+      if (looked_up_any_) output_ += '\n';
+      for (const TextChunks::Piece& piece : looked_up.printed) output_ += text_[piece];
+    }
     looked_up_any_ = true;
-    output_.append(printed_, looked_up.begin, looked_up.size);
     if (output_.size() >= kOutputPiece) WriteOutput();
   }
 
@@ -150,10 +146,8 @@ class Lookups {
   const Dictionary& dictionary_;
   bool json_;
   LookupText text_;
-  std::unordered_map<Text, LookedUp> done_;
-  std::string printed_;  // each word's lookup once, one after another
-  // Each spelling typed, to its word's entry in done_ (whose entries stay where they are).
-  std::unordered_map<std::string, const LookedUp*, TextHash, std::equal_to<>> by_typing_;
+  // Each spelling typed, to its word and what the word's lookup prints.
+  std::unordered_map<std::string, LookedUp, TextHash, std::equal_to<>> by_typing_;
   // The text is written in large pieces: the output of many words runs to megabytes.
   static constexpr std::size_t kOutputPiece = std::size_t{1} << 16;
   std::string output_;
