@@ -71,11 +71,18 @@ class Lookups {
       status_ = exit_status::kTrouble;
       return;
     }
-    // A word met again is printed as its first lookup printed it, from the forms' parts kept:
-    // the lookup depends on the word and the dictionary alone.
-    LookedUp looked_up{*word, {}, CarriesHoiOrNga(*word)};
-    if (!json_) looked_up.printed = text_.Of(*word);
-    Print(by_typing_.emplace(typed, std::move(looked_up)).first->second);
+    // A word met again is printed as its first lookup printed it, from the forms' parts or the
+    // JSON kept: the lookup depends on the word and the dictionary alone.
+    LookedUp looked_up{{}, CarriesHoiOrNga(*word)};
+    if (json_) {
+      looked_up.printed[0] = json_printed_.Add([&](std::string& json) {
+        AppendLookupJson(dictionary_, *word, json);
+        json += '\n';
+      });
+    } else {
+      looked_up.printed = text_.Of(*word);
+    }
+    Print(by_typing_.emplace(typed, looked_up).first->second);
   }
 
   // Each word of standard input, blanks and line ends between them. Of a word longer than any
@@ -117,24 +124,20 @@ class Lookups {
   }
 
  private:
-  // A word as typing entered it, the text its lookup prints, and whether it carries hỏi or ngã.
+  // The pieces of kept text that a word's lookup prints, and whether the word carries hỏi or ngã.
   struct LookedUp {
-    Text word;
-    LookupText::Printed printed;
+    LookupText::Printed printed;  // the JSON's line the first, the second empty
     bool marked;
   };
 
   void Print(const LookedUp& looked_up) {
     if (!looked_up.marked && status_ == exit_status::kDone) status_ = exit_status::kNotClean;
-    if (json_) {
-      AppendLookupJson(dictionary_, looked_up.word, output_);
-      output_ += '\n';
-    } else {
-      // The lines of two words stand apart by an empty line.
-      if (looked_up_any_) output_ += '\n';
-      for (const TextChunks::Piece& piece : looked_up.printed) output_ += text_[piece];
-    }
+    // The lines of two words stand apart by an empty line; JSON has a line a word.
+    if (looked_up_any_ && !json_) output_ += '\n';
     looked_up_any_ = true;
+    for (const TextChunks::Piece& piece : looked_up.printed) {
+      output_ += json_ ? json_printed_[piece] : text_[piece];
+    }
     if (output_.size() >= kOutputPiece) WriteOutput();
   }
 
@@ -146,6 +149,7 @@ class Lookups {
   const Dictionary& dictionary_;
   bool json_;
   LookupText text_;
+  TextChunks json_printed_;  // each word's JSON once
   // Each spelling typed, to its word and what the word's lookup prints.
   std::unordered_map<std::string, LookedUp, TextHash, std::equal_to<>> by_typing_;
   // The text is written in large pieces: the output of many words runs to megabytes.
