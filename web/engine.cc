@@ -62,13 +62,19 @@ class Engine {
   // The lines vantole-lookup prints for `typed`, as a JSON array; null when it cannot be typed.
   std::string LookupLines(const std::string& typed) {
     const std::optional<Text> word = TypedWord(typed);
-    return word ? LinesJson(text_->Of(*word)) : "null";
+    if (!word) return "null";
+    std::string text;
+    text_->Append(*word, text);
+    return LinesJson(text);
   }
 
   // What vantole-lookup --json prints for `typed`; null when it cannot be typed.
   std::string LookupJson(const std::string& typed) const {
     const std::optional<Text> word = TypedWord(typed);
-    return word ? vantole::LookupJson(data_.dictionary, *word) : "null";
+    if (!word) return "null";
+    std::string json;
+    AppendLookupJson(data_.dictionary, *word, json);
+    return json;
   }
 
   // {"findings": [...]}: vantole-check --json's objects, each with utf16_offset,

@@ -2,6 +2,7 @@
 // reads them.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -38,9 +39,15 @@ struct Dictionary {
 };
 
 // The rhymes that the table can give: count as read, never more than its references.
-int RhymeCount(const RhymeTable& rhymes);
+inline int RhymeCount(const RhymeTable& rhymes) {
+  return std::clamp<int>(rhymes.count, 0, static_cast<int>(rhymes.offsets.size()));
+}
 // Rhyme `index` (1 to RhymeCount), in place in the rhyme text.
-TextView Rhyme(const RhymeTable& rhymes, int index);
+inline TextView Rhyme(const RhymeTable& rhymes, int index) {
+  const std::size_t start = rhymes.offsets[static_cast<std::size_t>(index - 1)];
+  const auto* letters = reinterpret_cast<const char*>(rhymes.text.data() + start + 1);
+  return {letters, rhymes.text[start]};
+}
 
 // The blocks in table order, count as read.
 std::span<EntryBlock> Blocks(BlockTable& blocks);

@@ -1,9 +1,11 @@
 #include "dict/lines_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 
+#include "dict/console_line.h"
 #include "dict/lookup.h"
 #include "text/tone_swap.h"
 #include "text/unicode.h"
@@ -12,66 +14,70 @@ namespace vantole {
 
 namespace {
 
-struct Utf8Code {
-  std::array<char, 4> bytes;
-  std::uint8_t size;
-};
+// Each line left, in UTF-8 and without its trailing blanks, ended by "\n".
+class Utf8Lines final : public LineSink {
+ public:
+  explicit Utf8Lines(std::string& text) : text_(text) {}
 
-// The UTF-8 of every code, taken once from ToUtf8: a run prints thousands of lines.
-const std::array<Utf8Code, 256>& Utf8Codes() {
-  static const std::array<Utf8Code, 256> codes = [] {
-    std::array<Utf8Code, 256> table{};
-    for (int code = 0; code < 256; ++code) {
-      const std::string utf8 = ToUtf8(Text(1, static_cast<char>(code)));
-      std::memcpy(table[code].bytes.data(), utf8.data(), utf8.size());
-      table[code].size = static_cast<std::uint8_t>(utf8.size());
-    }
-    return table;
-  }();
-  return codes;
-}
-
-}  // namespace
-
-void AppendLinesText(const ResultLines& lines, std::string& text) {
-  const Utf8Code* const table = Utf8Codes().data();
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    TextView line = lines[i];
+  void Leave(TextView line) override {
     line = line.substr(0, line.find_last_not_of(' ') + 1);
-    const std::size_t size = text.size();
-    text.resize(size + line.size() * 4 + 1);
-    char* out = text.data() + size;
-    for (std::size_t at = 0; at < line.size(); ++at) {
-      const Utf8Code& code = table[CodeAt(line, at)];
+    // The longest form of every code of a line, and its end.
+    std::array<char, kLineWidth * 4 + 1> utf8;
+    char* out = utf8.data();
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      const Utf8Bytes& code = kUtf8OfCode[CodeAt(line, i)];
       std::memcpy(out, code.bytes.data(), 4);
       out += code.size;
     }
     *out++ = '\n';
-    text.resize(static_cast<std::size_t>(out - text.data()));
+    text_.append(utf8.data(), out);
   }
+
+ private:
+  std::string& text_;
+};
+
+// The two pieces without the empty lines at the start of the first and the end of the second;
+// each piece is lines ended by "\n", or empty.
+LookupText::Printed WithoutEmptyEnds(const TextChunks& parts, LookupText::Printed pieces) {
+  // Empty lines at the start: all of a piece of line ends, then those that open the other.
+  for (TextChunks::Piece& piece : pieces) {
+    const std::size_t start = std::min(parts[piece].find_first_not_of('\n'), piece.size);
+    piece.begin += static_cast<std::uint32_t>(start);
+    piece.size -= start;
+    if (piece.size > 0) break;
+  }
+  // And at the end, from the last, keeping the line end after the last text.
+  for (std::size_t i = pieces.size(); i-- > 0;) {
+    const std::size_t last = parts[pieces[i]].find_last_not_of('\n');
+    pieces[i].size = last == std::string_view::npos ? 0 : last + 2;
+    if (pieces[i].size > 0) break;
+  }
+  return pieces;
 }
 
-std::string WithoutEmptyEnds(std::string_view lines) {
-  const std::size_t start = lines.find_first_not_of('\n');
-  if (start == std::string_view::npos) return {};
-  return std::string(lines.substr(start, lines.find_last_not_of('\n') + 2 - start));
-}
+}  // namespace
 
-std::string LookupText::Of(TextView word) {
+LookupText::Printed LookupText::Of(TextView word) {
   if (!CarriesHoiOrNga(word)) {
-    std::string text;
-    AppendLinesText(LookUpWord(dictionary_, word, /*both_placements=*/true), text);
-    return WithoutEmptyEnds(text);
+    // The message, kept as a form's part would be: a text repeats its unmarked words too.
+    return WithoutEmptyEnds(parts_, {Form(word), TextChunks::Piece{}});
   }
-  return WithoutEmptyEnds(FormText(word) + FormText(SwapTone(word)));
+  return WithoutEmptyEnds(parts_, {Form(word), Form(SwapTone(word))});
 }
 
-const std::string& LookupText::FormText(TextView form) {
+TextChunks::Piece LookupText::Form(TextView form) {
   const auto [at, first_time] = forms_.try_emplace(Text(form));
   if (first_time) {
-    ResultLines lines;
-    ListForm(dictionary_, form, /*both_placements=*/true, lines);
-    AppendLinesText(lines, at->second);
+    at->second = parts_.Add([&](std::string& part) {
+      Utf8Lines utf8(part);
+      ConsoleLine lines(utf8);
+      if (CarriesHoiOrNga(form)) {
+        ListForm(dictionary_, form, /*both_placements=*/true, lines);
+      } else {
+        LookUpWord(dictionary_, form, /*both_placements=*/true, lines);
+      }
+    });
   }
   return at->second;
 }

@@ -1,37 +1,43 @@
 // A lookup's lines as vantole-lookup prints them: UTF-8 text, a line each.
 #pragma once
 
+#include <array>
 #include <string>
-#include <string_view>
 #include <unordered_map>
 
 #include "dict/dictionary.h"
-#include "dict/result_lines.h"
+#include "dict/text_chunks.h"
 #include "text/text.h"
 
 namespace vantole {
 
-// Appends each line in UTF-8, without its trailing blanks, ended by "\n".
-void AppendLinesText(const ResultLines& lines, std::string& text);
-
-// Lines of text without the empty ones at the start and at the end.
-std::string WithoutEmptyEnds(std::string_view lines);
-
-// The lookups of one dictionary as text, both placements of a tone taken as one word. Each
+// The lookups of one dictionary as text, both placements of a tone taken as one word, each line
+// in UTF-8 without its trailing blanks and ended by "\n", written as the lines are left. Each
 // form's part is kept for the form's next time: a form met again, as the twin of a word looked
-// up before is, is not listed again.
+// up before is, is not listed again, and a word's lookup is the kept parts of its two forms.
 class LookupText {
  public:
-  explicit LookupText(Dictionary& dictionary) : dictionary_(dictionary) {}
+  // A word's lookup: the two pieces of kept text that it prints one after the other.
+  using Printed = std::array<TextChunks::Piece, 2>;
 
-  // The lookup's lines, each ended by "\n"; empty ones at the start and the end are left out.
-  std::string Of(TextView word);
+  explicit LookupText(const Dictionary& dictionary) : dictionary_(dictionary) {}
+
+  // The lines of the lookup of `word`, the empty ones at the start and the end left out.
+  Printed Of(TextView word);
+  std::string_view operator[](const TextChunks::Piece& piece) const { return parts_[piece]; }
+
+  // Appends the lines of the lookup of `word`.
+  void Append(TextView word, std::string& text) {
+    for (const TextChunks::Piece& piece : Of(word)) text += parts_[piece];
+  }
 
  private:
-  const std::string& FormText(TextView form);
+  // The form's part: a line end, then its entries or the message that it has none.
+  TextChunks::Piece Form(TextView form);
 
-  Dictionary& dictionary_;
-  std::unordered_map<Text, std::string> forms_;
+  const Dictionary& dictionary_;
+  std::unordered_map<Text, TextChunks::Piece> forms_;
+  TextChunks parts_;
 };
 
 }  // namespace vantole

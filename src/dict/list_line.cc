@@ -1,21 +1,18 @@
 #include "dict/list_line.h"
 
-#include "text/control_codes.h"
-
 namespace vantole {
 
-int CompoundLength(TextView first, TextView second) {
+int CompoundLength(const SyllableLetters& first, const SyllableLetters& second) {
   return static_cast<int>(first.size() + second.size()) + 3;
 }
 
-void WriteCompound(ResultLines& lines, TextView first, TextView second) {
-  lines.Write(first);
-  lines.Write(' ');
-  lines.Write(second);
-  lines.Write(", ");
+void WriteCompound(ConsoleLine& lines, const SyllableLetters& first,
+                   const SyllableLetters& second) {
+  lines.Write({first.initial, first.rhyme, " ", second.initial, second.rhyme, ", "});
 }
 
-void PlaceCompound(ResultLines& lines, TextView first, TextView second, int& column) {
+void PlaceCompound(ConsoleLine& lines, const SyllableLetters& first, const SyllableLetters& second,
+                   int& column) {
   const int length = CompoundLength(first, second);
   if (column + length < kLineWidth) {
     column += length;
@@ -27,7 +24,7 @@ void PlaceCompound(ResultLines& lines, TextView first, TextView second, int& col
   WriteCompound(lines, first, second);
 }
 
-void EndList(ResultLines& lines) {
+void EndList(ConsoleLine& lines) {
   lines.Write(kBackspace);
   lines.Write(kBackspace);
   lines.Write(' ');

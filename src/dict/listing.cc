@@ -2,6 +2,7 @@
 
 #include "dict/entry.h"
 #include "dict/list_line.h"
+#include "dict/spelling_entries.h"
 #include "dict/syllable.h"
 #include "text/control_codes.h"
 
@@ -11,9 +12,9 @@ namespace {
 
 // What the walk and its printers share during one call.
 struct ListingState {
-  TextView word;
+  SyllableLetters word;
   const RhymeTable& rhymes;
-  ResultLines& lines;
+  ConsoleLine& lines;
   bool gloss_line_open = false;
   bool head_last_open = false;
   int column = kListIndent;
@@ -22,7 +23,7 @@ struct ListingState {
 // Each listed syllable followed by a blank.
 void WriteSyllables(const ListingState& state, const Entry& entry) {
   for (int i = 0; i < entry.Count(); ++i) {
-    state.lines.Write(DecodeSyllable(state.rhymes, entry.Listed(i)));
+    WriteSyllable(state.lines, DecodeSyllableLetters(state.rhymes, entry.Listed(i)));
     state.lines.Write(' ');
   }
 }
@@ -30,13 +31,13 @@ void WriteSyllables(const ListingState& state, const Entry& entry) {
 void PrintPhrase(ListingState& state, const Entry& entry) {
   state.lines.Write(" - ");
   WriteSyllables(state, entry);
-  state.lines.Write(state.word);
+  WriteSyllable(state.lines, state.word);
   state.lines.EndLine();
 }
 
 void PrintGloss(ListingState& state, const Entry& entry) {
   state.lines.Write(state.gloss_line_open ? ", " : " - ");
-  state.lines.Write(state.word);
+  WriteSyllable(state.lines, state.word);
   // A gloss without syllables shows the word alone: its backspace would put the ")" over "(".
   if (entry.Count() > 0) {
     state.lines.Write(" (");
@@ -54,12 +55,12 @@ bool PrintCompounds(ListingState& state, const Entry& entry) {
   state.lines.Write(" - ");
   state.column = kListIndent;
   if (entry.Count() == 0) {
-    state.lines.Write(state.word);
+    WriteSyllable(state.lines, state.word);
     state.lines.EndLine();
     return false;
   }
   for (int i = 0; i < entry.Count(); ++i) {
-    const Text syllable = DecodeSyllable(state.rhymes, entry.Listed(i));
+    const SyllableLetters syllable = DecodeSyllableLetters(state.rhymes, entry.Listed(i));
     if (entry.kind == EntryKind::kHeadFirst) {
       PlaceCompound(state.lines, state.word, syllable, state.column);
     } else {
@@ -107,19 +108,13 @@ void PrintEntry(ListingState& state, const Entry& entry) {
 
 }  // namespace
 
-bool ListEntries(Dictionary& dictionary, TextView word, SyllableCode code, int& column,
-                 ResultLines& lines) {
-  const Code first_letter = CodeAt(word, 0);
-  const std::span<EntryBlock> blocks = Blocks(dictionary.blocks);
-  // The last block is searched for every word.
-  if (!blocks.empty()) blocks.back().key_letter = first_letter;
-  ListingState state{word, dictionary.rhymes, lines};
+bool ListEntries(const Dictionary& dictionary, TextView word, SyllableCode code, int& column,
+                 ConsoleLine& lines) {
+  ListingState state{{TextView(), word}, dictionary.rhymes, lines};
   bool found = false;
-  ForEachPlace(dictionary.index.headed, code, [&](EntryPlace place) {
-    const EntryBlock& block = blocks[place.block];
-    if (block.key_letter != first_letter) return;
+  ForEachOwnEntry(dictionary, CodeAt(word, 0), code, [&](const Entry& entry) {
     found = true;
-    PrintEntry(state, EntryAt(block, place));
+    PrintEntry(state, entry);
   });
   if (state.gloss_line_open) lines.EndLine();
   if (state.head_last_open) column = state.column;

@@ -1,8 +1,8 @@
 #include "dict/lookup.h"
 
-#include "dict/entry.h"
 #include "dict/list_line.h"
 #include "dict/listing.h"
+#include "dict/spelling_entries.h"
 #include "dict/syllable.h"
 #include "text/display_literal.h"
 #include "text/tone_placement.h"
@@ -11,32 +11,27 @@
 namespace vantole {
 
 bool ListReverseCompounds(const Dictionary& dictionary, TextView word, SyllableCode code,
-                          int column, ResultLines& lines) {
+                          int column, ConsoleLine& lines) {
+  const SyllableLetters second{TextView(), word};
   bool found = false;
   int working_column = column;
-  ForEachPlace(dictionary.index.compound_lists, code, [&](EntryPlace place) {
-    const Entry entry = EntryAt(Blocks(dictionary.blocks)[place.block], place);
-    // The word's own entries were listed already.
-    if (entry.head == code) return;
-    for (int i = 0; i < entry.Count(); ++i) {
-      if (entry.Listed(i) != code) continue;
-      found = true;
-      const Text head = DecodeSyllable(dictionary.rhymes, entry.head);
-      if (working_column == kListIndent) {
-        // No list line is open yet: this compound opens one.
-        lines.Write(" - ");
-        WriteCompound(lines, head, word);
-        working_column += CompoundLength(head, word);
-      } else {
-        PlaceCompound(lines, head, word, working_column);
-      }
+  ForEachReverseCompound(dictionary, code, [&](SyllableCode head_code) {
+    found = true;
+    const SyllableLetters head = DecodeSyllableLetters(dictionary.rhymes, head_code);
+    if (working_column == kListIndent) {
+      // No list line is open yet: this compound opens one.
+      lines.Write(" - ");
+      WriteCompound(lines, head, second);
+      working_column += CompoundLength(head, second);
+    } else {
+      PlaceCompound(lines, head, second, working_column);
     }
   });
   if (found || column != kListIndent) EndList(lines);
   return found;
 }
 
-bool ListWord(Dictionary& dictionary, TextView form, ResultLines& lines) {
+bool ListWord(const Dictionary& dictionary, TextView form, ConsoleLine& lines) {
   const SyllableCode code = EncodeSyllable(dictionary.rhymes, form);
   if (code == 0) return false;
   int column = kListIndent;
@@ -45,17 +40,17 @@ bool ListWord(Dictionary& dictionary, TextView form, ResultLines& lines) {
   return listed || reversed;
 }
 
-std::vector<Text> LookedUpSpellings(TextView form, bool both_placements) {
-  std::vector<Text> spellings{Text(form)};
-  Text old_rule, new_rule;
-  if (both_placements && PlaceTone(form, TonePlacement::kOld, old_rule)) {
-    PlaceTone(form, TonePlacement::kNew, new_rule);
-    spellings.push_back(old_rule == form ? new_rule : old_rule);
+LookedUpSpellings::LookedUpSpellings(TextView form, bool both_placements) {
+  spellings[0] = form;
+  Text& other = spellings[1];
+  if (both_placements && PlaceTone(form, TonePlacement::kOld, other)) {
+    if (other == form) PlaceTone(form, TonePlacement::kNew, other);
+    count = 2;
   }
-  return spellings;
 }
 
-void ListForm(Dictionary& dictionary, TextView form, bool both_placements, ResultLines& lines) {
+void ListForm(const Dictionary& dictionary, TextView form, bool both_placements,
+              ConsoleLine& lines) {
   lines.EndLine();
   bool found = false;
   for (const Text& spelling : LookedUpSpellings(form, both_placements)) {
@@ -69,16 +64,15 @@ void ListForm(Dictionary& dictionary, TextView form, bool both_placements, Resul
   }
 }
 
-ResultLines LookUpWord(Dictionary& dictionary, TextView word, bool both_placements) {
-  ResultLines lines;
+void LookUpWord(const Dictionary& dictionary, TextView word, bool both_placements,
+                ConsoleLine& lines) {
   if (!CarriesHoiOrNga(word)) {
     lines.Write(" **** Chữ không có dấu hỏi/ngã! ****"_dc);
     lines.EndLine();
-    return lines;
+    return;
   }
   ListForm(dictionary, word, both_placements, lines);
   ListForm(dictionary, SwapTone(word), both_placements, lines);
-  return lines;
 }
 
 }  // namespace vantole

@@ -1,57 +1,31 @@
-// The lines a lookup answers with, as a line of 80 characters holds them: the window draws them,
-// vantole-lookup prints them.
+// The lines of a lookup kept for the window to draw: each line that the console's rules left.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-#include "text/control_codes.h"
+#include "dict/console_line.h"
 #include "text/text.h"
 
 namespace vantole {
 
-inline constexpr int kLineWidth = 80;
-
-// Characters written at a cursor as the console writes them: each code one character, the line
-// wrapped right after its 80th; a backspace moves back one character, never past the first,
-// without erasing; a carriage return goes to the first character, a line feed down one line in
-// the same column; a bell draws nothing and is counted. A data file's syllables may hold any
-// code, and are written as the screen would write them.
-class ResultLines {
+class ResultLines final : public LineSink {
  public:
-  void Write(Code code) {
-    // Most codes are glyphs added at the line's end, short of its 80th character.
-    if (code > kCarriageReturn && column_ + 1 < kWidth && AtLineEnd()) {
-      characters_ += static_cast<char>(code);
-      ++column_;
-      return;
-    }
-    WriteCode(code);
+  void Leave(TextView line) override {
+    characters_ += line;
+    ends_.push_back(static_cast<std::uint32_t>(characters_.size()));
   }
-  void Write(TextView text);
-  void EndLine();  // a carriage return, then a line feed
 
-  // The lines that the cursor has left, in order; the one it is on is not yet among them.
   std::size_t size() const { return ends_.size(); }
   TextView operator[](std::size_t line) const {
     const std::size_t begin = line == 0 ? 0 : ends_[line - 1];
     return TextView(characters_).substr(begin, ends_[line] - begin);
   }
-  int bells() const { return bells_; }
 
  private:
-  static constexpr std::size_t kWidth = kLineWidth;
-
-  void WriteCode(Code code);  // Write, for every code and column
-  void LineFeed();
-  bool AtLineEnd() const { return LineStart() + column_ == characters_.size(); }
-  std::size_t LineStart() const { return ends_.empty() ? 0 : ends_.back(); }
-
-  Text characters_;                  // the lines one after another, the cursor's last
-  std::vector<std::uint32_t> ends_;  // where each left line ends in characters_
-  std::size_t column_ = 0;           // 0-based, in the cursor's line
-  int bells_ = 0;
+  Text characters_;                  // the lines one after another
+  std::vector<std::uint32_t> ends_;  // where each line ends in characters_
 };
 
 }  // namespace vantole

@@ -2,19 +2,13 @@
 
 #include <algorithm>
 
-#include "text/display_literal.h"
-
 namespace vantole {
 
-namespace {
-
-constexpr TextView kSingleInitials = "bcdđghklmnrstvxy"_dc;
-constexpr TextView kDigraphInitials = "chgighkhphqutrthngnh"_dc;
-constexpr TextView kTrigraphInitial = "ngh"_dc;
-constexpr int kFirstDigraphClass = 16;
-constexpr int kTrigraphClass = 27;
-
-}  // namespace
+using syllable_detail::kDigraphInitials;
+using syllable_detail::kFirstDigraphClass;
+using syllable_detail::kSingleInitials;
+using syllable_detail::kTrigraphClass;
+using syllable_detail::kTrigraphInitial;
 
 SplitSyllable SplitInitial(TextView syllable) {
   if (syllable.starts_with(kTrigraphInitial)) return {kTrigraphClass, syllable.substr(3)};
@@ -63,18 +57,8 @@ SyllableCode EncodeSyllable(const RhymeTable& rhymes, TextView syllable) {
 }
 
 Text DecodeSyllable(const RhymeTable& rhymes, SyllableCode code) {
-  const int initial_class = InitialClassOf(code);
-  const int index = RhymeIndexOf(code);
-  Text syllable;
-  if (initial_class >= kTrigraphClass) {
-    syllable = kTrigraphInitial;
-  } else if (initial_class > kFirstDigraphClass) {
-    syllable = kDigraphInitials.substr(static_cast<std::size_t>(initial_class - 17) * 2, 2);
-  } else if (initial_class > 0) {
-    syllable = kSingleInitials.substr(static_cast<std::size_t>(initial_class - 1), 1);
-  }
-  if (index >= 1 && index <= RhymeCount(rhymes)) syllable += Rhyme(rhymes, index);
-  return syllable;
+  const SyllableLetters letters = DecodeSyllableLetters(rhymes, code);
+  return Text(letters.initial) += letters.rhyme;
 }
 
 }  // namespace vantole

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
+#include <utility>
 
 #include "text/text.h"
 
@@ -54,14 +56,41 @@ constexpr std::optional<char32_t> UnicodeOf(Code code) {
   return std::nullopt;
 }
 
+namespace letter_table_detail {
+
+// Every letter lies below U+0200 or in the block of U+1EA0 to U+1EFF: one slot for each of those
+// characters, 0 for no code (no letter has code 0).
+inline constexpr char32_t kLowEnd = 0x200;
+inline constexpr char32_t kHighStart = 0x1EA0;
+inline constexpr char32_t kHighEnd = 0x1F00;
+
+constexpr std::size_t SlotOf(char32_t character) {
+  if (character < kLowEnd) return character;
+  if (character >= kHighStart && character < kHighEnd) return kLowEnd + (character - kHighStart);
+  return kLowEnd + (kHighEnd - kHighStart);  // none
+}
+
+inline constexpr std::array<Code, kLowEnd + (kHighEnd - kHighStart) + 1> kCodeOfSlot = [] {
+  std::array<Code, kLowEnd + (kHighEnd - kHighStart) + 1> codes{};
+  for (char32_t c = 32; c <= 126; ++c) codes[c] = static_cast<Code>(c);
+  for (const LetterRow& row : kLetterTable) {
+    for (const auto& [character, code] :
+         {std::pair{row.lower_char, row.lower}, std::pair{row.upper_char, row.upper}}) {
+      // A letter outside the slots stops the compilation here.
+      if (SlotOf(character) == codes.size() - 1) throw "a letter outside the table's slots";
+      codes[SlotOf(character)] = code;
+    }
+  }
+  return codes;
+}();
+
+}  // namespace letter_table_detail
+
 // The code of a Unicode character, for printable ASCII and the 134 precomposed letters.
 constexpr std::optional<Code> DisplayCodeOf(char32_t character) {
-  if (character >= 32 && character <= 126) return static_cast<Code>(character);
-  for (const LetterRow& row : kLetterTable) {
-    if (row.lower_char == character) return row.lower;
-    if (row.upper_char == character) return row.upper;
-  }
-  return std::nullopt;
+  const Code code = letter_table_detail::kCodeOfSlot[letter_table_detail::SlotOf(character)];
+  if (code == 0) return std::nullopt;
+  return code;
 }
 
 }  // namespace vantole

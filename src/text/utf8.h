@@ -1,7 +1,9 @@
 // UTF-8 decoding and encoding of single characters, usable at compile time.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -42,6 +44,28 @@ constexpr Utf8Step DecodeUtf8(std::string_view bytes, std::size_t index) {
   return {character, length};
 }
 
-void AppendUtf8(std::string& out, char32_t character);
+// A character's UTF-8 bytes, the first `size` of `bytes`; aligned so that a table of them is read
+// a word at a time.
+struct alignas(8) Utf8Bytes {
+  std::array<char, 4> bytes{};
+  std::uint8_t size = 0;
+};
+
+constexpr Utf8Bytes EncodeUtf8(char32_t c) {
+  const auto byte = [](char32_t value) { return static_cast<char>(value); };
+  if (c < 0x80) return {{byte(c)}, 1};
+  if (c < 0x800) return {{byte(0xC0 | c >> 6), byte(0x80 | (c & 0x3F))}, 2};
+  if (c < 0x10000) {
+    return {{byte(0xE0 | c >> 12), byte(0x80 | (c >> 6 & 0x3F)), byte(0x80 | (c & 0x3F))}, 3};
+  }
+  return {{byte(0xF0 | c >> 18), byte(0x80 | (c >> 12 & 0x3F)), byte(0x80 | (c >> 6 & 0x3F)),
+           byte(0x80 | (c & 0x3F))},
+          4};
+}
+
+inline void AppendUtf8(std::string& out, char32_t character) {
+  const Utf8Bytes encoded = EncodeUtf8(character);
+  out.append(encoded.bytes.data(), encoded.size);
+}
 
 }  // namespace vantole

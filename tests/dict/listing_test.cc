@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "dict/list_line.h"
+#include "dict/result_lines.h"
 #include "dict/syllable.h"
 #include "support/fixture_file.h"
 #include "support/small_words.h"
@@ -19,12 +20,13 @@ struct Listed {
 };
 
 // Lists `word` and ends the cursor's line, so that an open list shows as it was left.
-Listed List(Dictionary& dictionary, std::string_view word, int column = 3) {
+Listed List(const Dictionary& dictionary, std::string_view word, int column = 3) {
   const Text text = FromUtf8(word).value();
   ResultLines lines;
+  ConsoleLine writer(lines);
   const bool found =
-      ListEntries(dictionary, text, EncodeSyllable(dictionary.rhymes, text), column, lines);
-  lines.EndLine();
+      ListEntries(dictionary, text, EncodeSyllable(dictionary.rhymes, text), column, writer);
+  writer.EndLine();
   Listed listed{found, column, {}};
   for (std::size_t i = 0; i < lines.size(); ++i) listed.lines.push_back(ToUtf8(lines[i]));
   return listed;
@@ -105,15 +107,6 @@ TEST(ListEntries, SearchesTheBlocksOfTheFirstLetterAndTheLastInTableOrder) {
   }
 }
 
-TEST(ListEntries, KeysTheLastBlockByTheWordListed) {
-  Dictionary dictionary = WithBlocks({{"l", {}}, {"x", {}}});
-  List(dictionary, "lả");
-  EXPECT_EQ(dictionary.blocks.slots[1].key_letter, 'l');
-  List(dictionary, "bả");
-  EXPECT_EQ(dictionary.blocks.slots[1].key_letter, 'b');
-  EXPECT_EQ(dictionary.blocks.slots[0].key_letter, 'l');
-}
-
 TEST(ListEntries, WrapsAListBeforeTheEightiethColumn) {
   // Items "lả la, " of 7 characters: ten of them fill the line to 73, the eleventh ends at 80.
   const DataEntry item = Of(EntryKind::kHeadFirst, "lả", {"la"});
@@ -134,9 +127,11 @@ TEST(PlaceCompound, KeepsAnItemOnTheLineWhileItEndsByColumn79) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.second_length);
     ResultLines lines;
-    lines.Write(Text(72, '-'));
+    ConsoleLine writer(lines);
+    writer.Write(Text(72, '-'));
     int column = 72;
-    PlaceCompound(lines, "x", Text(static_cast<std::size_t>(c.second_length), 'y'), column);
+    const Text second(static_cast<std::size_t>(c.second_length), 'y');
+    PlaceCompound(writer, {TextView(), "x"}, {TextView(), second}, column);
     EXPECT_EQ(column, c.column_after);
     std::vector<std::size_t> line_lengths;
     for (std::size_t i = 0; i < lines.size(); ++i) line_lengths.push_back(lines[i].size());

@@ -1,11 +1,12 @@
 // The lines a lookup writes: the console's rules for a line of 80 characters.
-#include "dict/result_lines.h"
+#include "dict/console_line.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "dict/result_lines.h"
 #include "text/control_codes.h"
 
 namespace vantole {
@@ -17,7 +18,7 @@ std::vector<std::string> Lines(const ResultLines& lines) {
   return all;
 }
 
-TEST(ResultLines, WritesAsTheConsoleDoes) {
+TEST(ConsoleLine, WritesAsTheConsoleDoes) {
   const std::string full(80, 'x');
   const struct {
     const char* name;
@@ -41,24 +42,26 @@ TEST(ResultLines, WritesAsTheConsoleDoes) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ResultLines lines;
+    ConsoleLine writer(lines);
     for (const char code : c.written) {
       if (code == '|') {
-        lines.EndLine();
+        writer.EndLine();
       } else {
-        lines.Write(static_cast<Code>(code));
+        writer.Write(static_cast<Code>(code));
       }
     }
     EXPECT_EQ(Lines(lines), c.lines);
-    EXPECT_EQ(lines.bells(), 0);
+    EXPECT_EQ(writer.bells(), 0);
   }
 }
 
-TEST(ResultLines, CountsBellsAndDrawsNothingForThem) {
+TEST(ConsoleLine, CountsBellsAndDrawsNothingForThem) {
   ResultLines lines;
-  lines.Write(Text{'a', static_cast<char>(kBell), 'b', static_cast<char>(kBell)});
-  lines.EndLine();
+  ConsoleLine writer(lines);
+  writer.Write(Text{'a', static_cast<char>(kBell), 'b', static_cast<char>(kBell)});
+  writer.EndLine();
   EXPECT_EQ(Lines(lines), std::vector<std::string>{"ab"});
-  EXPECT_EQ(lines.bells(), 2);
+  EXPECT_EQ(writer.bells(), 2);
 }
 
 }  // namespace

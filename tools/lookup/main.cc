@@ -1,6 +1,8 @@
 // vantole-lookup: the lookup that Enter starts in vantole, for each word of the command line or of
 // standard input, printed as the window shows it or as JSON.
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -15,6 +17,7 @@
 #include "dict/data_file_reader.h"
 #include "dict/lines_text.h"
 #include "dict/lookup_json.h"
+#include "dict/text_chunks.h"
 #include "text/tone_swap.h"
 #include "text/word_entry.h"
 
@@ -32,15 +35,28 @@ struct LookupOptions {
   std::vector<std::string> words;  // none, or "-": the words of standard input
 };
 
+// Hashes std::string and std::string_view alike, so that a word read into a buffer is looked for
+// without a string made of it.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const {
+    return std::hash<std::string_view>()(text);
+  }
+};
+
+constexpr bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
 class Lookups {
  public:
-  Lookups(Dictionary& dictionary, bool json)
+  Lookups(const Dictionary& dictionary, bool json)
       : dictionary_(dictionary), json_(json), text_(dictionary) {}
 
-  void LookUp(const std::string& typed) {
+  void LookUp(std::string_view typed) {
     // A text repeats its words: what was typed before is answered without entering it again.
     if (const auto known = by_typing_.find(typed); known != by_typing_.end()) {
-      Print(*known->second);
+      Print(known->second);
       return;
     }
     if (typed.size() > kLongestWord) {
@@ -51,41 +67,50 @@ class Lookups {
     }
     const std::optional<Text> word = TypedWord(typed);
     if (!word) {
-      Complain(kProgram, "\"" + typed + "\" holds a character that cannot be typed");
+      Complain(kProgram, "\"" + std::string(typed) + "\" holds a character that cannot be typed");
       status_ = exit_status::kTrouble;
       return;
     }
+    // A word met again is printed as its first lookup printed it, from the forms' parts or the
+    // JSON kept: the lookup depends on the word and the dictionary alone.
+    LookedUp looked_up{{}, CarriesHoiOrNga(*word)};
     if (json_) {
-      NoteMarked(CarriesHoiOrNga(*word));
-      std::cout << LookupJson(dictionary_, *word) << "\n";
-      return;
+      looked_up.printed[0] = json_printed_.Add([&](std::string& json) {
+        AppendLookupJson(dictionary_, *word, json);
+        json += '\n';
+      });
+    } else {
+      looked_up.printed = text_.Of(*word);
     }
-    // A word met again is printed as its first lookup printed it: the lookup depends on the word
-    // and the dictionary alone.
-    const auto [at, first_time] = done_.try_emplace(*word);
-    if (first_time) {
-      at->second = {text_.Of(*word), CarriesHoiOrNga(*word)};
-    }
-    by_typing_.emplace(typed, &at->second);
-    Print(at->second);
+    Print(by_typing_.emplace(typed, looked_up).first->second);
   }
 
   // Each word of standard input, blanks and line ends between them. Of a word longer than any
   // that can be looked up only enough is kept to say so: a line without end takes no memory.
   void LookUpStandardInput() {
-    std::string word;
-    char buffer[1 << 16];
+    std::string cut;  // the start of a word that a read ended
+    char buffer[1 << 14];
     for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, stdin)) > 0;) {
-      for (const char c : std::string_view(buffer, read)) {
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
-          if (word.size() <= kLongestWord) word += c;
-        } else if (!word.empty()) {
-          LookUp(word);
-          word.clear();
+      const char* const end = buffer + read;
+      for (const char* at = buffer; at < end;) {
+        const char* const word_end = std::find_if(at, end, [](char c) { return IsBlank(c); });
+        const std::string_view piece(at, static_cast<std::size_t>(word_end - at));
+        const std::string_view kept = piece.substr(0, kLongestWord + 1 - cut.size());
+        if (word_end == end) {
+          cut += kept;
+          break;
         }
+        if (!cut.empty()) {
+          cut += kept;
+          LookUp(cut);
+          cut.clear();
+        } else if (!piece.empty()) {
+          LookUp(kept);
+        }
+        at = word_end + 1;
       }
     }
-    if (!word.empty()) LookUp(word);
+    if (!cut.empty()) LookUp(cut);
     if (std::ferror(stdin)) {
       Complain(kProgram, "cannot read standard input");
       status_ = exit_status::kTrouble;
@@ -99,22 +124,21 @@ class Lookups {
   }
 
  private:
-  // What a word's lookup printed, and whether the word carried hỏi or ngã.
+  // The pieces of kept text that a word's lookup prints, and whether the word carries hỏi or ngã.
   struct LookedUp {
-    std::string output;
+    LookupText::Printed printed;  // the JSON's line the first, the second empty
     bool marked;
   };
 
   void Print(const LookedUp& looked_up) {
-    NoteMarked(looked_up.marked);
-    if (looked_up_any_) output_ += '\n';
+    if (!looked_up.marked && status_ == exit_status::kDone) status_ = exit_status::kNotClean;
+    // The lines of two words stand apart by an empty line; JSON has a line a word.
+    if (looked_up_any_ && !json_) output_ += '\n';
     looked_up_any_ = true;
-    output_ += looked_up.output;
+    for (const TextChunks::Piece& piece : looked_up.printed) {
+      output_ += json_ ? json_printed_[piece] : text_[piece];
+    }
     if (output_.size() >= kOutputPiece) WriteOutput();
-  }
-
-  void NoteMarked(bool marked) {
-    if (!marked && status_ == exit_status::kDone) status_ = exit_status::kNotClean;
   }
 
   void WriteOutput() {
@@ -122,12 +146,12 @@ class Lookups {
     output_.clear();
   }
 
-  Dictionary& dictionary_;
+  const Dictionary& dictionary_;
   bool json_;
   LookupText text_;
-  std::unordered_map<Text, LookedUp> done_;
-  // Each spelling typed, to its word's entry in done_ (whose entries stay where they are).
-  std::unordered_map<std::string, const LookedUp*> by_typing_;
+  TextChunks json_printed_;  // each word's JSON once
+  // Each spelling typed, to its word and what the word's lookup prints.
+  std::unordered_map<std::string, LookedUp, TextHash, std::equal_to<>> by_typing_;
   // The text is written in large pieces: the output of many words runs to megabytes.
   static constexpr std::size_t kOutputPiece = std::size_t{1} << 16;
   std::string output_;
