@@ -28,7 +28,7 @@ struct RawEntry {
 EvidenceIndex BuildEvidenceIndex(const Dictionary& dictionary, TextFrequencyIndex text) {
   std::vector<RawEntry> entries;
   std::vector<DictionaryCode> listed;
-  std::vector<bool> used(65536);
+  std::vector<bool> used(kSyllableCodes);
   for (const EntryBlock& block : Blocks(dictionary.blocks)) {
     ForEachEntry(block, [&](const Entry& entry) {
       used[entry.head] = true;
@@ -41,7 +41,7 @@ EvidenceIndex BuildEvidenceIndex(const Dictionary& dictionary, TextFrequencyInde
     });
   }
   // The two placements of a tone (hòa, hoà) are one word: both codes become the first of them.
-  std::vector<DictionaryCode> one_of(65536);
+  std::vector<DictionaryCode> one_of(kSyllableCodes);
   EvidenceIndexBuilder builder;
   builder.ReserveSpellings(static_cast<std::size_t>(std::count(used.begin(), used.end(), true)));
   for (std::size_t code = 1; code < used.size(); ++code) {

@@ -63,7 +63,7 @@ SpellingMap<SpellingFacts> CommonSpellings(const SpellingMap<SpellingFacts>& joi
 }  // namespace
 
 void EvidenceIndexBuilder::AddSpelling(TextView spelling, DictionaryCode code) {
-  vantole::AddSpelling(index_.spellings_, spelling, code);
+  vantole::AddSpelling(index_.tables_.spellings, spelling, code);
 }
 
 void EvidenceIndexBuilder::AddEntry(EntryKind kind, DictionaryCode head,
@@ -73,31 +73,34 @@ void EvidenceIndexBuilder::AddEntry(EntryKind kind, DictionaryCode head,
     if (kind == EntryKind::kHeadLast) compounds_.push_back(PairOf(code.value, head.value));
   }
   if (kind == EntryKind::kPhrase) {
-    index_.phrases_.push_back({head, std::vector<DictionaryCode>(listed.begin(), listed.end())});
+    index_.tables_.phrases.push_back(
+        {head, std::vector<DictionaryCode>(listed.begin(), listed.end())});
   }
 }
 
 EvidenceIndex EvidenceIndexBuilder::Build(TextFrequencyIndex text) && {
-  EvidenceIndex& index = index_;
-  index.compounds_ = PairSetFor(compounds_.size());
+  EvidenceIndex::Tables& index = index_.tables_;
+  index.compounds = PairSetFor(compounds_.size());
+  index.compound_counts.assign(kSyllableCodes, 0);
+  index.phrase_starts.assign(kSyllableCodes + 1, 0);
   for (const std::uint32_t pair : compounds_) {
     const auto first = static_cast<SyllableCode>(pair >> 16);
     const auto second = static_cast<SyllableCode>(pair & 0xFFFF);
-    if (HasPair(index.compounds_, first, second)) continue;
-    AddPair(index.compounds_, first, second);
-    ++index.compound_counts_[first];
-    ++index.compound_counts_[second];
+    if (HasPair(index.compounds, first, second)) continue;
+    AddPair(index.compounds, first, second);
+    ++index.compound_counts[first];
+    ++index.compound_counts[second];
   }
-  std::stable_sort(index.phrases_.begin(), index.phrases_.end(),
+  std::stable_sort(index.phrases.begin(), index.phrases.end(),
                    [](const IndexedPhrase& a, const IndexedPhrase& b) { return a.last < b.last; });
-  for (const IndexedPhrase& phrase : index.phrases_) ++index.phrase_starts_[phrase.last.value + 1];
-  for (std::size_t code = 1; code < index.phrase_starts_.size(); ++code) {
-    index.phrase_starts_[code] += index.phrase_starts_[code - 1];
+  for (const IndexedPhrase& phrase : index.phrases) ++index.phrase_starts[phrase.last.value + 1];
+  for (std::size_t code = 1; code < index.phrase_starts.size(); ++code) {
+    index.phrase_starts[code] += index.phrase_starts[code - 1];
   }
-  index.text_ = std::move(text);
-  index.joined_ = JoinSpellings(index.spellings_, index.text_);
-  index.common_ = CommonSpellings(index.joined_, index.text_);
-  return std::move(index);
+  index.text = std::move(text);
+  index.joined = JoinSpellings(index.spellings, index.text);
+  index.common = CommonSpellings(index.joined, index.text);
+  return std::move(index_);
 }
 
 }  // namespace vantole

@@ -15,7 +15,9 @@ namespace vantole {
 class EvidenceIndexBuilder {
  public:
   // Makes room for `count` spellings at once.
-  void ReserveSpellings(std::size_t count) { vantole::ReserveSpellings(index_.spellings_, count); }
+  void ReserveSpellings(std::size_t count) {
+    vantole::ReserveSpellings(index_.tables_.spellings, count);
+  }
   // Gives a lower-case spelling (its tone placed as PlacementKey places it) its dictionary code.
   void AddSpelling(TextView spelling, DictionaryCode code);
   // The code given to `spelling`, 0 for none yet.
