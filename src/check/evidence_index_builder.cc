@@ -13,20 +13,37 @@ namespace {
 // How many spellings the index's small table of the commonest holds.
 constexpr std::size_t kCommonSpellings = 2048;
 
+// The key of the spelling of `key` with every hỏi vowel turned ngã and every ngã vowel hỏi, as
+// SwapTone turns them; 0 when it carries neither, and so has no twin.
+std::uint64_t TwinKey(std::uint64_t key) {
+  std::uint64_t twin = 0;
+  bool marked = false;
+  // Up to the padding, which is the zero bytes above the spelling's last.
+  for (int shift = 0; shift < 64 && key >> shift != 0; shift += 8) {
+    const auto code = static_cast<Code>(key >> shift);
+    marked |= HasHoiOrNga(code);
+    twin |= std::uint64_t{static_cast<Code>(kToneSwapCodes.twin[code])} << shift;
+  }
+  return marked ? twin : 0;
+}
+
 // Every spelling that `spellings` or `text` knows, with its codes and its twin's.
 SpellingMap<SpellingFacts> JoinSpellings(const SpellingMap<DictionaryCode>& spellings,
                                          const TextFrequencyIndex& text) {
-  SpellingMap<SpellingFacts> joined;
   const StoredNumbers<std::uint64_t>& syllables = text.tables.syllables;
-  std::size_t dictionary_only = 0;
-  for (const SpellingSlotOf<DictionaryCode>& slot : spellings.slots) {
-    dictionary_only += slot.key != 0 && !TextIndexOfKey(text, slot.key);
-  }
-  ReserveSpellings(joined, syllables.size() + dictionary_only);
+  // The dictionary's codes of the text's syllables, and so how many of its spellings the text
+  // lacks: the table is made its final size at once.
+  std::vector<DictionaryCode> in_dictionary(syllables.size());
+  std::size_t in_both = 0;
   for (std::size_t i = 0; i < syllables.size(); ++i) {
-    const std::uint64_t key = syllables[i];
-    AddSpellingKey(joined, key,
-                   {{FindSpellingKey(spellings, key), {static_cast<std::uint16_t>(i + 1)}}, {}});
+    in_dictionary[i] = FindSpellingKey(spellings, syllables[i]);
+    in_both += static_cast<bool>(in_dictionary[i]);
+  }
+  SpellingMap<SpellingFacts> joined;
+  ReserveSpellings(joined, syllables.size() + spellings.size - in_both);
+  for (std::size_t i = 0; i < syllables.size(); ++i) {
+    AddSpellingKey(joined, syllables[i],
+                   {{in_dictionary[i], {static_cast<std::uint16_t>(i + 1)}}, {}});
   }
   for (const SpellingSlotOf<DictionaryCode>& slot : spellings.slots) {
     if (slot.key != 0 && !IsKnown(FindSpellingKey(joined, slot.key).codes)) {
@@ -35,8 +52,9 @@ SpellingMap<SpellingFacts> JoinSpellings(const SpellingMap<DictionaryCode>& spel
   }
   for (SpellingSlotOf<SpellingFacts>& slot : joined.slots) {
     if (slot.key == 0) continue;
-    const Text spelling = SpellingOfKey(slot.key);
-    if (CarriesHoiOrNga(spelling)) slot.value.twin = FindSpelling(joined, SwapTone(spelling)).codes;
+    if (const std::uint64_t twin = TwinKey(slot.key)) {
+      slot.value.twin = FindSpellingKey(joined, twin).codes;
+    }
   }
   return joined;
 }
