@@ -1,11 +1,13 @@
 #include "check/dictionary_index.h"
 
+#include <array>
 #include <cstddef>
 #include <span>
 #include <utility>
 #include <vector>
 
 #include "check/evidence_index_builder.h"
+#include "dict/data_file_format.h"
 #include "dict/entry.h"
 #include "dict/syllable.h"
 #include "text/tone_placement.h"
@@ -13,14 +15,6 @@
 namespace vantole {
 
 namespace {
-
-// An entry as the blocks give it; its listed codes are a run of one array for all entries.
-struct RawEntry {
-  EntryKind kind;
-  SyllableCode head;
-  std::size_t listed_begin;
-  std::size_t listed_end;
-};
 
 // Whether `code`, whose rhyme index the loader has checked, is the code that the lookup gives
 // its spelling `syllable`: it is when the spelling splits at the same initial, whose rhyme then
@@ -33,8 +27,6 @@ bool IsCodeOfItsSpelling(SyllableCode code, TextView syllable) {
 }  // namespace
 
 EvidenceIndex BuildEvidenceIndex(const Dictionary& dictionary, TextFrequencyIndex text) {
-  std::vector<RawEntry> entries;
-  std::vector<DictionaryCode> listed;
   // By code: the code that stands for it in the index, 0 for one that no entry holds. The two
   // placements of a tone (hòa, hoà) are one word: both codes become the first of them.
   std::vector<DictionaryCode> one_of(kSyllableCodes);
@@ -43,15 +35,13 @@ EvidenceIndex BuildEvidenceIndex(const Dictionary& dictionary, TextFrequencyInde
     used += !one_of[code];
     one_of[code] = {code};
   };
-  for (const EntryBlock& block : Blocks(dictionary.blocks)) {
+  // Two walks over the blocks, which cost less than keeping the entries between them: the
+  // first finds the codes in use, the second gives the entries as the index codes them.
+  const std::span<const EntryBlock> blocks = Blocks(dictionary.blocks);
+  for (const EntryBlock& block : blocks) {
     ForEachEntry(block, [&](const Entry& entry) {
       use(entry.head);
-      const std::size_t begin = listed.size();
-      for (int i = 0; i < entry.Count(); ++i) {
-        listed.push_back({entry.Listed(i)});
-        use(entry.Listed(i));
-      }
-      entries.push_back({entry.kind, entry.head, begin, listed.size()});
+      for (int i = 0; i < entry.Count(); ++i) use(entry.Listed(i));
     });
   }
   EvidenceIndexBuilder builder;
@@ -69,11 +59,13 @@ EvidenceIndex BuildEvidenceIndex(const Dictionary& dictionary, TextFrequencyInde
       builder.AddSpelling(syllable, {syllable_code});
     }
   }
-  for (DictionaryCode& code : listed) code = one_of[code.value];
-  for (const RawEntry& raw : entries) {
-    builder.AddEntry(
-        raw.kind, one_of[raw.head],
-        std::span(listed).subspan(raw.listed_begin, raw.listed_end - raw.listed_begin));
+  std::array<DictionaryCode, kMaxListedCount> listed;
+  for (const EntryBlock& block : blocks) {
+    ForEachEntry(block, [&](const Entry& entry) {
+      const auto count = static_cast<std::size_t>(entry.Count());
+      for (std::size_t i = 0; i < count; ++i) listed[i] = one_of[entry.Listed(static_cast<int>(i))];
+      builder.AddEntry(entry.kind, one_of[entry.head], std::span(listed).first(count));
+    });
   }
   return std::move(builder).Build(std::move(text));
 }

@@ -21,7 +21,7 @@ namespace vantole {
 
 struct IndexedPhrase {
   DictionaryCode last;
-  std::vector<DictionaryCode> before;  // the syllables before `last`, in order
+  std::span<const DictionaryCode> before;  // the syllables before `last`, in order
 };
 
 class EvidenceIndex {
@@ -78,6 +78,9 @@ class EvidenceIndex {
   struct Tables {
     PairSet compounds;                   // each two-syllable word's codes in order
     std::vector<IndexedPhrase> phrases;  // sorted by `last`
+    // What the phrases' syllables before their last are views of: a run for each phrase. Moved
+    // with the phrases, never copied, so that the views stay good.
+    std::vector<DictionaryCode> phrase_codes;
     // By code: the first of the phrases that end in it, or in a later code; one more at the end.
     // Both sized by the builder, which an index made when needed has not met yet.
     std::vector<std::uint32_t> phrase_starts;

@@ -91,8 +91,9 @@ void EvidenceIndexBuilder::AddEntry(EntryKind kind, DictionaryCode head,
     if (kind == EntryKind::kHeadLast) compounds_.push_back(PairOf(code.value, head.value));
   }
   if (kind == EntryKind::kPhrase) {
-    index_.tables_.phrases.push_back(
-        {head, std::vector<DictionaryCode>(listed.begin(), listed.end())});
+    std::vector<DictionaryCode>& codes = index_.tables_.phrase_codes;
+    phrases_.push_back({head, codes.size(), listed.size()});
+    codes.insert(codes.end(), listed.begin(), listed.end());
   }
 }
 
@@ -109,8 +110,13 @@ EvidenceIndex EvidenceIndexBuilder::Build(TextFrequencyIndex text) && {
     ++index.compound_counts[first];
     ++index.compound_counts[second];
   }
-  std::stable_sort(index.phrases.begin(), index.phrases.end(),
-                   [](const IndexedPhrase& a, const IndexedPhrase& b) { return a.last < b.last; });
+  std::stable_sort(phrases_.begin(), phrases_.end(),
+                   [](const PhraseRun& a, const PhraseRun& b) { return a.last < b.last; });
+  index.phrases.reserve(phrases_.size());
+  for (const PhraseRun& phrase : phrases_) {
+    index.phrases.push_back(
+        {phrase.last, std::span(index.phrase_codes).subspan(phrase.begin, phrase.size)});
+  }
   for (const IndexedPhrase& phrase : index.phrases) ++index.phrase_starts[phrase.last.value + 1];
   for (std::size_t code = 1; code < index.phrase_starts.size(); ++code) {
     index.phrase_starts[code] += index.phrase_starts[code - 1];

@@ -29,8 +29,17 @@ class EvidenceIndexBuilder {
   EvidenceIndex Build(TextFrequencyIndex text = {}) &&;
 
  private:
+  // A phrase as AddEntry gives it: its syllables before the last are a run of the index's
+  // phrase codes.
+  struct PhraseRun {
+    DictionaryCode last;
+    std::size_t begin;
+    std::size_t size;
+  };
+
   EvidenceIndex index_;
   std::vector<std::uint32_t> compounds_;  // as AddEntry gives them, as PairOf makes them
+  std::vector<PhraseRun> phrases_;
 };
 
 }  // namespace vantole
