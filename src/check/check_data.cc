@@ -9,7 +9,8 @@ namespace vantole {
 
 namespace {
 
-CheckData IndexLater(const std::string& path, Dictionary dictionary) {
+// The data file at `path` read as `dictionary`, with its companion file.
+CheckData CheckDataOf(const std::string& path, Dictionary dictionary) {
   // Without its companion file the checker judges by the dictionary alone; one that is damaged
   // or cannot be read is refused like a damaged data file. Both files are checked now, and the
   // index of them made when the first text is checked: an empty text, or a server that has no
@@ -32,11 +33,11 @@ CheckData IndexLater(const std::string& path, Dictionary dictionary) {
 CheckData LoadCheckData(const std::string& path) {
   LoadedDataFile loaded;
   if (const Damage damage = ReadDataFile(path, loaded)) return {std::nullopt, *damage};
-  return IndexLater(path, std::move(loaded.dictionary));
+  return CheckDataOf(path, std::move(loaded.dictionary));
 }
 
 CheckData LoadCheckData(const std::string& path, const LoadedDataFile& loaded) {
-  return IndexLater(path, loaded.dictionary);
+  return CheckDataOf(path, loaded.dictionary);
 }
 
 }  // namespace vantole

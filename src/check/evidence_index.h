@@ -75,11 +75,15 @@ class EvidenceIndex {
   friend class EvidenceIndexBuilder;
   EvidenceIndex() = default;
 
+  // Moved, never copied: the phrases are views of their own store.
   struct Tables {
+    Tables() = default;
+    Tables(Tables&&) = default;
+    Tables& operator=(Tables&&) = default;
+
     PairSet compounds;                   // each two-syllable word's codes in order
     std::vector<IndexedPhrase> phrases;  // sorted by `last`
-    // What the phrases' syllables before their last are views of: a run for each phrase. Moved
-    // with the phrases, never copied, so that the views stay good.
+    // What the phrases' syllables before their last are views of: a run for each phrase.
     std::vector<DictionaryCode> phrase_codes;
     // By code: the first of the phrases that end in it, or in a later code; one more at the end.
     // Both sized by the builder, which an index made when needed has not met yet.
