@@ -23,7 +23,9 @@ class TextChecker {
  public:
   TextChecker(const EvidenceIndex& index, const OwnWords& own_words,
               std::optional<TonePlacement> placement = std::nullopt)
-      : index_(index), own_words_(own_words), placement_(placement) {}
+      : index_(index), own_words_(own_words), placement_(placement) {
+    index.Prepare();
+  }
   // The window's syllables point into the letter stores of its scan.
   TextChecker(const TextChecker&) = delete;
   TextChecker& operator=(const TextChecker&) = delete;

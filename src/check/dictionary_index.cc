@@ -1,12 +1,13 @@
 #include "check/dictionary_index.h"
 
-#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <span>
 #include <utility>
 #include <vector>
 
 #include "check/evidence_index_builder.h"
+#include "dict/data_file_format.h"
 #include "dict/entry.h"
 #include "dict/syllable.h"
 #include "text/tone_placement.h"
@@ -15,54 +16,56 @@ namespace vantole {
 
 namespace {
 
-// An entry as the blocks give it; its listed codes are a run of one array for all entries.
-struct RawEntry {
-  EntryKind kind;
-  SyllableCode head;
-  std::size_t listed_begin;
-  std::size_t listed_end;
-};
+// Whether `code`, whose rhyme index the loader has checked, is the code that the lookup gives
+// its spelling `syllable`: it is when the spelling splits at the same initial, whose rhyme then
+// is the table's own (the rhymes are in strict byte order), and not when its initial and rhyme
+// would be read apart otherwise ("g" and "hi" read "gh" and "i").
+bool IsCodeOfItsSpelling(SyllableCode code, TextView syllable) {
+  return SplitInitial(syllable).initial_class == InitialClassOf(code);
+}
 
 }  // namespace
 
 EvidenceIndex BuildEvidenceIndex(const Dictionary& dictionary, TextFrequencyIndex text) {
-  std::vector<RawEntry> entries;
-  std::vector<DictionaryCode> listed;
-  std::vector<bool> used(65536);
-  for (const EntryBlock& block : Blocks(dictionary.blocks)) {
+  // By code: the code that stands for it in the index, 0 for one that no entry holds. The two
+  // placements of a tone (hòa, hoà) are one word: both codes become the first of them.
+  std::vector<DictionaryCode> one_of(kSyllableCodes);
+  std::size_t used = 0;
+  const auto use = [&](SyllableCode code) {
+    used += !one_of[code];
+    one_of[code] = {code};
+  };
+  // Two walks over the blocks, which cost less than keeping the entries between them: the
+  // first finds the codes in use, the second gives the entries as the index codes them.
+  const std::span<const EntryBlock> blocks = Blocks(dictionary.blocks);
+  for (const EntryBlock& block : blocks) {
     ForEachEntry(block, [&](const Entry& entry) {
-      used[entry.head] = true;
-      const std::size_t begin = listed.size();
-      for (int i = 0; i < entry.Count(); ++i) {
-        listed.push_back({entry.Listed(i)});
-        used[entry.Listed(i)] = true;
-      }
-      entries.push_back({entry.kind, entry.head, begin, listed.size()});
+      use(entry.head);
+      for (int i = 0; i < entry.Count(); ++i) use(entry.Listed(i));
     });
   }
-  // The two placements of a tone (hòa, hoà) are one word: both codes become the first of them.
-  std::vector<DictionaryCode> one_of(65536);
   EvidenceIndexBuilder builder;
-  builder.ReserveSpellings(static_cast<std::size_t>(std::count(used.begin(), used.end(), true)));
-  for (std::size_t code = 1; code < used.size(); ++code) {
+  builder.ReserveSpellings(used);
+  for (std::size_t code = 1; code < one_of.size(); ++code) {
+    if (!one_of[code]) continue;
     const auto syllable_code = static_cast<SyllableCode>(code);
-    one_of[code] = {syllable_code};
-    if (!used[code]) continue;
-    const Text syllable = DecodeSyllable(dictionary.rhymes, syllable_code);
+    Text syllable = DecodeSyllable(dictionary.rhymes, syllable_code);
     // Only the code that the lookup itself would give a spelling can be met in a text.
-    if (EncodeSyllable(dictionary.rhymes, syllable) != syllable_code) continue;
-    const Text key = PlacementKey(syllable);
-    if (const DictionaryCode first = builder.CodeOf(key)) {
+    if (!IsCodeOfItsSpelling(syllable_code, syllable)) continue;
+    PlaceKeyIn(syllable);
+    if (const DictionaryCode first = builder.CodeOf(syllable)) {
       one_of[code] = first;
     } else {
-      builder.AddSpelling(key, {syllable_code});
+      builder.AddSpelling(syllable, {syllable_code});
     }
   }
-  for (DictionaryCode& code : listed) code = one_of[code.value];
-  for (const RawEntry& raw : entries) {
-    builder.AddEntry(
-        raw.kind, one_of[raw.head],
-        std::span(listed).subspan(raw.listed_begin, raw.listed_end - raw.listed_begin));
+  std::array<DictionaryCode, kMaxListedCount> listed;
+  for (const EntryBlock& block : blocks) {
+    ForEachEntry(block, [&](const Entry& entry) {
+      const auto count = static_cast<std::size_t>(entry.Count());
+      for (std::size_t i = 0; i < count; ++i) listed[i] = one_of[entry.Listed(static_cast<int>(i))];
+      builder.AddEntry(entry.kind, one_of[entry.head], std::span(listed).first(count));
+    });
   }
   return std::move(builder).Build(std::move(text));
 }

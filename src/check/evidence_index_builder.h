@@ -15,7 +15,9 @@ namespace vantole {
 class EvidenceIndexBuilder {
  public:
   // Makes room for `count` spellings at once.
-  void ReserveSpellings(std::size_t count) { vantole::ReserveSpellings(index_.spellings_, count); }
+  void ReserveSpellings(std::size_t count) {
+    vantole::ReserveSpellings(index_.tables_.spellings, count);
+  }
   // Gives a lower-case spelling (its tone placed as PlacementKey places it) its dictionary code.
   void AddSpelling(TextView spelling, DictionaryCode code);
   // The code given to `spelling`, 0 for none yet.
@@ -27,8 +29,17 @@ class EvidenceIndexBuilder {
   EvidenceIndex Build(TextFrequencyIndex text = {}) &&;
 
  private:
+  // A phrase as AddEntry gives it: its syllables before the last are a run of the index's
+  // phrase codes.
+  struct PhraseRun {
+    DictionaryCode last;
+    std::size_t begin;
+    std::size_t size;
+  };
+
   EvidenceIndex index_;
   std::vector<std::uint32_t> compounds_;  // as AddEntry gives them, as PairOf makes them
+  std::vector<PhraseRun> phrases_;
 };
 
 }  // namespace vantole

@@ -28,13 +28,18 @@ std::uint64_t WordAt(const char* bytes) {
 }  // namespace
 
 std::uint64_t Checksum64(std::string_view bytes) {
-  std::uint64_t lanes[4] = {1, 2, 3, 4};
+  // The lanes in variables of their own, which the compiler keeps in registers.
+  std::uint64_t lane0 = 1, lane1 = 2, lane2 = 3, lane3 = 4;
   const char* at = bytes.data();
   std::size_t left = bytes.size();
   for (; left >= 32; at += 32, left -= 32) {
-    for (int i = 0; i < 4; ++i) lanes[i] = Step(lanes[i], WordAt(at + 8 * i));
+    lane0 = Step(lane0, WordAt(at));
+    lane1 = Step(lane1, WordAt(at + 8));
+    lane2 = Step(lane2, WordAt(at + 16));
+    lane3 = Step(lane3, WordAt(at + 24));
   }
-  for (; left >= 8; at += 8, left -= 8) lanes[0] = Step(lanes[0], WordAt(at));
+  for (; left >= 8; at += 8, left -= 8) lane0 = Step(lane0, WordAt(at));
+  const std::uint64_t lanes[4] = {lane0, lane1, lane2, lane3};
   std::uint64_t tail = 0;
   std::memcpy(&tail, at, left);
   // The size joins the sum, so that zero bytes at the end are not lost in the last word's padding.

@@ -65,10 +65,31 @@ struct Cursor {
   }
 };
 
+// Whether the syllables, each 8 bytes of `bytes`, are sound, as SyllablesDamage says, each read as
+// a number: its first byte not zero, no byte after its first zero byte but zeros, and each above
+// the one before with the first byte highest, which is how the bytes compare.
+bool SyllablesSound(std::string_view bytes) {
+  const StoredNumbers<std::uint64_t> syllables(bytes.data(), bytes.size() / 8);
+  bool sound = true;
+  std::uint64_t before = 0;
+  for (std::size_t i = 0; i < syllables.size(); ++i) {
+    const std::uint64_t syllable = syllables[i];
+    // The lowest bit of each zero byte's place, and every bit above the lowest of them: a byte
+    // that is not zero there is one after a zero.
+    const std::uint64_t zeros = (syllable - 0x0101010101010101u) & ~syllable & 0x8080808080808080u;
+    const std::uint64_t after_zero = zeros == 0 ? 0 : ~((zeros & -zeros) - 1);
+    const std::uint64_t ordered = __builtin_bswap64(syllable);
+    sound &= (syllable & 0xFF) != 0 && (syllable & after_zero) == 0 && ordered > before;
+    before = ordered;
+  }
+  return sound;
+}
+
 // What is wrong with the syllables, each 8 bytes of `bytes`, if anything: each must be 1 to 8
 // bytes without a zero among them, padded with zeros, and they strictly ascending; the padding
 // sorts a syllable before any longer one that it begins.
 std::string SyllablesDamage(std::string_view bytes) {
+  if (SyllablesSound(bytes)) return {};
   for (std::size_t at = 0; at < bytes.size(); at += 8) {
     const std::string_view syllable = bytes.substr(at, 8);
     const std::size_t size = syllable.find('\0');
@@ -82,9 +103,81 @@ std::string SyllablesDamage(std::string_view bytes) {
   return {};
 }
 
+// Eight 16-bit numbers as one value of the compilers' vector extension (g++ and clang alike), so
+// that a check of hundreds of thousands of them is a few instructions each eight.
+using Lanes = std::uint16_t __attribute__((vector_size(16)));
+constexpr std::size_t kLanes = sizeof(Lanes) / sizeof(std::uint16_t);
+
+Lanes Splat(std::uint16_t value) {
+  return Lanes{value, value, value, value, value, value, value, value};
+}
+
+// How many of `seconds` lie outside 1 to `limit`, and how many after the first are at most the one
+// before them.
+struct SecondsCounted {
+  std::size_t out_of_range = 0;
+  std::size_t descents = 0;
+};
+
+SecondsCounted CountSeconds(const StoredNumbers<std::uint16_t>& seconds, std::uint16_t limit) {
+  const char* bytes = seconds.Bytes().data();
+  const std::size_t size = seconds.size();
+  SecondsCounted counted;
+  const auto add = [&](Lanes lanes, std::size_t& total) {
+    for (std::size_t lane = 0; lane < kLanes; ++lane) total += lanes[lane];
+  };
+  // A second of 0 wraps round to the top: out of range too.
+  std::size_t at = 1;
+  counted.out_of_range = size > 0 && static_cast<std::uint16_t>(seconds[0] - 1) >= limit;
+  // Each lane counts up to 16 bits' worth before its count is added up.
+  constexpr std::size_t kRounds = 0xFFFF;
+  while (at + kLanes <= size) {
+    Lanes out_of_range{}, descents{};
+    for (std::size_t round = 0; round < kRounds && at + kLanes <= size; ++round, at += kLanes) {
+      Lanes now, before;
+      std::memcpy(&now, bytes + 2 * at, sizeof now);
+      std::memcpy(&before, bytes + 2 * (at - 1), sizeof before);
+      // Each comparison gives all ones in a lane where it holds: subtracted, one.
+      out_of_range -= reinterpret_cast<Lanes>(now - Splat(1) >= Splat(limit));
+      descents -= reinterpret_cast<Lanes>(now <= before);
+    }
+    add(out_of_range, counted.out_of_range);
+    add(descents, counted.descents);
+  }
+  for (; at < size; ++at) {
+    counted.out_of_range += static_cast<std::uint16_t>(seconds[at] - 1) >= limit;
+    counted.descents += seconds[at] <= seconds[at - 1];
+  }
+  return counted;
+}
+
+// Whether the runs of `pairs` are sound, as PairsDamage says, in passes over whole arrays: every
+// second from 1 to `syllables`, the starts ascending, and no second at most the one before it
+// except where a run begins. The few files that fail are named by PairsDamage's walk.
+bool PairsSound(const StoredPairs& pairs, std::size_t syllables) {
+  const StoredNumbers<std::uint32_t>& starts = pairs.starts;
+  const StoredNumbers<std::uint16_t>& seconds = pairs.seconds;
+  if (starts[0] != 0 || starts[syllables] != seconds.size()) return false;
+  bool starts_descend = false;
+  for (std::size_t first = 0; first < syllables; ++first) {
+    starts_descend |= starts[first + 1] < starts[first];
+  }
+  if (starts_descend) return false;
+  const SecondsCounted counted = CountSeconds(seconds, static_cast<std::uint16_t>(syllables));
+  // The descents that a run's start may make: one at each place where a run that holds a pair
+  // begins, after the first.
+  std::size_t allowed = 0;
+  for (std::size_t first = 0; first < syllables; ++first) {
+    const std::uint32_t begin = starts[first];
+    allowed += begin > 0 && begin < starts[first + 1] && seconds[begin] <= seconds[begin - 1];
+  }
+  return counted.out_of_range == 0 && counted.descents == allowed;
+}
+
 // What is wrong with the runs of `pairs` (of `kind`), if anything: they must cover its seconds in
 // order, each second a syllable's index + 1, strictly ascending within its run.
 std::string PairsDamage(const StoredPairs& pairs, std::size_t syllables, const std::string& kind) {
+  if (PairsSound(pairs, syllables)) return {};
   const StoredNumbers<std::uint32_t>& starts = pairs.starts;
   if (starts[0] != 0 || starts[syllables] != pairs.seconds.size())
     return kind + " runs out of range";

@@ -7,8 +7,10 @@
 
 #include "bench/bench_data.h"
 #include "builder/sources.h"
+#include "check/check_data.h"
 #include "check/checker.h"
 #include "check/dictionary_index.h"
+#include "dict/frequency_file.h"
 #include "support/temp_dir.h"
 
 namespace vantole {
@@ -56,6 +58,36 @@ void BM_CheckText(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_CheckText)->Unit(benchmark::kMillisecond);
+
+// What a check's start pays before its first syllable: the two files read and checked, the
+// index left until needed.
+void BM_LoadCheckData(benchmark::State& state) {
+  for (auto _ : state) {
+    CheckData data = LoadCheckData(BenchDataFilePath());
+    if (!data.index) {
+      state.SkipWithError(data.error.c_str());
+      break;
+    }
+    benchmark::DoNotOptimize(data);
+  }
+}
+BENCHMARK(BM_LoadCheckData)->Unit(benchmark::kMicrosecond);
+
+// What the first syllable of a text pays: the index of the dictionary and the companion file,
+// read beforehand.
+void BM_BuildEvidenceIndex(benchmark::State& state) {
+  const FrequencyFileRead read = ReadFrequencyFile(CompanionPath(BenchDataFilePath()));
+  if (!read.frequencies) {
+    state.SkipWithError(read.error.c_str());
+    return;
+  }
+  for (auto _ : state) {
+    EvidenceIndex index =
+        BuildEvidenceIndex(BenchDataFile().dictionary, IndexFrequencies(*read.frequencies));
+    benchmark::DoNotOptimize(index);
+  }
+}
+BENCHMARK(BM_BuildEvidenceIndex)->Unit(benchmark::kMicrosecond);
 
 // The whole program, data file load and report included.
 void BM_CheckProgram(benchmark::State& state) {

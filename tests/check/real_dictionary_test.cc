@@ -29,6 +29,8 @@ EvidenceIndex LoadIndex(bool with_text) {
   if (with_text) {
     CheckData data = LoadCheckData(VANTOLE_DATA_FILE);
     if (!data.index) throw std::runtime_error(VANTOLE_DATA_FILE ": " + data.error);
+    // As a checker does, for the tests that ask the index itself.
+    data.index->Prepare();
     return std::move(*data.index);
   }
   LoadedDataFile loaded;

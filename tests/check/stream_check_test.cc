@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -17,12 +18,13 @@
 namespace vantole {
 namespace {
 
-Streamed Stream(std::string_view text, std::size_t chunk_size, std::size_t threads) {
+Streamed Stream(std::string_view text, std::size_t chunk_size, std::size_t threads,
+                const EvidenceIndex& index = StreamFixtureIndex()) {
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> input(std::tmpfile(), &std::fclose);
   std::fwrite(text.data(), 1, text.size(), input.get());
   std::fflush(input.get());
   std::rewind(input.get());
-  return StreamJson(fileno(input.get()), {threads, chunk_size, std::nullopt}, StreamFixtureIndex());
+  return StreamJson(fileno(input.get()), {threads, chunk_size, std::nullopt}, index);
 }
 
 std::string Whole(std::string_view text) {
@@ -54,6 +56,25 @@ TEST(CheckStream, FindsWhatTheWholeTextGivesWhereverTheChunksAreCut) {
       EXPECT_EQ(streamed.outcome.error, "");
     }
   }
+}
+
+// An index left until it is needed, as the tool loads one, is made by the first chunk checked,
+// once however many threads check the chunks, and not at all for a text of nothing.
+TEST(CheckStream, MakesAnIndexLeftUntilNeededOnceAndOnlyForAText) {
+  std::atomic<int> made = 0;
+  const auto when_needed = [&made] {
+    return EvidenceIndex::MadeWhenNeeded([&made] {
+      ++made;
+      return MakeStreamFixtureIndex();
+    });
+  };
+  const EvidenceIndex unused = when_needed();
+  EXPECT_EQ(Stream("", 32, 3, unused).output, "");
+  EXPECT_EQ(made, 0);
+  const std::string text = Mixed();
+  const EvidenceIndex index = when_needed();
+  EXPECT_EQ(Stream(text, 32, 3, index).output, Whole(text));
+  EXPECT_EQ(made, 1);
 }
 
 // One paragraph a line, as corpora and subtitles are: chunks are cut where a phrase ends, at a

@@ -151,6 +151,35 @@ TEST(FrequencyFile, RefusesContentsOutOfOrderOrOutOfRange) {
   }
 }
 
+// Enough pairs that the reader checks them eight at a time: a pair out of place anywhere, inside
+// a run or where one begins, is refused, and the sound file read.
+TEST(FrequencyFile, RefusesAPairOutOfPlaceAnywhereAmongMany) {
+  TextFrequencies many;
+  for (char letter = 'a'; letter <= 'z'; ++letter) {
+    many.syllables.emplace_back(1, letter);
+    many.counts.push_back(1);
+  }
+  // Runs of 0 to 4 pairs, most beginning below where the one before them ended.
+  std::vector<bool> begins_run;
+  for (std::uint32_t first = 0; first < 26; ++first) {
+    for (std::uint32_t k = 0; k < first % 5; ++k) {
+      many.pairs.push_back({first, first % 3 + 2 * k, 1});
+      begins_run.push_back(k == 0);
+    }
+  }
+  std::string damage;
+  const std::optional<FrequencyTables> sound = Parse(SerializeFrequencies(many), damage);
+  ASSERT_TRUE(sound) << damage;
+  ASSERT_EQ(PairsOf(sound->pairs).size(), many.pairs.size());
+  for (std::size_t p = 0; p < many.pairs.size(); ++p) {
+    TextFrequencies spoilt = many;
+    spoilt.pairs[p].second = 26;
+    EXPECT_FALSE(Parse(SerializeFrequencies(spoilt), damage)) << "pair " << p << " out of range";
+    spoilt.pairs[p].second = begins_run[p] ? ~0u : many.pairs[p - 1].second;
+    EXPECT_FALSE(Parse(SerializeFrequencies(spoilt), damage)) << "pair " << p << " out of order";
+  }
+}
+
 TEST(FrequencyFile, LivesBesideItsDataFile) {
   EXPECT_EQ(CompanionPath("build/data/vantole.dat"), "build/data/vantole.frq");
   EXPECT_EQ(CompanionPath("dictionary"), "dictionary.frq");

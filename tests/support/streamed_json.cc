@@ -10,9 +10,13 @@
 
 namespace vantole {
 
+EvidenceIndex MakeStreamFixtureIndex() {
+  return FixtureIndex({"mồ mả", "suy nghĩ", "sữa chua", "bản đồ", "mã số", "ngã ba"},
+                      {"ăn ngay nói thẳng"});
+}
+
 const EvidenceIndex& StreamFixtureIndex() {
-  static const EvidenceIndex index = FixtureIndex(
-      {"mồ mả", "suy nghĩ", "sữa chua", "bản đồ", "mã số", "ngã ba"}, {"ăn ngay nói thẳng"});
+  static const EvidenceIndex index = MakeStreamFixtureIndex();
   return index;
 }
 

@@ -10,7 +10,8 @@
 
 namespace vantole {
 
-// The fixture dictionary of the stream's tests.
+// The fixture dictionary of the stream's tests, made anew, and made once for all.
+EvidenceIndex MakeStreamFixtureIndex();
 const EvidenceIndex& StreamFixtureIndex();
 
 struct Streamed {
