@@ -23,7 +23,7 @@ class RunProjectFiles {
  private:
   std::unordered_map<std::string, const ProjectFile*> by_folder_;  // the folder searched from
   std::unordered_map<std::string, ProjectFile> by_path_;
-  const ProjectFile none_;
+  const ProjectFile none_{};
 };
 
 // For a server, under which the files change: the folders are searched again at each call, so
@@ -53,7 +53,7 @@ class LiveProjectFiles {
   static std::optional<Stamp> StampOf(const std::string& path);
 
   std::unordered_map<std::string, Kept> by_path_;
-  const ProjectFile none_;
+  const ProjectFile none_{};
 };
 
 }  // namespace vantole
