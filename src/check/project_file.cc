@@ -1,7 +1,5 @@
 #include "check/project_file.h"
 
-#include <filesystem>
-
 #include "check/document/source_lines.h"
 #include "file/regular_file.h"
 #include "scan/text_lines.h"
@@ -18,12 +16,12 @@ constexpr std::size_t kLargestProjectFile = std::size_t{1} << 20;
 
 }  // namespace
 
-std::optional<ProjectSettings> ParseProjectSettings(std::string_view text, std::string& error) {
+std::optional<Settings> ParseProjectSettings(std::string_view text, std::string& error) {
   if (FindInvalidUtf8(text)) {
     error = "not UTF-8 text";
     return std::nullopt;
   }
-  ProjectSettings settings;
+  Settings settings;
   text.remove_prefix(ByteOrderMarkSize(text));
   ForEachLine(text, [&](std::string_view line, std::size_t number) {
     if (!error.empty()) return;
@@ -52,33 +50,16 @@ std::optional<ProjectSettings> ParseProjectSettings(std::string_view text, std::
   return settings;
 }
 
-ProjectFile FindProjectFile(const std::string& path) {
-  namespace fs = std::filesystem;
-  std::error_code failure;
-  const fs::path start = path == "-" ? fs::current_path(failure)
-                                     : fs::absolute(path, failure).lexically_normal().parent_path();
-  if (failure) return {};
-  for (fs::path folder = start;; folder = folder.parent_path()) {
-    const fs::path candidate_path = folder / kProjectFileName;
-    const std::string candidate = candidate_path.string();
-    // A folder that cannot be searched is passed over, as one without the file.
-    if (!fs::exists(fs::symlink_status(candidate_path, failure))) {
-      if (folder == folder.parent_path()) return {};
-      continue;
-    }
-    const FileBytes read = ReadRegularFile(candidate, kLargestProjectFile);
-    if (read.bytes) {
-      ProjectFile found{candidate, {}, {}};
-      if (std::optional<ProjectSettings> settings =
-              ParseProjectSettings(*read.bytes, found.error)) {
-        found.settings = std::move(*settings);
-      } else {
-        found.error = candidate + ": " + found.error;
-      }
-      return found;
-    }
-    return {candidate, {}, candidate + ": " + read.error};
+ProjectFile ReadProjectFile(const std::string& path) {
+  const FileBytes read = ReadRegularFile(path, kLargestProjectFile);
+  if (!read.bytes) return {path, {}, path + ": " + read.error};
+  ProjectFile found{path, {}, {}};
+  if (std::optional<Settings> settings = ParseProjectSettings(*read.bytes, found.error)) {
+    found.settings = std::move(*settings);
+  } else {
+    found.error = path + ": " + found.error;
   }
+  return found;
 }
 
 }  // namespace vantole

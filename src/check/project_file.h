@@ -1,13 +1,12 @@
 // A project's own settings: a file named .vantole in the checked file's folder or one above it,
-// found as .editorconfig is.
+// found as .editorconfig is (project_file_cache.h).
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "check/word_list.h"
-#include "text/tone_placement.h"
+#include "check/settings.h"
 
 namespace vantole {
 
@@ -16,23 +15,16 @@ inline constexpr std::string_view kProjectFileName = ".vantole";
 // Lines of "name = value", blank lines and lines that start with # or ;:
 //   tone-placement = old|new   report the other placement (the last one given counts)
 //   words = SPELLING...        spellings never reported, several a line, any number of lines
-struct ProjectSettings {
-  OwnWords words;
-  std::optional<TonePlacement> tone_placement;
-};
+// The settings in `text`, or nullopt with `error` ("line N: why").
+std::optional<Settings> ParseProjectSettings(std::string_view text, std::string& error);
 
 struct ProjectFile {
-  std::string path;          // empty when none was found
-  ProjectSettings settings;  // none found: empty
-  std::string error;         // why the one found cannot be used ("PATH: line 2: ...")
+  std::string path;   // empty when none was found
+  Settings settings;  // none found, or one that cannot be used: empty
+  std::string error;  // why the one found cannot be used ("PATH: line 2: ...")
 };
 
-// The settings in `text`, or nullopt with `error` ("line N: why").
-std::optional<ProjectSettings> ParseProjectSettings(std::string_view text, std::string& error);
-
-// The nearest project file of the file at `path` (relative to the current folder, or
-// absolute): in its folder, then each one above up to the root. For standard input ("-") the
-// search starts in the current folder.
-ProjectFile FindProjectFile(const std::string& path);
+// The project file at `path`, which is there.
+ProjectFile ReadProjectFile(const std::string& path);
 
 }  // namespace vantole

@@ -378,7 +378,7 @@ TEST_F(LanguageServerTest, ReadsTheProjectFileAboveTheDocument) {
 
 TEST_F(LanguageServerTest, AddsAWordToTheUsersListAndChecksAgain) {
   const TempDir temp;
-  LanguageServer server(index_, {{}, temp.File("config/vantole/words"), std::nullopt});
+  LanguageServer server(index_, {{}, temp.File("config/vantole/words")});
   const auto send = [&](const json& message) {
     std::vector<json> sent;
     for (const std::string& body : server.Handle(message.dump())) sent.push_back(json::parse(body));

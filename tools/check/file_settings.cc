@@ -1,24 +1,21 @@
 #include "file_settings.h"
 
-#include "check/project_file.h"
-
 namespace vantole {
 
-std::optional<FileSettings> FileSettingsFinder::For(const std::string& path, std::string& error) {
-  ProjectFile project = FindProjectFile(path);
+const EffectiveSettings* FileSettingsFinder::For(const std::string& path, std::string& error) {
+  const ProjectFile& project = project_files_.For(path);
   if (!project.error.empty()) {
     error = project.error;
-    return std::nullopt;
+    return nullptr;
   }
-  const std::optional<TonePlacement> placement =
-      tone_placement_ ? tone_placement_ : project.settings.tone_placement;
-  if (project.settings.words.empty()) return FileSettings{&own_words_, placement};
-  auto [joined, added] = joined_.try_emplace(project.path);
-  if (added) {
-    joined->second = own_words_;
-    joined->second.merge(project.settings.words);
+  auto known = by_project_.find(&project);
+  if (known == by_project_.end()) {
+    known = by_project_
+                .emplace(&project, EffectiveSettings({.command_line = &command_line_,
+                                                      .project = &project.settings}))
+                .first;
   }
-  return FileSettings{&joined->second, placement};
+  return &known->second;
 }
 
 }  // namespace vantole

@@ -2,36 +2,29 @@
 // file's project file (.vantole).
 #pragma once
 
-#include <map>
-#include <optional>
 #include <string>
+#include <unordered_map>
 
-#include "check/word_list.h"
-#include "text/tone_placement.h"
+#include "check/project_file_cache.h"
+#include "check/settings.h"
 
 namespace vantole {
 
-struct FileSettings {
-  const OwnWords* own_words;
-  std::optional<TonePlacement> tone_placement;
-};
-
-// The settings of each file, its project file's words joined to the run's once for each project.
+// The settings of each file, each project file found and read once, and its words joined to the
+// run's once.
 class FileSettingsFinder {
  public:
-  // `own_words` and `tone_placement` are the run's: --words and the user's list, and
-  // --tone-placement, which wins over a project's.
-  FileSettingsFinder(const OwnWords& own_words, std::optional<TonePlacement> tone_placement)
-      : own_words_(own_words), tone_placement_(tone_placement) {}
+  // `command_line` is the run's: --tone-placement, --words and the user's list.
+  explicit FileSettingsFinder(const Settings& command_line) : command_line_(command_line) {}
 
-  // The settings of the file at `path`, or nullopt with `error` for a project file that cannot
-  // be used.
-  std::optional<FileSettings> For(const std::string& path, std::string& error);
+  // The settings of the file at `path`, as long as this lives, or nullptr with `error` for a
+  // project file that cannot be used.
+  const EffectiveSettings* For(const std::string& path, std::string& error);
 
  private:
-  const OwnWords& own_words_;
-  std::optional<TonePlacement> tone_placement_;
-  std::map<std::string, OwnWords> joined_;  // by project file
+  const Settings& command_line_;
+  RunProjectFiles project_files_;
+  std::unordered_map<const ProjectFile*, EffectiveSettings> by_project_;
 };
 
 }  // namespace vantole

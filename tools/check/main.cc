@@ -85,11 +85,8 @@ std::unique_ptr<const Printer> PrinterFor(const CheckOptions& options) {
 class FileChecker {
  public:
   FileChecker(const CheckOptions& options, const Printer& printer, const EvidenceIndex& index,
-              const OwnWords& own_words)
-      : options_(options),
-        printer_(printer),
-        index_(index),
-        settings_(own_words, options.tone_placement) {}
+              const Settings& command_line)
+      : options_(options), printer_(printer), index_(index), settings_(command_line) {}
 
   // Checks one file, or the files under a folder; without memory for one, says so and leaves the
   // next files to be checked.
@@ -121,7 +118,7 @@ class FileChecker {
 
   void CheckFile(const std::string& path) {
     std::string project_error;
-    const std::optional<FileSettings> settings = settings_.For(path, project_error);
+    const EffectiveSettings* settings = settings_.For(path, project_error);
     if (!settings) {
       Complain(project_error);
       trouble_ = true;
@@ -143,9 +140,9 @@ class FileChecker {
     const std::string name = InputName(path);
     std::vector<LocatedFinding> findings;
     CheckDocument(
-        *text, format, index_, *settings->own_words,
+        *text, format, index_, settings->own_words(),
         [&](const LocatedFinding& located) { findings.push_back(located); },
-        settings->tone_placement);
+        settings->tone_placement());
     found_ = found_ || !findings.empty();
     if (options_.mode == CheckMode::kReport) {
       List(stdout, name, findings, false);
@@ -172,7 +169,7 @@ class FileChecker {
   }
 
   // Reads and reports as it goes, in memory that does not grow with the text.
-  void Stream(const std::string& path, const FileSettings& settings) {
+  void Stream(const std::string& path, const EffectiveSettings& settings) {
     const std::string name = InputName(path);
     const InputFile input(path);
     if (input.descriptor() < 0) {
@@ -182,10 +179,10 @@ class FileChecker {
     }
     StreamSettings stream;
     stream.threads = options_.jobs > 0 ? options_.jobs : DefaultThreads(input.descriptor());
-    stream.placement = settings.tone_placement;
+    stream.placement = settings.tone_placement();
     PrintingSink sink(printer_, name, stdout);
     const StreamOutcome outcome =
-        CheckStream(input.descriptor(), stream, index_, *settings.own_words, sink);
+        CheckStream(input.descriptor(), stream, index_, settings.own_words(), sink);
     found_ = found_ || outcome.found;
     if (!outcome.error.empty()) {
       Complain(name + ": " + outcome.error);
@@ -224,13 +221,14 @@ int Check(const CheckOptions& options) {
     Complain(*data_file + ": " + data.error);
     return exit_status::kTrouble;
   }
-  const std::optional<OwnWords> own_words = ReadOwnWords(options);
+  std::optional<OwnWords> own_words = ReadOwnWords(options);
   if (!own_words) return exit_status::kTrouble;
+  Settings command_line{std::move(*own_words), options.tone_placement};
   if (options.mode == CheckMode::kServer) {
-    return Serve(kProgram, *data.index, {*own_words, DefaultWordsPath(), options.tone_placement});
+    return Serve(kProgram, *data.index, {std::move(command_line), DefaultWordsPath()});
   }
   const std::unique_ptr<const Printer> printer = PrinterFor(options);
-  FileChecker checker(options, *printer, *data.index, *own_words);
+  FileChecker checker(options, *printer, *data.index, command_line);
   const std::vector<std::string> files =
       options.files.empty() ? std::vector<std::string>{"-"} : options.files;
   for (const std::string& path : files) checker.Check(path);

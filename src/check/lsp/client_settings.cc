@@ -8,8 +8,8 @@
 
 namespace vantole {
 
-ClientSettings ReadClientSettings(const nlohmann::json& object) {
-  ClientSettings settings;
+Settings ReadClientSettings(const nlohmann::json& object) {
+  Settings settings;
   if (object.is_null()) return settings;
   if (!object.is_object()) throw RequestError{json_rpc::kInvalidParams, "settings are no object"};
   if (const auto placement = object.find("tonePlacement");

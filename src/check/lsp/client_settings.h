@@ -3,23 +3,15 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include <optional>
-
-#include "check/word_list.h"
-#include "text/tone_placement.h"
+#include "check/settings.h"
 
 namespace vantole {
-
-struct ClientSettings {
-  OwnWords words;
-  std::optional<TonePlacement> tone_placement;
-};
 
 // The settings in `object`, initializationOptions or the "vantole" member of
 // workspace/didChangeConfiguration's settings: "tonePlacement" ("old", "new" or null) and
 // "words" (an array of spellings, each as a line of a word list); other members are left for
 // other servers, and null or a missing object is no setting. RequestError (invalid params) for
 // a value of another kind.
-ClientSettings ReadClientSettings(const nlohmann::json& object);
+Settings ReadClientSettings(const nlohmann::json& object);
 
 }  // namespace vantole

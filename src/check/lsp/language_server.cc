@@ -8,10 +8,10 @@
 #include "check/document_check.h"
 #include "check/input.h"
 #include "check/lsp/client_positions.h"
+#include "check/lsp/client_settings.h"
 #include "check/lsp/file_uri.h"
 #include "check/lsp/json_rpc.h"
 #include "check/own_words_file.h"
-#include "check/project_file.h"
 #include "report/diagnostic.h"
 #include "scan/utf8_validation.h"
 #include "text/letters.h"
@@ -216,29 +216,20 @@ void LanguageServer::Change(json& params) {
   }
 }
 
-void LanguageServer::Recheck(const std::string& uri, OpenDocument& document) const {
-  ProjectFile project;
-  if (const std::optional<std::string> path = FilePathOfUri(uri)) project = FindProjectFile(*path);
-  document.project_error = project.error;
-  // The user's lists are copied only when there are other words to join them.
-  OwnWords joined;
-  const bool join = !client_.words.empty() || !project.settings.words.empty();
-  if (join) {
-    joined = settings_.own_words;
-    joined.insert(client_.words.begin(), client_.words.end());
-    joined.insert(project.settings.words.begin(), project.settings.words.end());
-  }
-  // What the user asks for wins over what the project says.
-  std::optional<TonePlacement> placement = client_.tone_placement;
-  if (!placement) placement = settings_.tone_placement;
-  if (!placement) placement = project.settings.tone_placement;
+void LanguageServer::Recheck(const std::string& uri, OpenDocument& document) {
+  const std::optional<std::string> path = FilePathOfUri(uri);
+  const ProjectFile* project = path ? &project_files_.For(*path) : nullptr;
+  document.project_error = project ? project->error : std::string();
+  const EffectiveSettings settings({.client = &client_,
+                                    .command_line = &settings_.command_line,
+                                    .project = project ? &project->settings : nullptr});
   document.findings.clear();
   CheckDocument(
-      document.text, document.format, index_, join ? joined : settings_.own_words,
+      document.text, document.format, index_, settings.own_words(),
       [&](const LocatedFinding& located) {
         document.findings.push_back(AsTheClientCounts(located, document.text));
       },
-      placement);
+      settings.tone_placement());
   document.stale = false;
 }
 
@@ -325,7 +316,7 @@ json LanguageServer::ExecuteCommand(const json& params) {
   if (const std::string error = AddToOwnWordsFile(file, spelling); !error.empty()) {
     throw RequestError{kRequestFailed, file + ": " + error + "; not added"};
   }
-  settings_.own_words.merge(added);
+  settings_.command_line.words.merge(added);
   MarkAllStale();
   return nullptr;
 }

@@ -13,17 +13,15 @@
 #include "check/document/document_format.h"
 #include "check/evidence_index.h"
 #include "check/finding.h"
-#include "check/lsp/client_settings.h"
-#include "check/word_list.h"
-#include "text/tone_placement.h"
+#include "check/project_file_cache.h"
+#include "check/settings.h"
 
 namespace vantole {
 
 // What the server checks with, besides the dictionary and what the client and the projects say.
 struct ServerSettings {
-  OwnWords own_words;                           // the user's word lists, as read at the start
-  std::optional<std::string> own_words_file;    // where "add to my words" writes; nullopt: nowhere
-  std::optional<TonePlacement> tone_placement;  // the command line's
+  Settings command_line;  // --tone-placement; the user's word lists, as read at the start
+  std::optional<std::string> own_words_file;  // where "add to my words" writes; nullopt: nowhere
 };
 
 // Answers JSON-RPC 2.0 messages of the Language Server Protocol. Its channel is the caller's:
@@ -65,7 +63,7 @@ class LanguageServer {
   void Notice(const std::string& method, nlohmann::json& params, std::vector<std::string>& out);
   void Open(nlohmann::json& item);
   void Change(nlohmann::json& params);
-  void Recheck(const std::string& uri, OpenDocument& document) const;
+  void Recheck(const std::string& uri, OpenDocument& document);
   nlohmann::json CodeActions(const nlohmann::json& params);
   nlohmann::json ExecuteCommand(const nlohmann::json& params);
   // Every document to be checked again at the next PublishChanged: the settings changed.
@@ -76,7 +74,8 @@ class LanguageServer {
 
   const EvidenceIndex& index_;
   ServerSettings settings_;
-  ClientSettings client_;
+  Settings client_;
+  LiveProjectFiles project_files_;
   std::map<std::string, OpenDocument> documents_;  // by URI
   bool initialized_ = false;
   bool shut_down_ = false;
