@@ -79,7 +79,7 @@ std::optional<std::size_t> TextChecker::Check(std::string_view piece, std::size_
     ScanLine(line, scanned_, continued_line ? resume_ : LineResume{});
     if (scanned_.not_utf8) return start + *scanned_.not_utf8;
     // A span, whose size is no division by the syllable's size as a vector's is.
-    const std::span<ScannedSyllable> syllables = scanned_.syllables;
+    const std::span<const ScannedSyllable> syllables = scanned_.syllables;
     // The line's facts first, in a loop of lookups alone, so that their cache misses overlap.
     if (line_facts_.size() < syllables.size()) line_facts_.resize(syllables.size());
     // Looked up once for each token that the scan's memo holds.
@@ -91,10 +91,12 @@ std::optional<std::size_t> TextChecker::Check(std::string_view piece, std::size_
     // open; a piece that goes on with a line has had its first syllable when it is not blank.
     const bool first_joined = open_ || (continued_line && !resume_.blank);
     for (std::size_t k = 0; k < syllables.size(); ++k) {
-      ScannedSyllable& syllable = syllables[k];
-      syllable.joined = syllable.joined && (k > 0 || first_joined);
-      if (!syllable.joined) EndPhrase(report);
-      Append(syllable, offset + start, line_facts_[k]);
+      const bool joined = syllables[k].joined && (k > 0 || first_joined);
+      if (!joined) EndPhrase(report);
+      Append(syllables[k], offset + start, line_facts_[k]);
+      // Set in the copy: stored into the scan's syllable just before it is copied, one byte
+      // would hold up the copy's wide loads.
+      window_.syllables.back().syllable.joined = joined;
     }
     // Once a line, not a syllable: JudgeAt shows each judgement no more of the window than it
     // would have seen then.
