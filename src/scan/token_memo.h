@@ -125,6 +125,9 @@ inline void Recall(const MemoisedToken& slot, char* written, char* folded) {
 // Two slots for each hash of a token, in one cache line: the token last found or taken there
 // first, the other one then, which a third token takes. Two ways miss a third as often as one way
 // of twice the slots (prose has some thousands of common tokens, and a text's words collide).
+// 32,768 slots, 1 MiB: a miss costs the token's scan and the lookup of its spelling, dearer than
+// the cache misses of the larger memo (with half as many slots, the bench's text of 100 MB takes
+// 1.03 times as long on one core, with a quarter 1.1 times).
 class TokenMemo {
  public:
   // The slot that holds `token`, or the one that it is to take.
@@ -148,7 +151,7 @@ class TokenMemo {
     return (token * 0x9E3779B97F4A7C15) >> (64 - kSetBits);
   }
 
-  static constexpr int kSetBits = 13;
+  static constexpr int kSetBits = 14;
   static constexpr std::size_t kSets = std::size_t{1} << kSetBits;
   struct alignas(64) Set {
     MemoisedToken ways[2];
