@@ -1,5 +1,8 @@
 #include "check/checker.h"
 
+#include <algorithm>
+#include <span>
+
 #include "check/judge.h"
 #include "scan/text_lines.h"
 #include "text/tone_placement.h"
@@ -16,7 +19,11 @@ constexpr std::size_t kTrimAt = 256;
 }  // namespace
 
 void TextChecker::JudgeAt(std::size_t at, const ReportFinding& report) {
-  const std::span<const WindowSyllable> syllables = window_.syllables;
+  // The syllables that the judgement may look at, no more: the window holds a line's syllables
+  // at once, and a judgement must not depend on where the line ends.
+  const std::span<const WindowSyllable> syllables =
+      std::span<const WindowSyllable>(window_.syllables)
+          .first(std::min(window_.syllables.size(), at + kLookAhead + 1));
   // An empty list, as most runs have, spares hashing the syllable.
   if (!own_words_.empty() && own_words_.contains(Text(syllables[at].syllable.folded))) return;
   if (const std::optional<Finding> finding = Judge(syllables, at, index_)) report(*finding);
@@ -71,23 +78,29 @@ std::optional<std::size_t> TextChecker::Check(std::string_view piece, std::size_
       scanned_.letters.KeepFrom(window_.syllables.front().syllable.folded);
     ScanLine(line, scanned_, continued_line ? resume_ : LineResume{});
     if (scanned_.not_utf8) return start + *scanned_.not_utf8;
+    // A span, whose size is no division by the syllable's size as a vector's is.
+    const std::span<const ScannedSyllable> syllables = scanned_.syllables;
     // The line's facts first, in a loop of lookups alone, so that their cache misses overlap.
-    if (line_facts_.size() < scanned_.syllables.size())
-      line_facts_.resize(scanned_.syllables.size());
+    if (line_facts_.size() < syllables.size()) line_facts_.resize(syllables.size());
     // Looked up once for each token that the scan's memo holds.
     const auto facts_of_key = [this](std::uint64_t key) { return index_.FactsOfKey(key); };
-    for (std::size_t k = 0; k < scanned_.syllables.size(); ++k) {
-      line_facts_[k] = PayloadOf<SpellingFacts>(scanned_.syllables[k], facts_of_key);
+    for (std::size_t k = 0; k < syllables.size(); ++k) {
+      line_facts_[k] = PayloadOf<SpellingFacts>(syllables[k], facts_of_key);
     }
-    for (std::size_t k = 0; k < scanned_.syllables.size(); ++k) {
-      ScannedSyllable& syllable = scanned_.syllables[k];
-      // A line's first syllable continues the phrase of the line before only when that one is
-      // open; a piece that goes on with a line has had its first syllable when it is not blank.
-      syllable.joined = syllable.joined && (k > 0 || open_ || (continued_line && !resume_.blank));
-      if (!syllable.joined) EndPhrase(report);
-      Append(syllable, offset + start, line_facts_[k]);
-      JudgeReady(report);
+    // A line's first syllable continues the phrase of the line before only when that one is
+    // open; a piece that goes on with a line has had its first syllable when it is not blank.
+    const bool first_joined = open_ || (continued_line && !resume_.blank);
+    for (std::size_t k = 0; k < syllables.size(); ++k) {
+      const bool joined = syllables[k].joined && (k > 0 || first_joined);
+      if (!joined) EndPhrase(report);
+      Append(syllables[k], offset + start, line_facts_[k]);
+      // Set in the copy: stored into the scan's syllable just before it is copied, one byte
+      // would hold up the copy's wide loads.
+      window_.syllables.back().syllable.joined = joined;
     }
+    // Once a line, not a syllable: JudgeAt shows each judgement no more of the window than it
+    // would have seen then.
+    JudgeReady(report);
     if (end == piece.size()) {
       // The piece ends inside the line: the next piece goes on with it.
       mid_line_ = true;

@@ -130,7 +130,29 @@ class ChunkJob final : public OrderedJob {
   std::string error_;
 };
 
-void ReadAll(int descriptor, BufferPool& pool, OrderedJobs& jobs, Stream& stream) {
+// The jobs run in turn on the thread that reads, each as it is added: with one thread to check
+// on, handing every chunk to another would cost a wake-up and a wait for each.
+class JobsInTurn {
+ public:
+  void Add(const std::shared_ptr<OrderedJob>& job, bool /*follows*/) {
+    if (stopped_) return;
+    std::exception_ptr failure;
+    try {
+      job->Run(0);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    stopped_ = !job->Deliver(failure);
+  }
+  bool stopped() const { return stopped_; }
+
+ private:
+  bool stopped_ = false;
+};
+
+// Reads the chunks, each a job added to `jobs` (OrderedJobs or JobsInTurn).
+template <typename Jobs>
+void ReadAll(int descriptor, BufferPool& pool, Jobs& jobs, Stream& stream) {
   ChunkReader reader(descriptor, pool);
   // Set when the last chunk leaves its checker to the next. Not the same as the next one not
   // being kFresh: a part of a long token may start afresh after a blank line.
@@ -166,7 +188,15 @@ StreamOutcome CheckStream(int descriptor, const StreamSettings& settings,
   // Before the jobs, which hold its buffers.
   BufferPool pool(BuffersFor(settings.threads), settings.chunk_size);
   std::exception_ptr failure;
-  {
+  if (settings.threads == 1) {
+    JobsInTurn jobs;
+    try {
+      ReadAll(descriptor, pool, jobs, stream);
+    } catch (...) {
+      // Out of memory: what is read is printed already.
+      failure = std::current_exception();
+    }
+  } else {
     // Findings wait in order behind a slow chunk; how many is bounded, as the buffers are.
     OrderedJobs jobs(settings.threads, 4 * BuffersFor(settings.threads));
     try {

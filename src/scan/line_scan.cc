@@ -160,8 +160,15 @@ class SyllableSplitter {
         reinterpret_cast<const unsigned char*>(line.data()) + line.size();
     char* const written = written_ + stored_;
     char* const folded = folded_ + stored_;
-    const std::optional<std::uint64_t> token = MemoTokenAt(p, end);
+    const std::uint64_t bytes = from == ahead_at_ && ahead_ != 0 ? ahead_ : TokenBytesAt(p, end);
+    const std::optional<std::uint64_t> token = MemoToken(bytes, p, end);
     if (!token) return TakeWord(ScanPlainWord(p, end, written, folded), from, nullptr);
+    // The next token's slot asked for while this one is scanned.
+    if (const std::size_t next = MemoTokenSize(bytes) + 1; next < line.size() - from) {
+      ahead_at_ = from + next;
+      ahead_ = TokenBytesAt(p + next, end);
+      out_.memo.Prefetch(ahead_);
+    }
     MemoisedToken& memo = out_.memo.SlotFor(*token);
     if (memo.token == *token) {
       Recall(memo, written, folded);
@@ -311,6 +318,9 @@ class SyllableSplitter {
   }
 
   ScannedLine& out_;
+  // The TokenBytesAt of the token after the last memoised one, and its offset.
+  std::size_t ahead_at_ = 0;
+  std::uint64_t ahead_ = 0;
   bool joined_;             // the next syllable may continue the phrase
   std::size_t column_ = 0;  // characters so far
   // The token being read.

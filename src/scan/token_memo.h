@@ -8,6 +8,7 @@
 #include <cstring>
 #include <optional>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "scan/letter_codes.h"
@@ -17,10 +18,9 @@ namespace vantole {
 // The memo keeps tokens of up to 8 bytes, nearly all of Vietnamese prose, as one word each.
 inline constexpr std::size_t kMemoTokenBytes = 8;
 
-// The token at `p` up to the space after it or `end`, zero-padded, when it has 8 bytes or
-// fewer; none when a control character ends it, which the full scan handles. A token holds no
-// zero byte, which would have ended it, so that 0 is no token.
-inline std::optional<std::uint64_t> MemoTokenAt(const unsigned char* p, const unsigned char* end) {
+// The bytes from `p` on before the first blank, control character or `end`, zero-padded, at most
+// 8 of them; 0 when `p` holds one of those.
+inline std::uint64_t TokenBytesAt(const unsigned char* p, const unsigned char* end) {
   static_assert(std::endian::native == std::endian::little);
   constexpr std::uint64_t kOnes = 0x0101010101010101;
   constexpr std::uint64_t kHighs = 0x8080808080808080;
@@ -35,13 +35,24 @@ inline std::optional<std::uint64_t> MemoTokenAt(const unsigned char* p, const un
   // The bytes up to a space flagged, the lowest flag being the first such byte; the zeros past
   // the line's end are such bytes.
   const std::uint64_t ends = (token - kOnes * (' ' + 1)) & ~token & kHighs;
-  std::size_t size = kMemoTokenBytes;
-  if (ends != 0) {
-    size = static_cast<std::size_t>(std::countr_zero(ends)) / 8;
-    token &= ((ends & -ends) >> 7) - 1;
+  return ends == 0 ? token : token & (((ends & -ends) >> 7) - 1);
+}
+
+// The size of the token whose bytes TokenBytesAt gave: none of its bytes is 0.
+inline std::size_t MemoTokenSize(std::uint64_t bytes) {
+  return static_cast<std::size_t>(std::bit_width(bytes) + 7) / 8;
+}
+
+// The token at `p`, whose TokenBytesAt are `bytes`, when it has 8 bytes or fewer and a space or
+// `end` follows; none when a control character ends it, which the full scan handles. A token
+// holds no zero byte, which would have ended it, so that 0 is no token.
+inline std::optional<std::uint64_t> MemoToken(std::uint64_t bytes, const unsigned char* p,
+                                              const unsigned char* end) {
+  const std::size_t size = MemoTokenSize(bytes);
+  if (size == 0 || (size < static_cast<std::size_t>(end - p) && p[size] != ' ')) {
+    return std::nullopt;
   }
-  if (size == 0 || (size < room && p[size] != ' ')) return std::nullopt;
-  return token;
+  return bytes;
 }
 
 // What a user of the memo may keep with a token: a value of 8 bytes that the scan keeps for it
@@ -110,18 +121,41 @@ inline void Recall(const MemoisedToken& slot, char* written, char* folded) {
   }
 }
 
-// One slot for each hash of a token, a later token taking the slot from an earlier one.
+// Two slots for each hash of a token, in one cache line: the token last found or taken there
+// first, the other one then, which a third token takes. Two ways miss a third as often as one way
+// of twice the slots (prose has some thousands of common tokens, and a text's words collide).
+// 32,768 slots, 1 MiB: a miss costs the token's scan and the lookup of its spelling, dearer than
+// the cache misses of the larger memo (with half as many slots, the bench's text of 100 MB takes
+// 1.03 times as long on one core, with a quarter 1.1 times).
 class TokenMemo {
  public:
+  // The slot that holds `token`, or the one that it is to take.
   MemoisedToken& SlotFor(std::uint64_t token) {
-    if (slots_.empty()) slots_.resize(kSlots);
-    return slots_[(token * 0x9E3779B97F4A7C15) >> (64 - kSlotBits)];
+    if (sets_.empty()) sets_.resize(kSets);
+    Set& set = sets_[SetOf(token)];
+    // The second slot then holds it, and comes first; or neither does, and the first's token
+    // is kept in the second in place of the one used longer ago, which the token takes.
+    if (set.ways[0].token != token) std::swap(set.ways[0], set.ways[1]);
+    return set.ways[0];
+  }
+
+  // Asks for the slot of the token of these TokenBytesAt, to be in the cache when the scan
+  // comes to it: a slot not asked for ahead is a wait at each token.
+  void Prefetch(std::uint64_t bytes) const {
+    if (!sets_.empty()) __builtin_prefetch(&sets_[SetOf(bytes)]);
   }
 
  private:
-  static constexpr int kSlotBits = 14;
-  static constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
-  std::vector<MemoisedToken> slots_;
+  static std::size_t SetOf(std::uint64_t token) {
+    return (token * 0x9E3779B97F4A7C15) >> (64 - kSetBits);
+  }
+
+  static constexpr int kSetBits = 14;
+  static constexpr std::size_t kSets = std::size_t{1} << kSetBits;
+  struct alignas(64) Set {
+    MemoisedToken ways[2];
+  };
+  std::vector<Set> sets_;
 };
 static_assert(sizeof(MemoisedToken) == 32);
 

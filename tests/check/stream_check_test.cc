@@ -102,20 +102,24 @@ TEST(CheckStream, FindsWhatTheWholeTextGivesWhereverAPhraseEndsOrGoesOn) {
 // A pipe fed in pieces with pauses: chunks are cut where the writer pauses, wherever that is.
 TEST(CheckStream, FindsWhatTheWholeTextGivesFromAPipeFedInPieces) {
   const std::string text = Mixed();
-  int ends[2];
-  ASSERT_EQ(::pipe(ends), 0);
-  std::jthread writer([&] {
-    for (std::size_t at = 0, piece = 1; at < text.size(); at += piece, piece = piece % 37 + 5) {
-      const std::string_view part = std::string_view(text).substr(at, piece);
-      EXPECT_EQ(::write(ends[1], part.data(), part.size()), static_cast<ssize_t>(part.size()));
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    ::close(ends[1]);
-  });
-  const Streamed streamed = StreamJson(ends[0], {3, 64, std::nullopt}, StreamFixtureIndex());
-  ::close(ends[0]);
-  EXPECT_EQ(streamed.output, Whole(text));
-  EXPECT_EQ(streamed.outcome.error, "");
+  // One thread checks on the reading thread, between reads; more on threads of their own.
+  for (const std::size_t threads : {1, 3}) {
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    std::jthread writer([&] {
+      for (std::size_t at = 0, piece = 1; at < text.size(); at += piece, piece = piece % 37 + 5) {
+        const std::string_view part = std::string_view(text).substr(at, piece);
+        EXPECT_EQ(::write(ends[1], part.data(), part.size()), static_cast<ssize_t>(part.size()));
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+      }
+      ::close(ends[1]);
+    });
+    const Streamed streamed =
+        StreamJson(ends[0], {threads, 64, std::nullopt}, StreamFixtureIndex());
+    ::close(ends[0]);
+    EXPECT_EQ(streamed.output, Whole(text)) << threads << " threads";
+    EXPECT_EQ(streamed.outcome.error, "");
+  }
 }
 
 TEST(CheckStream, AWordLongerThanAChunkIsDataAndTheLineGoesOnInPlace) {
@@ -133,6 +137,8 @@ TEST(CheckStream, StopsAtABadByteWithItsOffsetInTheWholeInput) {
     std::string error;
   } cases[] = {
       {good + "mồ mã \xFF\n", "not valid UTF-8 at byte offset 28"},
+      // Nothing after it is checked, though it starts afresh.
+      {good + "mồ mã \xFF\n\n" + good, "not valid UTF-8 at byte offset 28"},
       {good + "mồ mã" + std::string(1, '\0'), "not text: a NUL byte at byte offset 27"},
       // Longer than a chunk, after a blank line: a part of a token that starts a chunk afresh.
       {good + "\n" + std::string(40, '\xA4') + "\n", "not valid UTF-8 at byte offset 20"},
@@ -141,10 +147,12 @@ TEST(CheckStream, StopsAtABadByteWithItsOffsetInTheWholeInput) {
   };
   for (const auto& c : cases) {
     for (const std::size_t chunk_size : {16, 4096}) {
-      const Streamed streamed = Stream(c.text, chunk_size, 2);
-      EXPECT_EQ(streamed.outcome.error, c.error);
-      // The findings of the lines before it, and no more.
-      EXPECT_EQ(streamed.output, Whole(good)) << chunk_size;
+      for (const std::size_t threads : {1, 2}) {
+        const Streamed streamed = Stream(c.text, chunk_size, threads);
+        EXPECT_EQ(streamed.outcome.error, c.error);
+        // The findings of the lines before it, and no more.
+        EXPECT_EQ(streamed.output, Whole(good)) << chunk_size << " bytes, " << threads;
+      }
     }
   }
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "scan/phrase_end.h"
 #include "text/unicode.h"
@@ -138,6 +140,30 @@ TEST(LineScan, ScansATokenSeenBeforeAsItsFirstScan) {
       ScanLine(line, fresh);
       ScanLine(line, scanned);
       EXPECT_EQ(everything(scanned), everything(fresh)) << line;
+    }
+  }
+  // More tokens than the memo has slots, so that tokens share slots, move between them and take
+  // them from each other, as in a text of a large vocabulary: 4 letters of 14, some capitalised,
+  // some before a comma.
+  const std::string_view small[] = {"a", "b", "c", "d", "e", "g", "h",
+                                    "i", "n", "o", "u", "ả", "ã", "ơ"};
+  const std::string_view capital[] = {"A", "B", "C", "D", "E", "G", "H",
+                                      "I", "N", "O", "U", "Ả", "Ã", "Ơ"};
+  std::vector<std::string> many;
+  std::string line;
+  for (int word = 0; word < 14 * 14 * 14 * 14; ++word) {
+    for (int k = 0, rest = word; k < 4; ++k, rest /= 14) {
+      line += (k == 0 && word % 3 == 0 ? capital : small)[rest % 14];
+    }
+    line += word % 5 == 0 ? ", " : " ";
+    if (word % 500 == 499) many.push_back(std::exchange(line, ""));
+  }
+  for (int round = 0; round < 2; ++round) {
+    for (const std::string& text : many) {
+      ScannedLine fresh;
+      ScanLine(text, fresh);
+      ScanLine(text, scanned);
+      ASSERT_EQ(everything(scanned), everything(fresh)) << text;
     }
   }
 }
