@@ -68,7 +68,9 @@ class JudgingContext {
   // The known spellings of the written form's letters with another tone mark, likeliest here
   // first.
   const std::vector<ToneCandidate>& ToneCandidates() {
-    if (!tone_candidates_) tone_candidates_ = vantole::ToneCandidates(window, at, index);
+    if (!tone_candidates_) {
+      tone_candidates_ = vantole::ToneCandidates(window, at, index, Twin(), TwinCodes());
+    }
     return *tone_candidates_;
   }
   const TextWeighing& Weighing() {

@@ -17,11 +17,12 @@ struct ToneCandidate {
   double chance;  // how likely here, up to a factor that all candidates share
 };
 
-// The known spellings of window[at]'s letters with another tone mark, its twin among them when
-// known, likeliest here first: by the reference text's counts with the neighbours here
-// (ChanceHere), or without a text by how many two-syllable words of the dictionary each is part
-// of; the twin, the likeliest slip, counts several times over.
+// The known spellings of window[at]'s letters with another tone mark, its `twin` (of
+// `twin_codes`) among them when known, likeliest here first: by the reference text's counts
+// with the neighbours here (ChanceHere), or without a text by how many two-syllable words of the
+// dictionary each is part of; the twin, the likeliest slip, counts several times over.
 std::vector<ToneCandidate> ToneCandidates(std::span<const WindowSyllable> window, std::size_t at,
-                                          const EvidenceIndex& index);
+                                          const EvidenceIndex& index, const Text& twin,
+                                          SyllableCodes twin_codes);
 
 }  // namespace vantole

@@ -123,7 +123,8 @@ TEST(CheckText, WeighsTheSpellingsThatAFormNoOneWritesMayStandFor) {
   const EvidenceIndex index =
       FixtureIndex({}, {},
                    FixtureText(Repeated("nhà của tôi", 250) + "cũa\ncũa\n" +
-                               Repeated("nhiều người", 40) + Repeated("nhiễu sóng", 3)));
+                               Repeated("nhiều người", 40) + Repeated("nhiễu sóng", 3) +
+                               Repeated(".địachỉ", 3)));
   const struct {
     std::string_view text, finding;
   } cases[] = {
@@ -131,6 +132,8 @@ TEST(CheckText, WeighsTheSpellingsThatAFormNoOneWritesMayStandFor) {
       {"nhiểu sóng", "t:1:1: nhiểu -> nhiễu (nhiễu 3 times in the reference text, nhiểu never)"},
       // The twin is no better than the form here: the spellings to choose from, likeliest first.
       {"nhiểu người", "t:1:1: nhiểu -> nhiều? (or nhiễu)"},
+      // Two syllables written as one bear two tone marks: the twin is still the one to offer.
+      {".địachĩ", "t:1:2: địachĩ -> địachỉ (địachỉ 3 times in the reference text, địachĩ never)"},
   };
   for (const auto& c : cases) EXPECT_THAT(CheckLines(c.text, index), ElementsAre(c.finding));
 }
