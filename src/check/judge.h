@@ -24,8 +24,8 @@ inline constexpr std::size_t kLookAhead = kNearbySpan;
 // choose from); when neither the dictionary nor the text knows it nor its twin (an unknown
 // syllable, no fix offered); or when the twin is far likelier by the reference text's counts with
 // these neighbours and the syllables near it in its phrase (by the dictionary's compound counts
-// when the text knows neither): the rules of judge.cc's table, in that order. The window must hold the
-// syllables up to `at` + kLookAhead that belong to its phrase.
+// when the text knows neither): the rules of judge.cc's table, in that order. The window must hold
+// the syllables up to `at` + kLookAhead that belong to its phrase.
 std::optional<Finding> Judge(std::span<const WindowSyllable> window, std::size_t at,
                              const EvidenceIndex& index);
 

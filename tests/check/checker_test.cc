@@ -120,11 +120,10 @@ TEST(CheckText, APairSeenOnceDoesNotOutweighAFarCommonerSyllable) {
 
 TEST(CheckText, WeighsTheSpellingsThatAFormNoOneWritesMayStandFor) {
   // cũa is seen twice, a slip beside của; nhiễu is rare beside nhiều but for its own company.
-  const EvidenceIndex index =
-      FixtureIndex({}, {},
-                   FixtureText(Repeated("nhà của tôi", 250) + "cũa\ncũa\n" +
-                               Repeated("nhiều người", 40) + Repeated("nhiễu sóng", 3) +
-                               Repeated(".địachỉ", 3)));
+  const EvidenceIndex index = FixtureIndex(
+      {}, {},
+      FixtureText(Repeated("nhà của tôi", 250) + "cũa\ncũa\n" + Repeated("nhiều người", 40) +
+                  Repeated("nhiễu sóng", 3) + Repeated(".địachỉ", 3)));
   const struct {
     std::string_view text, finding;
   } cases[] = {
