@@ -2,7 +2,8 @@
 //
 // A kind gives its name (kName, the JSON's evidence_kind and the language server's code) and
 // whether it is strong enough to change the text without asking (kStrong: a word of the
-// dictionary around the syllable, not counts); its text and its JSON fields are its overloads
+// dictionary around the syllable, or a form that no one writes for its twin, not counts that
+// weigh two real words); its text and its JSON fields are its overloads
 // of Reason in finding.cc and of AddFields in report/json_printer.cc, which the printers visit.
 // docs/design.md says where a new kind goes.
 #pragma once
@@ -72,7 +73,9 @@ struct TwinCommonerEvidence {
 // dictionary knows it.
 struct UnwrittenFormEvidence : CountedForms {
   static constexpr const char* kName = "unwritten-form";
-  static constexpr bool kStrong = false;
+  // Nothing that anyone means is replaced, and the held-out text's fixes of this kind are as
+  // often right as those of a compound.
+  static constexpr bool kStrong = true;
 };
 
 // The written form is one that no one writes, and no spelling of its letters with another tone

@@ -28,8 +28,8 @@ TEST(ApplyFixes, WritesTheStrongSuggestionsInTheLettersCaseAndNothingElse) {
   } cases[] = {
       {"thăm mồ mã, xem bãn đồ\r\n", "thăm mồ mả, xem bản đồ\r\n"},
       {"MỒ MÃ Mồ Mã", "MỒ MẢ Mồ Mả"},
-      // The dictionary knows only the twin: a finding, but too weak to write.
-      {"xem bãn", "xem bãn"},
+      // No one writes bãn, and the dictionary knows its twin: written; bẫn has no known spelling.
+      {"xem bãn, bẫn", "xem bản, bẫn"},
       {"\xEF\xBB\xBFmồ mã\rmồ mã", "\xEF\xBB\xBFmồ mả\rmồ mả"},
       // Decomposed, or with the tone apart: written back so, and only the syllable changes.
       {"mô\u0300 ma\u0303, MÔ\u0300 MA\u0303", "mô\u0300 ma\u0309, MÔ\u0300 MA\u0309"},

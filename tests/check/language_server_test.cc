@@ -155,11 +155,11 @@ TEST_F(LanguageServerTest, OffersAQuickFixForEachFindingInTheRange) {
   EXPECT_EQ(first[0]["isPreferred"], true);
   EXPECT_EQ(first[0]["edit"]["changes"]["file:///a.txt"][0],
             json({{"range", Range(0, 3, 5)}, {"newText", "mả"}}));
-  // "bãn" is no known syllable and its twin is: a fix offered, not preferred.
+  // "bãn" is no known syllable and its twin is: its one fix preferred too.
   const json both = actions(Range(0, 0, 10));
   ASSERT_EQ(both.size(), 2u);
   EXPECT_EQ(both[1]["title"], "Write bản");
-  EXPECT_EQ(both[1]["isPreferred"], false);
+  EXPECT_EQ(both[1]["isPreferred"], true);
   EXPECT_TRUE(actions(Range(1, 0, 1)).empty());
 }
 

@@ -221,10 +221,10 @@ TEST_F(CheckTool, EscapesControlCharactersInFileNames) {
 
 TEST_F(CheckTool, DiffsAndFixesTheStrongFindingsAndListsTheRestSayingWhy) {
   // The last line is decomposed, and stays so.
-  const std::string text = "Thăm MỒ MÃ\nxem bãn\n<b>mồ</b> mã\nmô\u0300 ma\u0303\n";
-  const std::string fixed = "Thăm MỒ MẢ\nxem bãn\n<b>mồ</b> mả\nmô\u0300 ma\u0309\n";
+  const std::string text = "Thăm MỒ MÃ\nxem bãn, bẫn\n<b>mồ</b> mã\nmô\u0300 ma\u0303\n";
+  const std::string fixed = "Thăm MỒ MẢ\nxem bản, bẫn\n<b>mồ</b> mả\nmô\u0300 ma\u0309\n";
   const std::string unapplied =
-      "a.html:2:5: bãn -> bản (bản is a known syllable, bãn is not) [not applied: weak evidence]\n";
+      "a.html:2:10: bẫn: not a known syllable [not applied: no suggestion]\n";
   Write("a.html", text);
   std::filesystem::permissions(dir_ / "a.html", std::filesystem::perms(0640));
   const Outcome diff = Run("--diff a.html");
@@ -246,14 +246,12 @@ TEST_F(CheckTool, DiffsAndFixesTheStrongFindingsAndListsTheRestSayingWhy) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}),
             3);  // vantole.dat, a.html, patch.diff: no leftovers
 
-  const Outcome piped = Run("--fix", "mồ mã, bãn");
-  EXPECT_EQ(piped.out, "mồ mả, bãn");
-  EXPECT_EQ(piped.err,
-            "<stdin>:1:8: bãn -> bản (bản is a known syllable, bãn is not) [not applied: weak "
-            "evidence]\n");
+  const Outcome piped = Run("--fix", "mồ mã, bẫn");
+  EXPECT_EQ(piped.out, "mồ mả, bẫn");
+  EXPECT_EQ(piped.err, "<stdin>:1:8: bẫn: not a known syllable [not applied: no suggestion]\n");
   EXPECT_THAT(
-      Run("--fix --json", "mồ mã, bãn").err,
-      ::testing::EndsWith("\"applied\":false,\"not_applied_because\":\"weak evidence\"}\n"));
+      Run("--fix --json", "mồ mã, bẫn").err,
+      ::testing::EndsWith("\"applied\":false,\"not_applied_because\":\"no suggestion\"}\n"));
 }
 
 // patch finds the file by the name in the headers, however the name is written.
