@@ -18,6 +18,7 @@
 #include "dict/data_file_reader.h"
 #include "dict/lines_text.h"
 #include "dict/lookup_json.h"
+#include "dict/node_arena.h"
 #include "dict/text_chunks.h"
 #include "gathered_output.h"
 #include "text/tone_swap.h"
@@ -53,7 +54,10 @@ constexpr bool IsBlank(char c) {
 class Lookups {
  public:
   Lookups(const Dictionary& dictionary, bool json)
-      : dictionary_(dictionary), json_(json), text_(dictionary) {}
+      : dictionary_(dictionary),
+        json_(json),
+        text_(dictionary),
+        by_typing_(TypingAllocator(nodes_)) {}
 
   void LookUp(std::string_view typed) {
     // A text repeats its words: what was typed before is answered without entering it again.
@@ -159,7 +163,9 @@ class Lookups {
   LookupText text_;
   TextChunks json_printed_;  // each word's JSON once
   // Each spelling typed, to its word and what the word's lookup prints.
-  std::unordered_map<std::string, LookedUp, TextHash, std::equal_to<>> by_typing_;
+  using TypingAllocator = NodeAllocator<std::pair<const std::string, LookedUp>>;
+  NodeArena nodes_;
+  std::unordered_map<std::string, LookedUp, TextHash, std::equal_to<>, TypingAllocator> by_typing_;
   // The words to print, written in large pieces: the output of many words runs to megabytes.
   static constexpr std::size_t kWordsHeld = 1024;
   std::vector<const LookedUp*> printing_;
