@@ -163,6 +163,10 @@ Damage FindDamageAndIndex(Dictionary& dictionary) {
   if (auto damage = FindRhymeDamage(dictionary.rhymes)) return damage;
   const int rhyme_count = RhymeCount(dictionary.rhymes);
   EntryIndexBuilder index;
+  std::size_t block_bytes = 0;
+  for (const EntryBlock& block : Blocks(dictionary.blocks)) block_bytes += block.size;
+  // An entry takes its header's bytes at least, and each code it lists two more.
+  index.Reserve(block_bytes / kEntryHeadBytes, block_bytes / 2);
   std::uint8_t block_index = 0;
   for (const EntryBlock& block : Blocks(dictionary.blocks)) {
     if (auto damage = FindBlockDamage(block, block_index++, rhyme_count, index)) return damage;
