@@ -2,6 +2,7 @@
 // starting with another syllable that name it, each in the order of a walk of the blocks.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -36,6 +37,12 @@ struct EntryIndex {
 // the walk's order within each group.
 class EntryIndexBuilder {
  public:
+  // Room for as many places as the blocks could hold: the lists, grown by copying, would touch
+  // their pages twice, and the pages reserved and never reached are never touched.
+  void Reserve(std::size_t headed, std::size_t compound_lists) {
+    headed_.reserve(headed);
+    compound_lists_.reserve(compound_lists);
+  }
   void AddHeaded(SyllableCode code, EntryPlace place) { headed_.push_back({code, place}); }
   void AddCompoundList(SyllableCode code, EntryPlace place) {
     compound_lists_.push_back({code, place});

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "dict/dictionary.h"
+#include "dict/node_arena.h"
 #include "dict/text_chunks.h"
 #include "text/text.h"
 
@@ -20,7 +21,8 @@ class LookupText {
   // A word's lookup: the two pieces of kept text that it prints one after the other.
   using Printed = std::array<TextChunks::Piece, 2>;
 
-  explicit LookupText(const Dictionary& dictionary) : dictionary_(dictionary) {}
+  explicit LookupText(const Dictionary& dictionary)
+      : dictionary_(dictionary), forms_(FormsAllocator(nodes_)) {}
 
   // The lines of the lookup of `word`, the empty ones at the start and the end left out.
   Printed Of(TextView word);
@@ -35,8 +37,12 @@ class LookupText {
   // The form's part: a line end, then its entries or the message that it has none.
   TextChunks::Piece Form(TextView form);
 
+  using FormsAllocator = NodeAllocator<std::pair<const Text, TextChunks::Piece>>;
+
   const Dictionary& dictionary_;
-  std::unordered_map<Text, TextChunks::Piece> forms_;
+  NodeArena nodes_;
+  std::unordered_map<Text, TextChunks::Piece, std::hash<Text>, std::equal_to<Text>, FormsAllocator>
+      forms_;
   TextChunks parts_;
 };
 

@@ -1,6 +1,7 @@
 #include "dict/load.h"
 
 #include <array>
+#include <bitset>
 
 #include "dict/entry.h"
 #include "dict/syllable.h"
@@ -106,14 +107,10 @@ Damage FindRhymeDamage(const RhymeTable& rhymes) {
   return std::nullopt;
 }
 
-// Whether entry `i` of the listed codes named the same code before, so that a list is indexed
-// once for each code it names.
-bool NamedBefore(const Entry& entry, int i) {
-  for (int j = 0; j < i; ++j) {
-    if (entry.Listed(j) == entry.Listed(i)) return true;
-  }
-  return false;
-}
+// The codes that the entry being indexed has named so far, so that a list is indexed once for
+// each code it names: a set of every code, emptied again after each entry. A search of the codes
+// before each one would cost the square of a long list's length.
+using NamedCodes = std::bitset<std::size_t{1} << 16>;
 
 std::string BlockPlace(std::uint8_t block_index, std::size_t offset) {
   return "block " + std::to_string(block_index + 1) + ", byte " + std::to_string(offset + 1);
@@ -129,7 +126,7 @@ std::string BlockPlace(std::uint8_t block_index, std::size_t offset) {
 
 // Checks every code of the block and adds the places of the good ones to the index.
 Damage FindBlockDamage(const EntryBlock& block, std::uint8_t block_index, int rhyme_count,
-                       EntryIndexBuilder& entry_index) {
+                       NamedCodes& named, EntryIndexBuilder& entry_index) {
   Damage damage;
   const auto check = [&](SyllableCode code, std::size_t offset) {
     const int index = RhymeIndexOf(code);
@@ -144,9 +141,13 @@ Damage FindBlockDamage(const EntryBlock& block, std::uint8_t block_index, int rh
     for (int i = 0; i < entry.Count(); ++i) {
       const SyllableCode listed = entry.Listed(i);
       if (check(listed, entry.offset + kEntryHeadBytes + static_cast<std::size_t>(i) * 2) &&
-          entry.kind == EntryKind::kHeadFirst && !NamedBefore(entry, i)) {
+          entry.kind == EntryKind::kHeadFirst && !named[listed]) {
+        named.set(listed);
         entry_index.AddCompoundList(listed, at);
       }
+    }
+    if (entry.kind == EntryKind::kHeadFirst) {
+      for (int i = 0; i < entry.Count(); ++i) named.reset(entry.Listed(i));
     }
   });
   if (damage) return damage;
@@ -163,9 +164,16 @@ Damage FindDamageAndIndex(Dictionary& dictionary) {
   if (auto damage = FindRhymeDamage(dictionary.rhymes)) return damage;
   const int rhyme_count = RhymeCount(dictionary.rhymes);
   EntryIndexBuilder index;
+  std::size_t block_bytes = 0;
+  for (const EntryBlock& block : Blocks(dictionary.blocks)) block_bytes += block.size;
+  // An entry takes its header's bytes at least, and each code it lists two more.
+  index.Reserve(block_bytes / kEntryHeadBytes, block_bytes / 2);
   std::uint8_t block_index = 0;
+  NamedCodes named;
   for (const EntryBlock& block : Blocks(dictionary.blocks)) {
-    if (auto damage = FindBlockDamage(block, block_index++, rhyme_count, index)) return damage;
+    if (auto damage = FindBlockDamage(block, block_index++, rhyme_count, named, index)) {
+      return damage;
+    }
   }
   dictionary.index = index.Finish(rhyme_count);
   return std::nullopt;

@@ -1,5 +1,9 @@
 #include "text/composition.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
 #include "text/display_literal.h"
 
 namespace vantole {
@@ -20,6 +24,23 @@ constexpr TextView kResultsSecond =
 static_assert(kKeysFirst.size() == 72 && kKeysSecond.size() == 72);
 static_assert(kResultsFirst.size() == 76 && kResultsSecond.size() == 68);
 
+constexpr Code KeyAt(std::size_t i) {
+  return static_cast<Code>(i < kKeysFirst.size() ? kKeysFirst[i]
+                                                 : kKeysSecond[i - kKeysFirst.size()]);
+}
+
+// For each code, whether it stands first (bit 1) or second (bit 2) in two codes next to each other
+// in the keys: a letter and a key that compose must be both. Most letters typed are neither, and
+// are told so without the search.
+constexpr std::array<std::uint8_t, 256> kPlaceInKeys = [] {
+  std::array<std::uint8_t, 256> places{};
+  for (std::size_t i = 0; i + 1 < kKeysFirst.size() + kKeysSecond.size(); ++i) {
+    places[KeyAt(i)] |= 1;
+    places[KeyAt(i + 1)] |= 2;
+  }
+  return places;
+}();
+
 }  // namespace
 
 const Text& CompositionKeys() {
@@ -33,6 +54,7 @@ const Text& CompositionResults() {
 }
 
 bool ComposeMark(Code letter, Code& key) {
+  if ((kPlaceInKeys[letter] & 1) == 0 || (kPlaceInKeys[key] & 2) == 0) return false;
   const char pair[] = {static_cast<char>(letter), static_cast<char>(key)};
   const std::size_t p = CompositionKeys().find(TextView(pair, 2));
   if (p == Text::npos || CompositionResults()[p] == ' ') return false;

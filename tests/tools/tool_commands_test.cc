@@ -56,19 +56,22 @@ TEST(LookupCommand, ExitCodesTellWhatHappened) {
 
 // One machine serves all the words of a run, a repeated word is printed from its first lookup and
 // a twin from the parts shown for its word: every word must still print what a run of its own
-// prints, given on the command line or on standard input.
+// prints, given on the command line or on standard input. The words are many, as a text's are,
+// so that the output is written from the kept parts in many writes.
 TEST(LookupCommand, EachWordPrintsWhatItsOwnRunPrints) {
   const std::string lookup = kLookup + " --data " + VANTOLE_DATA_FILE;
   const std::vector<std::string> words = {"nghĩa", "mả", "nghĩa", "la",  "ma?",
                                           "ngã",   "mã", "MẢ",    "ngả", "nghĩa"};
+  std::vector<std::string> own;
+  for (const std::string& word : words) own.push_back(RunProgram(lookup + " " + word).out);
   std::string alone;
   std::string all = lookup;
   std::string input;
-  for (const std::string& word : words) {
+  for (std::size_t i = 0; i < 2500; ++i) {
     if (!alone.empty()) alone += "\n";
-    alone += RunProgram(lookup + " " + word).out;
-    all += " " + word;
-    input += word + (input.size() % 2 ? " " : "\n");
+    alone += own[i % words.size()];
+    all += " " + words[i % words.size()];
+    input += words[i % words.size()] + (i % 2 ? " " : "\n");
   }
   for (const ProgramRun& run : {RunProgram(all), RunProgram(lookup, input)}) {
     EXPECT_EQ(run.exit_code, 1);

@@ -1,9 +1,10 @@
 // vantole-lookup: the lookup that Enter starts in vantole, for each word of the command line or of
 // standard input, printed as the window shows it or as JSON.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,7 +18,9 @@
 #include "dict/data_file_reader.h"
 #include "dict/lines_text.h"
 #include "dict/lookup_json.h"
+#include "dict/node_arena.h"
 #include "dict/text_chunks.h"
+#include "gathered_output.h"
 #include "text/tone_swap.h"
 #include "text/word_entry.h"
 
@@ -51,7 +54,10 @@ constexpr bool IsBlank(char c) {
 class Lookups {
  public:
   Lookups(const Dictionary& dictionary, bool json)
-      : dictionary_(dictionary), json_(json), text_(dictionary) {}
+      : dictionary_(dictionary),
+        json_(json),
+        text_(dictionary),
+        by_typing_(TypingAllocator(nodes_)) {}
 
   void LookUp(std::string_view typed) {
     // A text repeats its words: what was typed before is answered without entering it again.
@@ -132,18 +138,24 @@ class Lookups {
 
   void Print(const LookedUp& looked_up) {
     if (!looked_up.marked && status_ == exit_status::kDone) status_ = exit_status::kNotClean;
-    // The lines of two words stand apart by an empty line; JSON has a line a word.
-    if (looked_up_any_ && !json_) output_ += '\n';
-    looked_up_any_ = true;
-    for (const TextChunks::Piece& piece : looked_up.printed) {
-      output_ += json_ ? json_printed_[piece] : text_[piece];
-    }
-    if (output_.size() >= kOutputPiece) WriteOutput();
+    // The kept parts may still move while words are entered (a chunk's text that runs over), so
+    // they are found where they are when written.
+    printing_.push_back(&looked_up);
+    if (printing_.size() >= kWordsHeld) WriteOutput();
   }
 
   void WriteOutput() {
-    std::cout.write(output_.data(), static_cast<std::streamsize>(output_.size()));
-    output_.clear();
+    for (const LookedUp* const looked_up : printing_) {
+      // The lines of two words stand apart by an empty line; JSON has a line a word.
+      if (printed_any_ && !json_) output_.Add("\n");
+      printed_any_ = true;
+      for (const TextChunks::Piece& piece : looked_up->printed) {
+        output_.Add(json_ ? json_printed_[piece] : text_[piece]);
+      }
+    }
+    printing_.clear();
+    output_.Write();
+    if (output_.error() != 0) ComplainOutputFailure(kProgram, output_.error());
   }
 
   const Dictionary& dictionary_;
@@ -151,11 +163,14 @@ class Lookups {
   LookupText text_;
   TextChunks json_printed_;  // each word's JSON once
   // Each spelling typed, to its word and what the word's lookup prints.
-  std::unordered_map<std::string, LookedUp, TextHash, std::equal_to<>> by_typing_;
-  // The text is written in large pieces: the output of many words runs to megabytes.
-  static constexpr std::size_t kOutputPiece = std::size_t{1} << 16;
-  std::string output_;
-  bool looked_up_any_ = false;
+  using TypingAllocator = NodeAllocator<std::pair<const std::string, LookedUp>>;
+  NodeArena nodes_;
+  std::unordered_map<std::string, LookedUp, TextHash, std::equal_to<>, TypingAllocator> by_typing_;
+  // The words to print, written in large pieces: the output of many words runs to megabytes.
+  static constexpr std::size_t kWordsHeld = 1024;
+  std::vector<const LookedUp*> printing_;
+  GatheredOutput output_{STDOUT_FILENO};
+  bool printed_any_ = false;
   int status_ = exit_status::kDone;
 };
 
