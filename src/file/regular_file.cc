@@ -108,7 +108,9 @@ FileBytes ReadRegularFile(const std::string& path, std::size_t limit) {
 FileBytes ReadRegularFileHead(const std::string& path, std::size_t most) {
   OpenedFile opened = OpenRegularFile(path);
   if (!opened.file.IsOpen()) return {std::nullopt, opened.error, opened.missing};
-  return ReadRest(opened.file, opened.size, most);
+  // One byte more than its size: a read that comes short of it ends the file, with no buffer
+  // grown and zeroed for nothing.
+  return ReadRest(opened.file, opened.size + 1, most);
 }
 
 }  // namespace vantole
