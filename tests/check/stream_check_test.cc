@@ -18,13 +18,19 @@
 namespace vantole {
 namespace {
 
+using TextFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+TextFile FileOf(std::string_view text) {
+  TextFile file(std::tmpfile(), &std::fclose);
+  std::fwrite(text.data(), 1, text.size(), file.get());
+  std::fflush(file.get());
+  std::rewind(file.get());
+  return file;
+}
+
 Streamed Stream(std::string_view text, std::size_t chunk_size, std::size_t threads,
                 const EvidenceIndex& index = StreamFixtureIndex()) {
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> input(std::tmpfile(), &std::fclose);
-  std::fwrite(text.data(), 1, text.size(), input.get());
-  std::fflush(input.get());
-  std::rewind(input.get());
-  return StreamJson(fileno(input.get()), {threads, chunk_size, std::nullopt}, index);
+  return StreamJson(fileno(FileOf(text).get()), {threads, chunk_size, std::nullopt}, index);
 }
 
 std::string Whole(std::string_view text) {
@@ -119,6 +125,37 @@ TEST(CheckStream, FindsWhatTheWholeTextGivesFromAPipeFedInPieces) {
     ::close(ends[0]);
     EXPECT_EQ(streamed.output, Whole(text)) << threads << " threads";
     EXPECT_EQ(streamed.outcome.error, "");
+  }
+}
+
+// One checker for the files of a run keeps its thread's checkers from text to text: each text,
+// small enough for the calling thread or checked on several, gives what it gives alone, with its
+// own words and placement, and nothing of the text before it: not a phrase that text left open,
+// nor a text given up at a bad byte inside a phrase.
+TEST(CheckStream, TextsCheckedInTurnByOneCheckerEachGiveWhatTheyGiveAlone) {
+  const OwnWords own = ParseOwnWords("mã\n");
+  const OwnWords none;
+  const struct {
+    std::string text;
+    const OwnWords& own_words;
+    std::optional<TonePlacement> placement;
+  } texts[] = {
+      {Mixed(), own, std::nullopt},        {"mồ mã\nbãn", none, TonePlacement::kOld},
+      {"đồ ngả ba\n", none, std::nullopt}, {"suy nghỉ, mồ mã bãn \xFF\n", own, TonePlacement::kNew},
+      {"đồ thủy\n", none, std::nullopt},   {Mixed(), none, std::nullopt},
+  };
+  for (const std::size_t threads : {1, 3}) {
+    StreamChecker checker(StreamFixtureIndex());
+    for (const auto& t : texts) {
+      const StreamSettings settings{threads, 64, t.placement};
+      StreamChecker alone(StreamFixtureIndex());
+      const Streamed expected =
+          StreamJson(alone, fileno(FileOf(t.text).get()), settings, t.own_words);
+      const Streamed streamed =
+          StreamJson(checker, fileno(FileOf(t.text).get()), settings, t.own_words);
+      EXPECT_EQ(streamed.output, expected.output) << threads << " threads: " << t.text;
+      EXPECT_EQ(streamed.outcome.error, expected.outcome.error);
+    }
   }
 }
 
