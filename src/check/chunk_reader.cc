@@ -83,8 +83,8 @@ bool IsPipe(int descriptor) {
   return ::fstat(descriptor, &status) == 0 && S_ISFIFO(status.st_mode);
 }
 
-ChunkReader::ChunkReader(int descriptor, BufferPool& pool, std::size_t early_chunks)
-    : descriptor_(descriptor), pool_(pool), buffer_(pool.Take()), early_left_(early_chunks) {
+ChunkReader::ChunkReader(int descriptor, BufferPool& pool)
+    : descriptor_(descriptor), pool_(pool), buffer_(pool.Take()) {
   WidenPipe(descriptor);
 }
 
@@ -102,8 +102,7 @@ std::optional<ChunkReader::Cut> ChunkReader::FindCut() const {
     return std::nullopt;
   }
   if (end_) return Cut{filled_, false, ChunkKind::kFresh, false};
-  const bool early = early_left_ > 0 && filled_ >= pool_.buffer_size() / 2;
-  if (!full && !drained_ && !early) return std::nullopt;
+  if (!full && !drained_) return std::nullopt;
   if (const std::size_t cut = AfterLastPhraseEnd(text, kPhraseEndReach)) {
     return Cut{cut, false, ChunkKind::kFresh, false};
   }
@@ -127,13 +126,7 @@ Chunk ChunkReader::Take(const Cut& cut) {
   kind_ = cut.next;
   skipping_ = cut.skipping;
   drained_ = false;
-  if (early_left_ > 0) --early_left_;
   return chunk;
-}
-
-std::size_t ChunkReader::ReadEnd() const {
-  const std::size_t half = pool_.buffer_size() / 2;
-  return early_left_ > 0 && filled_ < half ? half : pool_.buffer_size();
 }
 
 ChunkRead ChunkReader::Next() {
@@ -149,7 +142,7 @@ ChunkRead ChunkReader::Next() {
       if (kind_ == ChunkKind::kFresh) return {};
       return {Take(Cut{0, false, ChunkKind::kFresh, false}), {}};
     }
-    const std::size_t room = ReadEnd() - filled_;
+    const std::size_t room = pool_.buffer_size() - filled_;
     const ssize_t got = ::read(descriptor_, buffer_.get() + filled_, room);
     if (got < 0) {
       if (errno == EINTR) continue;

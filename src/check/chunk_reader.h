@@ -45,13 +45,10 @@ bool IsPipe(int descriptor);
 // Cuts a full buffer at its last phrase end (AfterLastPhraseEnd), so that no phrase joins two
 // chunks; failing one, at the last line end, then after the last blank (the next chunk is then
 // kContinued), and failing all, the buffer is a kSkipped part of one token. Input from a pipe
-// is cut as soon as no more is waiting, so that findings come as the text does. The first
-// `early_chunks` are cut at a phrase or line end once half a buffer is read, so that a text of a
-// few chunks' size has one for every thread, and each thread starts sooner; only a full buffer
-// is cut inside a line, so that what is a long token does not depend on the cut.
+// is cut as soon as no more is waiting, so that findings come as the text does.
 class ChunkReader {
  public:
-  ChunkReader(int descriptor, BufferPool& pool, std::size_t early_chunks);
+  ChunkReader(int descriptor, BufferPool& pool);
   ChunkReader(const ChunkReader&) = delete;
   ChunkReader& operator=(const ChunkReader&) = delete;
 
@@ -66,8 +63,6 @@ class ChunkReader {
   };
   std::optional<Cut> FindCut() const;
   Chunk Take(const Cut& cut);
-  // Where the next read is to stop: half a buffer for an early chunk.
-  std::size_t ReadEnd() const;
 
   int descriptor_;
   BufferPool& pool_;
@@ -76,7 +71,6 @@ class ChunkReader {
   bool end_ = false;
   bool drained_ = false;  // the last read took all there was for now
   bool skipping_ = false;
-  std::size_t early_left_;
   ChunkKind kind_ = ChunkKind::kFresh;
   SourcePoint start_ = kTextStart;
 };

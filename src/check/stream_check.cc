@@ -30,13 +30,12 @@ std::string Why(const std::exception_ptr& failure) {
   }
 }
 
-// A buffer for each thread's chunk, half as many read ahead and two for the reader, so that a
-// thread done with a chunk finds the next one waiting even when several finish at once (as many
-// read ahead as threads were no faster and held 0.9 MB more; a quarter as many, 1.06 times as
-// slow). Their count is that of the threads that may run, not of those that find work, so that
-// memory is the same at any size of input.
+// A buffer for each thread's chunk, as many read ahead and two for the reader, so that a thread
+// done with a chunk finds the next one waiting even when several finish at once. Their count is
+// that of the threads that may run, not of those that find work, so that memory is the same at
+// any size of input.
 std::size_t BuffersFor(std::size_t threads) {
-  return threads + threads / 2 + 2;
+  return 2 * threads + 2;
 }
 
 // What the jobs of one stream share.
@@ -161,7 +160,7 @@ class JobsInTurn {
 // Reads the chunks, each a job added to `jobs` (OrderedJobs or JobsInTurn).
 template <typename Jobs>
 void ReadAll(int descriptor, BufferPool& pool, Jobs& jobs, Stream& stream) {
-  ChunkReader reader(descriptor, pool, stream.settings.threads);
+  ChunkReader reader(descriptor, pool);
   // Set when the last chunk leaves its checker to the next. Not the same as the next one not
   // being kFresh: a part of a long token may start afresh after a blank line.
   std::shared_ptr<Handoff> handoff;
