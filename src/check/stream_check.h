@@ -19,9 +19,7 @@ namespace vantole {
 
 struct StreamSettings {
   std::size_t threads = 1;
-  // Each chunk wakes a thread, and its buffer the reader: at 64 KiB that cost an all-core run
-  // 7% of its time; 256 KiB was no faster than 128 and holds twice the memory.
-  std::size_t chunk_size = std::size_t{1} << 17;
+  std::size_t chunk_size = std::size_t{1} << 16;
   std::optional<TonePlacement> placement;  // a tone placed by the other rule is a finding too
 };
 
