@@ -50,7 +50,7 @@ std::string Mixed() {
   return text;
 }
 
-TEST(CheckStream, FindsWhatTheWholeTextGivesWhereverTheChunksAreCut) {
+TEST(StreamChecker, FindsWhatTheWholeTextGivesWhereverTheChunksAreCut) {
   const std::string text = Mixed();
   const std::string whole = Whole(text);
   ASSERT_THAT(whole, ::testing::HasSubstr("\"line\":39"));
@@ -66,7 +66,7 @@ TEST(CheckStream, FindsWhatTheWholeTextGivesWhereverTheChunksAreCut) {
 
 // An index left until it is needed, as the tool loads one, is made by the first chunk checked,
 // once however many threads check the chunks, and not at all for a text of nothing.
-TEST(CheckStream, MakesAnIndexLeftUntilNeededOnceAndOnlyForAText) {
+TEST(StreamChecker, MakesAnIndexLeftUntilNeededOnceAndOnlyForAText) {
   std::atomic<int> made = 0;
   const auto when_needed = [&made] {
     return EvidenceIndex::MadeWhenNeeded([&made] {
@@ -87,7 +87,7 @@ TEST(CheckStream, MakesAnIndexLeftUntilNeededOnceAndOnlyForAText) {
 // line end after punctuation or a digit, after a blank that follows one, at an empty line of
 // each line end, and go on with the phrase at a line end after a letter. Every chunk size puts
 // a cut at each of these places, and at a chunk's edge.
-TEST(CheckStream, FindsWhatTheWholeTextGivesWhereverAPhraseEndsOrGoesOn) {
+TEST(StreamChecker, FindsWhatTheWholeTextGivesWhereverAPhraseEndsOrGoesOn) {
   std::string text;
   for (int i = 0; i < 6; ++i) {
     text += "Mồ mã, bãn đồ. Suy nghỉ, sửa chua 20\n";
@@ -106,7 +106,7 @@ TEST(CheckStream, FindsWhatTheWholeTextGivesWhereverAPhraseEndsOrGoesOn) {
 }
 
 // A pipe fed in pieces with pauses: chunks are cut where the writer pauses, wherever that is.
-TEST(CheckStream, FindsWhatTheWholeTextGivesFromAPipeFedInPieces) {
+TEST(StreamChecker, FindsWhatTheWholeTextGivesFromAPipeFedInPieces) {
   const std::string text = Mixed();
   // One thread checks on the reading thread, between reads; more on threads of their own.
   for (const std::size_t threads : {1, 3}) {
@@ -132,7 +132,7 @@ TEST(CheckStream, FindsWhatTheWholeTextGivesFromAPipeFedInPieces) {
 // small enough for the calling thread or checked on several, gives what it gives alone, with its
 // own words and placement, and nothing of the text before it: not a phrase that text left open,
 // nor a text given up at a bad byte inside a phrase.
-TEST(CheckStream, TextsCheckedInTurnByOneCheckerEachGiveWhatTheyGiveAlone) {
+TEST(StreamChecker, TextsCheckedInTurnByOneCheckerEachGiveWhatTheyGiveAlone) {
   const OwnWords own = ParseOwnWords("mã\n");
   const OwnWords none;
   const struct {
@@ -159,7 +159,7 @@ TEST(CheckStream, TextsCheckedInTurnByOneCheckerEachGiveWhatTheyGiveAlone) {
   }
 }
 
-TEST(CheckStream, AWordLongerThanAChunkIsDataAndTheLineGoesOnInPlace) {
+TEST(StreamChecker, AWordLongerThanAChunkIsDataAndTheLineGoesOnInPlace) {
   const std::string text =
       std::string(100, 'x') + "\xC3\xA0. mồ mã\nmồ mã. " + std::string(70, 'y');
   const Streamed streamed = Stream(text, 32, 2);
@@ -167,7 +167,7 @@ TEST(CheckStream, AWordLongerThanAChunkIsDataAndTheLineGoesOnInPlace) {
   EXPECT_THAT(streamed.output, ::testing::HasSubstr("\"line\":1,\"column\":107,\"offset\":109"));
 }
 
-TEST(CheckStream, StopsAtABadByteWithItsOffsetInTheWholeInput) {
+TEST(StreamChecker, StopsAtABadByteWithItsOffsetInTheWholeInput) {
   const std::string good = "mồ mã\n\nmồ mã\n";
   const struct {
     std::string text;
@@ -196,7 +196,7 @@ TEST(CheckStream, StopsAtABadByteWithItsOffsetInTheWholeInput) {
 
 // The chunks after the error, one paragraph with it, are neither checked nor kept: the reader
 // gets their buffers back and stops.
-TEST(CheckStream, StopsAtABadByteInAParagraphOfManyChunks) {
+TEST(StreamChecker, StopsAtABadByteInAParagraphOfManyChunks) {
   std::string text = "mồ mã \xFF\n";
   for (int i = 0; i < 200; ++i) text += "mồ mã suy nghỉ\n";
   for (const std::size_t threads : {1, 3}) {
