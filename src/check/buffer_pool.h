@@ -20,7 +20,7 @@ class BufferPool {
   using Buffer = std::unique_ptr<char[], GiveBack>;
 
   // Buffers are made for overwriting: nothing fills them with zeros.
-  BufferPool(std::size_t count, std::size_t size) : size_(size) {
+  BufferPool(std::size_t count, std::size_t size) : count_(count), size_(size) {
     // Room for all, so that giving one back cannot fail.
     free_.reserve(count);
     for (std::size_t i = 0; i < count; ++i)
@@ -30,6 +30,7 @@ class BufferPool {
   BufferPool(const BufferPool&) = delete;
   BufferPool& operator=(const BufferPool&) = delete;
 
+  std::size_t count() const { return count_; }
   std::size_t buffer_size() const { return size_; }
 
   // A free buffer; waits for one to be given back when there is none.
@@ -50,6 +51,7 @@ class BufferPool {
     given_back_.notify_one();
   }
 
+  std::size_t count_;
   std::size_t size_;
   std::mutex mutex_;
   std::condition_variable given_back_;

@@ -25,7 +25,7 @@ void TextChecker::JudgeAt(std::size_t at, const ReportFinding& report) {
       std::span<const WindowSyllable>(window_.syllables)
           .first(std::min(window_.syllables.size(), at + kLookAhead + 1));
   // An empty list, as most runs have, spares hashing the syllable.
-  if (!own_words_.empty() && own_words_.contains(Text(syllables[at].syllable.folded))) return;
+  if (!own_words_->empty() && own_words_->contains(Text(syllables[at].syllable.folded))) return;
   if (const std::optional<Finding> finding = Judge(syllables, at, index_)) report(*finding);
   if (!placement_) return;
   if (const std::optional<Finding> finding = JudgePlacement(syllables[at], *placement_)) {

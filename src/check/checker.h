@@ -23,7 +23,7 @@ class TextChecker {
  public:
   TextChecker(const EvidenceIndex& index, const OwnWords& own_words,
               std::optional<TonePlacement> placement = std::nullopt)
-      : index_(index), own_words_(own_words), placement_(placement) {
+      : index_(index), own_words_(&own_words), placement_(placement) {
     index.Prepare();
   }
   // The window's syllables point into the letter stores of its scan.
@@ -40,6 +40,12 @@ class TextChecker {
   void BreakPhrase(const ReportFinding& report);
   // Judges what is left: the text ends.
   void Finish(const ReportFinding& report);
+  // Checks the next text, once this one is finished, with these words and placement: what the
+  // checker has made for a text (its token memo above all) serves the next.
+  void Use(const OwnWords& own_words, std::optional<TonePlacement> placement) {
+    own_words_ = &own_words;
+    placement_ = placement;
+  }
 
   // The syllables read but not judged yet, for the findings that the next piece may give.
   std::span<const WindowSyllable> Unjudged() const {
@@ -54,7 +60,7 @@ class TextChecker {
   void Append(const ScannedSyllable& syllable, std::size_t line_offset, const SpellingFacts& facts);
 
   const EvidenceIndex& index_;
-  const OwnWords& own_words_;
+  const OwnWords* own_words_;
   std::optional<TonePlacement> placement_;
   PhraseWindow window_;
   ScannedLine scanned_;

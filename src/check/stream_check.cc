@@ -1,5 +1,7 @@
 #include "check/stream_check.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <exception>
 #include <memory>
@@ -43,7 +45,7 @@ struct Stream {
   const OwnWords& own_words;
   FindingSink& sink;
   // Each thread's checker between phrases, kept so that its storage is made once.
-  std::vector<std::unique_ptr<TextChecker>> spares;
+  std::vector<std::unique_ptr<TextChecker>>& spares;
   StreamOutcome outcome;  // of the chunks delivered
 };
 
@@ -90,11 +92,16 @@ class ChunkJob final : public OrderedJob {
       if (!carried) return;
     }
     std::unique_ptr<TextChecker>& spare = stream_.spares[worker];
-    std::unique_ptr<TextChecker> checker =
-        carried ? std::move(carried->checker)
-        : spare ? std::move(spare)
-                : std::make_unique<TextChecker>(stream_.index, stream_.own_words,
-                                                stream_.settings.placement);
+    std::unique_ptr<TextChecker> checker;
+    if (carried) {
+      checker = std::move(carried->checker);
+    } else if (spare) {
+      checker = std::move(spare);
+      checker->Use(stream_.own_words, stream_.settings.placement);
+    } else {
+      checker = std::make_unique<TextChecker>(stream_.index, stream_.own_words,
+                                              stream_.settings.placement);
+    }
     ChunkChecked checked =
         CheckChunk(chunk, std::move(checker),
                    carried ? std::move(carried->placed) : std::vector<PlacedSyllable>{},
@@ -172,6 +179,14 @@ void ReadAll(int descriptor, BufferPool& pool, Jobs& jobs, Stream& stream) {
   }
 }
 
+// Whether `descriptor` is a regular file that one chunk holds whole: one job, which the calling
+// thread checks as soon as any other would.
+bool FitsOneChunk(int descriptor, std::size_t chunk_size) {
+  struct stat status {};
+  return ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+         static_cast<std::size_t>(status.st_size) <= chunk_size;
+}
+
 }  // namespace
 
 std::size_t DefaultThreads(int descriptor) {
@@ -180,18 +195,25 @@ std::size_t DefaultThreads(int descriptor) {
   return cores - (IsPipe(descriptor) ? 2 : 1);
 }
 
-StreamOutcome CheckStream(int descriptor, const StreamSettings& settings,
-                          const EvidenceIndex& index, const OwnWords& own_words,
-                          FindingSink& sink) {
-  Stream stream{settings, index, own_words, sink, {}, {}};
-  stream.spares.resize(settings.threads);
-  // Before the jobs, which hold its buffers.
-  BufferPool pool(BuffersFor(settings.threads), settings.chunk_size);
+StreamChecker::StreamChecker(const EvidenceIndex& index) : index_(index) {}
+
+StreamChecker::~StreamChecker() = default;
+
+StreamOutcome StreamChecker::Check(int descriptor, const StreamSettings& settings,
+                                   const OwnWords& own_words, FindingSink& sink) {
+  if (spares_.size() < settings.threads) spares_.resize(settings.threads);
+  // No buffer is held between texts: the pool may be made again.
+  if (!pool_ || pool_->count() < BuffersFor(settings.threads) ||
+      pool_->buffer_size() != settings.chunk_size) {
+    pool_.reset();
+    pool_ = std::make_unique<BufferPool>(BuffersFor(settings.threads), settings.chunk_size);
+  }
+  Stream stream{settings, index_, own_words, sink, spares_, {}};
   std::exception_ptr failure;
-  if (settings.threads == 1) {
+  if (settings.threads == 1 || FitsOneChunk(descriptor, settings.chunk_size)) {
     JobsInTurn jobs;
     try {
-      ReadAll(descriptor, pool, jobs, stream);
+      ReadAll(descriptor, *pool_, jobs, stream);
     } catch (...) {
       // Out of memory: what is read is printed already.
       failure = std::current_exception();
@@ -200,7 +222,7 @@ StreamOutcome CheckStream(int descriptor, const StreamSettings& settings,
     // Findings wait in order behind a slow chunk; how many is bounded, as the buffers are.
     OrderedJobs jobs(settings.threads, 4 * BuffersFor(settings.threads));
     try {
-      ReadAll(descriptor, pool, jobs, stream);
+      ReadAll(descriptor, *pool_, jobs, stream);
     } catch (...) {
       // Out of memory or of threads: what is read is still printed, the rest is dropped.
       failure = std::current_exception();

@@ -18,13 +18,19 @@
 namespace vantole {
 namespace {
 
+using TextFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+TextFile FileOf(std::string_view text) {
+  TextFile file(std::tmpfile(), &std::fclose);
+  std::fwrite(text.data(), 1, text.size(), file.get());
+  std::fflush(file.get());
+  std::rewind(file.get());
+  return file;
+}
+
 Streamed Stream(std::string_view text, std::size_t chunk_size, std::size_t threads,
                 const EvidenceIndex& index = StreamFixtureIndex()) {
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> input(std::tmpfile(), &std::fclose);
-  std::fwrite(text.data(), 1, text.size(), input.get());
-  std::fflush(input.get());
-  std::rewind(input.get());
-  return StreamJson(fileno(input.get()), {threads, chunk_size, std::nullopt}, index);
+  return StreamJson(fileno(FileOf(text).get()), {threads, chunk_size, std::nullopt}, index);
 }
 
 std::string Whole(std::string_view text) {
@@ -44,7 +50,7 @@ std::string Mixed() {
   return text;
 }
 
-TEST(CheckStream, FindsWhatTheWholeTextGivesWhereverTheChunksAreCut) {
+TEST(StreamChecker, FindsWhatTheWholeTextGivesWhereverTheChunksAreCut) {
   const std::string text = Mixed();
   const std::string whole = Whole(text);
   ASSERT_THAT(whole, ::testing::HasSubstr("\"line\":39"));
@@ -60,7 +66,7 @@ TEST(CheckStream, FindsWhatTheWholeTextGivesWhereverTheChunksAreCut) {
 
 // An index left until it is needed, as the tool loads one, is made by the first chunk checked,
 // once however many threads check the chunks, and not at all for a text of nothing.
-TEST(CheckStream, MakesAnIndexLeftUntilNeededOnceAndOnlyForAText) {
+TEST(StreamChecker, MakesAnIndexLeftUntilNeededOnceAndOnlyForAText) {
   std::atomic<int> made = 0;
   const auto when_needed = [&made] {
     return EvidenceIndex::MadeWhenNeeded([&made] {
@@ -81,7 +87,7 @@ TEST(CheckStream, MakesAnIndexLeftUntilNeededOnceAndOnlyForAText) {
 // line end after punctuation or a digit, after a blank that follows one, at an empty line of
 // each line end, and go on with the phrase at a line end after a letter. Every chunk size puts
 // a cut at each of these places, and at a chunk's edge.
-TEST(CheckStream, FindsWhatTheWholeTextGivesWhereverAPhraseEndsOrGoesOn) {
+TEST(StreamChecker, FindsWhatTheWholeTextGivesWhereverAPhraseEndsOrGoesOn) {
   std::string text;
   for (int i = 0; i < 6; ++i) {
     text += "Mồ mã, bãn đồ. Suy nghỉ, sửa chua 20\n";
@@ -100,7 +106,7 @@ TEST(CheckStream, FindsWhatTheWholeTextGivesWhereverAPhraseEndsOrGoesOn) {
 }
 
 // A pipe fed in pieces with pauses: chunks are cut where the writer pauses, wherever that is.
-TEST(CheckStream, FindsWhatTheWholeTextGivesFromAPipeFedInPieces) {
+TEST(StreamChecker, FindsWhatTheWholeTextGivesFromAPipeFedInPieces) {
   const std::string text = Mixed();
   // One thread checks on the reading thread, between reads; more on threads of their own.
   for (const std::size_t threads : {1, 3}) {
@@ -122,7 +128,38 @@ TEST(CheckStream, FindsWhatTheWholeTextGivesFromAPipeFedInPieces) {
   }
 }
 
-TEST(CheckStream, AWordLongerThanAChunkIsDataAndTheLineGoesOnInPlace) {
+// One checker for the files of a run keeps its thread's checkers from text to text: each text,
+// small enough for the calling thread or checked on several, gives what it gives alone, with its
+// own words and placement, and nothing of the text before it: not a phrase that text left open,
+// nor a text given up at a bad byte inside a phrase.
+TEST(StreamChecker, TextsCheckedInTurnByOneCheckerEachGiveWhatTheyGiveAlone) {
+  const OwnWords own = ParseOwnWords("mã\n");
+  const OwnWords none;
+  const struct {
+    std::string text;
+    const OwnWords& own_words;
+    std::optional<TonePlacement> placement;
+  } texts[] = {
+      {Mixed(), own, std::nullopt},        {"mồ mã\nbãn", none, TonePlacement::kOld},
+      {"đồ ngả ba\n", none, std::nullopt}, {"suy nghỉ, mồ mã bãn \xFF\n", own, TonePlacement::kNew},
+      {"đồ thủy\n", none, std::nullopt},   {Mixed(), none, std::nullopt},
+  };
+  for (const std::size_t threads : {1, 3}) {
+    StreamChecker checker(StreamFixtureIndex());
+    for (const auto& t : texts) {
+      const StreamSettings settings{threads, 64, t.placement};
+      StreamChecker alone(StreamFixtureIndex());
+      const Streamed expected =
+          StreamJson(alone, fileno(FileOf(t.text).get()), settings, t.own_words);
+      const Streamed streamed =
+          StreamJson(checker, fileno(FileOf(t.text).get()), settings, t.own_words);
+      EXPECT_EQ(streamed.output, expected.output) << threads << " threads: " << t.text;
+      EXPECT_EQ(streamed.outcome.error, expected.outcome.error);
+    }
+  }
+}
+
+TEST(StreamChecker, AWordLongerThanAChunkIsDataAndTheLineGoesOnInPlace) {
   const std::string text =
       std::string(100, 'x') + "\xC3\xA0. mồ mã\nmồ mã. " + std::string(70, 'y');
   const Streamed streamed = Stream(text, 32, 2);
@@ -130,7 +167,7 @@ TEST(CheckStream, AWordLongerThanAChunkIsDataAndTheLineGoesOnInPlace) {
   EXPECT_THAT(streamed.output, ::testing::HasSubstr("\"line\":1,\"column\":107,\"offset\":109"));
 }
 
-TEST(CheckStream, StopsAtABadByteWithItsOffsetInTheWholeInput) {
+TEST(StreamChecker, StopsAtABadByteWithItsOffsetInTheWholeInput) {
   const std::string good = "mồ mã\n\nmồ mã\n";
   const struct {
     std::string text;
@@ -159,7 +196,7 @@ TEST(CheckStream, StopsAtABadByteWithItsOffsetInTheWholeInput) {
 
 // The chunks after the error, one paragraph with it, are neither checked nor kept: the reader
 // gets their buffers back and stops.
-TEST(CheckStream, StopsAtABadByteInAParagraphOfManyChunks) {
+TEST(StreamChecker, StopsAtABadByteInAParagraphOfManyChunks) {
   std::string text = "mồ mã \xFF\n";
   for (int i = 0; i < 200; ++i) text += "mồ mã suy nghỉ\n";
   for (const std::size_t threads : {1, 3}) {

@@ -21,12 +21,18 @@ const EvidenceIndex& StreamFixtureIndex() {
 }
 
 Streamed StreamJson(int descriptor, const StreamSettings& settings, const EvidenceIndex& index) {
+  StreamChecker checker(index);
+  return StreamJson(checker, descriptor, settings, {});
+}
+
+Streamed StreamJson(StreamChecker& checker, int descriptor, const StreamSettings& settings,
+                    const OwnWords& own_words) {
   char* printed = nullptr;
   std::size_t printed_size = 0;
   std::FILE* out = open_memstream(&printed, &printed_size);
   const JsonPrinter printer;
   PrintingSink sink(printer, "t", out);
-  const StreamOutcome outcome = CheckStream(descriptor, settings, index, {}, sink);
+  const StreamOutcome outcome = checker.Check(descriptor, settings, own_words, sink);
   std::fclose(out);
   Streamed streamed{std::string(printed, printed_size), outcome};
   std::free(printed);

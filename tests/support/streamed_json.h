@@ -19,8 +19,11 @@ struct Streamed {
   StreamOutcome outcome;
 };
 
-// What CheckStream prints of the text of `descriptor`.
+// What a StreamChecker of its own prints of the text of `descriptor`.
 Streamed StreamJson(int descriptor, const StreamSettings& settings, const EvidenceIndex& index);
+// What `checker` prints of it, with `own_words`.
+Streamed StreamJson(StreamChecker& checker, int descriptor, const StreamSettings& settings,
+                    const OwnWords& own_words);
 
 // What the same text, checked whole as a plain document, prints.
 std::string WholeJson(std::string_view text, const EvidenceIndex& index);

@@ -86,7 +86,11 @@ class FileChecker {
  public:
   FileChecker(const CheckOptions& options, const Printer& printer, const EvidenceIndex& index,
               const Settings& command_line)
-      : options_(options), printer_(printer), index_(index), settings_(command_line) {}
+      : options_(options),
+        printer_(printer),
+        index_(index),
+        settings_(command_line),
+        streams_(index) {}
 
   // Checks one file, or the files under a folder; without memory for one, says so and leaves the
   // next files to be checked.
@@ -182,7 +186,7 @@ class FileChecker {
     stream.placement = settings.tone_placement();
     PrintingSink sink(printer_, name, stdout);
     const StreamOutcome outcome =
-        CheckStream(input.descriptor(), stream, index_, settings.own_words(), sink);
+        streams_.Check(input.descriptor(), stream, settings.own_words(), sink);
     found_ = found_ || outcome.found;
     if (!outcome.error.empty()) {
       Complain(name + ": " + outcome.error);
@@ -209,6 +213,7 @@ class FileChecker {
   const Printer& printer_;
   const EvidenceIndex& index_;
   FileSettingsFinder settings_;
+  StreamChecker streams_;  // one for the run's files, which share its checkers and buffers
   bool found_ = false;
   bool trouble_ = false;
 };
