@@ -177,9 +177,9 @@ Finding FrequencyFinding(JudgingContext& context) {
 Verdict PhraseMakesTheTwinLikelier(JudgingContext& context) {
   if (!context.TextKnows()) return Verdict::kNoOpinion;
   // Most syllables stand by the counts beside them, whatever the phrase may say.
-  const double most = MostTopicOdds(context.window, context.at, context.TwinCodes().text,
-                                    context.index.ReferenceText());
-  if (context.Weighing().twin_odds * most <= kTwinLikelierBy) {
+  if (!TopicOddsMayExceed(context.window, context.at, context.TwinCodes().text,
+                          context.index.ReferenceText(), context.Weighing().twin_odds,
+                          kTwinLikelierBy)) {
     return Verdict::kStands;
   }
   return context.TextOdds() > kTwinLikelierBy && !context.Cleared() ? Verdict::kFound
