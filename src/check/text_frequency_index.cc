@@ -52,6 +52,11 @@ TextFrequencyIndex IndexFrequencies(FrequencyTables tables) {
                             file.once_after[i],    nearby ? file.nearby_totals[i] : 0,
                             RunOf(file.nearby, i), nearby ? file.nearby_unkept[i] : 0};
   }
+  index.counted_near.resize(file.counts.size() + 1);
+  for (std::size_t k = 0; k < file.nearby.seconds.size(); ++k) {
+    const std::uint16_t second = file.nearby.seconds[k];
+    if (second < index.counted_near.size()) index.counted_near[second] = 1;
+  }
   return index;
 }
 

@@ -29,6 +29,9 @@ struct TextFrequencyIndex {
   std::uint64_t total = 0;  // syllables counted
   // By TextCode, all 0 for the code 0 of a syllable that the file lacks.
   std::vector<SyllableCounts> by_code = std::vector<SyllableCounts>(1);
+  // By TextCode, 1 for a syllable counted near some form in a pair that the file keeps: the
+  // commonest syllables, left out of those counts, are in none.
+  std::vector<std::uint8_t> counted_near = std::vector<std::uint8_t>(1);
 };
 
 TextFrequencyIndex IndexFrequencies(FrequencyTables tables);
@@ -78,6 +81,9 @@ inline std::uint32_t NearbyTotal(const TextFrequencyIndex& index, TextCode code)
 }
 inline std::uint32_t NearbyKinds(const TextFrequencyIndex& index, TextCode code) {
   return index.by_code[code.value].nearby_kinds;
+}
+inline bool CountedNearAny(const TextFrequencyIndex& index, TextCode nearby) {
+  return index.counted_near[nearby.value];
 }
 inline std::uint32_t NearbyUnkept(const TextFrequencyIndex& index, TextCode code) {
   return index.by_code[code.value].nearby_unkept;

@@ -41,8 +41,13 @@ bool TopicOddsMayExceed(std::span<const WindowSyllable> window, std::size_t at, 
                         const TextFrequencyIndex& text, double weighed_odds, double odds) {
   if (weighed_odds > odds) return true;
   if (NearbyTotal(text, twin_code) == 0) return false;
+  // Only a syllable counted near some form can be counted near the twin: most syllables of a
+  // phrase are too common to be, and are not looked up.
   const auto [begin, end] = NearbyPlaces(window, at);
-  const std::size_t places = end - begin - 1;  // window[at] is among them
+  std::size_t places = 0;
+  for (std::size_t k = begin; k < end; ++k) {
+    places += k != at && CountedNearAny(text, window[k].text_code);
+  }
   // How many syllables counted near the twin it takes, at the most odds each.
   std::size_t needed = 0;
   double most = 1;
@@ -53,7 +58,7 @@ bool TopicOddsMayExceed(std::span<const WindowSyllable> window, std::size_t at, 
   if (needed == 0) return false;
   std::size_t for_twin = 0, left = places;
   for (std::size_t k = begin; k < end; ++k) {
-    if (k == at) continue;
+    if (k == at || !CountedNearAny(text, window[k].text_code)) continue;
     for_twin += NearbyCount(text, twin_code, window[k].text_code) > 0;
     --left;
     if (for_twin == needed) return true;
