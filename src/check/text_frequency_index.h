@@ -82,11 +82,12 @@ inline std::uint32_t NearbyTotal(const TextFrequencyIndex& index, TextCode code)
 inline std::uint32_t NearbyKinds(const TextFrequencyIndex& index, TextCode code) {
   return index.by_code[code.value].nearby_kinds;
 }
-inline bool CountedNearAny(const TextFrequencyIndex& index, TextCode nearby) {
-  return index.counted_near[nearby.value];
-}
 inline std::uint32_t NearbyUnkept(const TextFrequencyIndex& index, TextCode code) {
   return index.by_code[code.value].nearby_unkept;
+}
+// Whether the syllable was counted near any form in a pair that the file keeps.
+inline bool CountedNearAny(const TextFrequencyIndex& index, TextCode nearby) {
+  return index.counted_near[nearby.value];
 }
 
 // Whether the word lists hold the two-syllable word `first second`.
