@@ -19,13 +19,12 @@ CheckData CheckDataOf(const std::string& path, Dictionary dictionary) {
   FrequencyFileRead read = ReadFrequencyFile(companion);
   if (!read.missing && !read.frequencies)
     return {std::nullopt, "its companion file " + companion + ": " + read.error};
-  TextFrequencyIndex text =
-      read.frequencies ? IndexFrequencies(std::move(*read.frequencies)) : TextFrequencyIndex{};
-  return {
-      EvidenceIndex::MadeWhenNeeded([dictionary = std::move(dictionary), text = std::move(text)] {
-        return BuildEvidenceIndex(dictionary, text);
-      }),
-      {}};
+  return {EvidenceIndex::MadeWhenNeeded(
+              [dictionary = std::move(dictionary), tables = std::move(read.frequencies)] {
+                return BuildEvidenceIndex(
+                    dictionary, tables ? IndexFrequencies(*tables) : TextFrequencyIndex{});
+              }),
+          {}};
 }
 
 }  // namespace

@@ -156,6 +156,8 @@ Verdict TextMakesTheTwinLikelier(JudgingContext& context) {
                          kTwinLikelierBy)) {
     return Verdict::kStands;
   }
+  const std::optional<double> bound = context.TwinOddsBound();
+  if (bound && *bound <= kTwinLikelierBy) return Verdict::kNoOpinion;
   if (context.Weighing().twin_odds <= kTwinLikelierBy) return Verdict::kNoOpinion;
   return context.TextOdds() > kTwinLikelierBy && !context.Cleared() ? Verdict::kFound
                                                                     : Verdict::kStands;
@@ -176,10 +178,14 @@ Finding FrequencyFinding(JudgingContext& context) {
 // twin far likelier still.
 Verdict PhraseMakesTheTwinLikelier(JudgingContext& context) {
   if (!context.TextKnows()) return Verdict::kNoOpinion;
-  // Most syllables stand by the counts beside them, whatever the phrase may say.
-  const double most = MostTopicOdds(context.window, context.at, context.TwinCodes().text,
-                                    context.index.ReferenceText());
-  if (context.Weighing().twin_odds * most <= kTwinLikelierBy) {
+  // Most syllables stand by the counts beside them, whatever the phrase may say: most of them
+  // by a bound on those counts.
+  const auto may_exceed = [&](double weighed_odds) {
+    return TopicOddsMayExceed(context.window, context.at, context.TwinCodes().text,
+                              context.index.ReferenceText(), weighed_odds, kTwinLikelierBy);
+  };
+  const std::optional<double> bound = context.TwinOddsBound();
+  if ((bound && !may_exceed(*bound)) || !may_exceed(context.Weighing().twin_odds)) {
     return Verdict::kStands;
   }
   return context.TextOdds() > kTwinLikelierBy && !context.Cleared() ? Verdict::kFound

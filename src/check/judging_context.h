@@ -80,6 +80,15 @@ class JudgingContext {
     }
     return *weighing_;
   }
+  // At least Weighing().twin_odds, where that can be bounded with fewer pairs looked up.
+  std::optional<double> TwinOddsBound() {
+    if (!twin_odds_bound_asked_) {
+      twin_odds_bound_ = vantole::TwinOddsBound(window, at, judged.text_code, TwinCodes().text,
+                                                index.ReferenceText());
+      twin_odds_bound_asked_ = true;
+    }
+    return twin_odds_bound_;
+  }
   const TopicWeighing& Topic() {
     if (!topic_) {
       topic_ = WeighByTopic(window, at, judged.text_code, TwinCodes().text, index.ReferenceText());
@@ -107,6 +116,8 @@ class JudgingContext {
   NearbyWords written_words_;
   std::optional<bool> text_knows_;
   std::optional<TextWeighing> weighing_;
+  bool twin_odds_bound_asked_ = false;
+  std::optional<double> twin_odds_bound_;
   std::optional<TopicWeighing> topic_;
   std::optional<std::vector<ToneCandidate>> tone_candidates_;
 };

@@ -32,12 +32,31 @@ std::uint64_t InByteOrder(std::uint64_t key) {
   return __builtin_bswap64(key);
 }
 
+// How many seconds the run of the syllable at index `i` holds; none in a table that the file lacks.
+std::uint32_t RunOf(const StoredPairs& pairs, std::size_t i) {
+  return i + 1 < pairs.starts.size() ? pairs.starts[i + 1] - pairs.starts[i] : 0;
+}
+
 }  // namespace
 
 TextFrequencyIndex IndexFrequencies(FrequencyTables tables) {
-  TextFrequencyIndex index{std::move(tables)};
-  for (std::size_t i = 0; i < index.tables.counts.size(); ++i)
-    index.total += index.tables.counts[i];
+  TextFrequencyIndex index;
+  index.tables = std::move(tables);
+  const FrequencyTables& file = index.tables;
+  const bool nearby = file.nearby_totals.size() > 0;
+  index.by_code.resize(file.counts.size() + 1);
+  for (std::size_t i = 0; i < file.counts.size(); ++i) {
+    index.total += file.counts[i];
+    index.by_code[i + 1] = {file.counts[i],        file.kinds_before[i],
+                            RunOf(file.pairs, i),  file.once_before[i],
+                            file.once_after[i],    nearby ? file.nearby_totals[i] : 0,
+                            RunOf(file.nearby, i), nearby ? file.nearby_unkept[i] : 0};
+  }
+  index.counted_near.resize(file.counts.size() + 1);
+  for (std::size_t k = 0; k < file.nearby.seconds.size(); ++k) {
+    const std::uint16_t second = file.nearby.seconds[k];
+    if (second < index.counted_near.size()) index.counted_near[second] = 1;
+  }
   return index;
 }
 

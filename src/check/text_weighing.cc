@@ -16,6 +16,9 @@ constexpr double kUnigramPrior = 1;
 // through). The other discount was chosen on the tuning slice with judge.cc's odds.
 constexpr double kOnceDiscount = 1;
 constexpr double kPairDiscount = 0.5;
+// The odds and the bounds on them are each rounded along the way: a margin far above that keeps a
+// bound's answer the one the odds themselves would give.
+constexpr double kRounding = 1e-9;
 
 // Whether window[at] has a neighbour on one side joined to it, which the weighing asks about.
 bool HasNeighbour(std::span<const WindowSyllable> window, std::size_t at, bool before) {
@@ -98,6 +101,29 @@ TextWeighing WeighByText(std::span<const WindowSyllable> window, std::size_t at,
   return out;
 }
 
+std::optional<double> TwinOddsBound(std::span<const WindowSyllable> window, std::size_t at,
+                                    TextCode written_code, TextCode twin_code,
+                                    const TextFrequencyIndex& text) {
+  const std::uint32_t twin_count = TextCount(text, twin_code);
+  const std::uint32_t written_count = TextCount(text, written_code);
+  if (twin_count == 0 || written_count == 0) return std::nullopt;
+  double bound = (twin_count + kUnigramPrior) / (written_count + kUnigramPrior);
+  for (const bool before : {true, false}) {
+    if (!HasNeighbour(window, at, before)) continue;
+    const TextCode neighbour = window[before ? at - 1 : at + 1].text_code;
+    const std::uint32_t pair_twin = before ? TextPairCount(text, neighbour, twin_code)
+                                           : TextPairCount(text, twin_code, neighbour);
+    if (pair_twin > 0) return std::nullopt;
+    // Never seen beside the neighbour, the twin has for its chance there the part of the
+    // neighbour's share that its discounts free, and the written form at least as much of its
+    // own; a neighbour seen with neither form is left out, as a factor of 1.
+    const double most = (Freed(text, twin_code, before) / twin_count) /
+                        (Freed(text, written_code, before) / written_count);
+    bound *= std::max(most, 1.0);
+  }
+  return bound * (1 + kRounding);
+}
+
 bool TwinOddsMayExceed(std::span<const WindowSyllable> window, std::size_t at,
                        TextCode written_code, TextCode twin_code, const TextFrequencyIndex& text,
                        double odds) {
@@ -111,9 +137,6 @@ bool TwinOddsMayExceed(std::span<const WindowSyllable> window, std::size_t at,
     if (!HasNeighbour(window, at, before)) continue;
     bound *= written_count / Freed(text, written_code, before);
   }
-  // The odds and the bound are each rounded along the way: a margin far above that keeps the
-  // answer the one the odds themselves would give.
-  constexpr double kRounding = 1e-9;
   return bound > odds * (1 - kRounding);
 }
 

@@ -44,6 +44,13 @@ bool TwinOddsMayExceed(std::span<const WindowSyllable> window, std::size_t at,
                        TextCode written_code, TextCode twin_code, const TextFrequencyIndex& text,
                        double odds);
 
+// A bound above WeighByText's twin_odds here from the twin's pair counts alone, where the text
+// holds both forms and never the twin beside either neighbour, as for most twins that it holds:
+// the written form's pairs, the likelier looked up at length, are left alone. None elsewhere.
+std::optional<double> TwinOddsBound(std::span<const WindowSyllable> window, std::size_t at,
+                                    TextCode written_code, TextCode twin_code,
+                                    const TextFrequencyIndex& text);
+
 // `form`, lower case, at window[at] as the weighing counted it: alone or with its neighbour.
 Text CountedForm(const TextWeighing& weighed, std::span<const WindowSyllable> window,
                  std::size_t at, TextView form);

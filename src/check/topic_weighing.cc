@@ -37,19 +37,34 @@ std::pair<std::size_t, std::size_t> NearbyPlaces(std::span<const WindowSyllable>
 
 }  // namespace
 
-double MostTopicOdds(std::span<const WindowSyllable> window, std::size_t at, TextCode twin_code,
-                     const TextFrequencyIndex& text) {
-  if (NearbyTotal(text, twin_code) == 0) return 1;
+bool TopicOddsMayExceed(std::span<const WindowSyllable> window, std::size_t at, TextCode twin_code,
+                        const TextFrequencyIndex& text, double weighed_odds, double odds) {
+  if (weighed_odds > odds) return true;
+  if (NearbyTotal(text, twin_code) == 0) return false;
+  // Only a syllable counted near some form can be counted near the twin: most syllables of a
+  // phrase are too common to be, and are not looked up.
   const auto [begin, end] = NearbyPlaces(window, at);
-  std::size_t for_twin = 0;
+  std::size_t places = 0;
   for (std::size_t k = begin; k < end; ++k) {
-    for_twin += k != at && NearbyCount(text, twin_code, window[k].text_code) > 0;
+    places += k != at && CountedNearAny(text, window[k].text_code);
   }
+  // How many syllables counted near the twin it takes, at the most odds each.
+  std::size_t needed = 0;
   double most = 1;
-  if (for_twin >= kLeastForTwin) {
-    for (std::size_t k = 0; k < for_twin; ++k) most *= kMostOdds;
+  for (std::size_t n = 1; n <= places && needed == 0; ++n) {
+    most *= kMostOdds;
+    if (n >= kLeastForTwin && weighed_odds * most > odds) needed = n;
   }
-  return most;
+  if (needed == 0) return false;
+  std::size_t for_twin = 0, left = places;
+  for (std::size_t k = begin; k < end; ++k) {
+    if (k == at || !CountedNearAny(text, window[k].text_code)) continue;
+    for_twin += NearbyCount(text, twin_code, window[k].text_code) > 0;
+    --left;
+    if (for_twin == needed) return true;
+    if (for_twin + left < needed) return false;
+  }
+  return false;
 }
 
 TopicWeighing WeighByTopic(std::span<const WindowSyllable> window, std::size_t at,

@@ -30,10 +30,11 @@ TopicWeighing WeighByTopic(std::span<const WindowSyllable> window, std::size_t a
                            TextCode written_code, TextCode twin_code,
                            const TextFrequencyIndex& text);
 
-// The most that WeighByTopic's twin_odds may be at window[at]: only a syllable counted near the
-// twin speaks for it. Far cheaper than the odds (the twin's counts alone, most often few), and for
-// most syllables it leaves them too low to matter.
-double MostTopicOdds(std::span<const WindowSyllable> window, std::size_t at, TextCode twin_code,
-                     const TextFrequencyIndex& text);
+// Whether `weighed_odds` times WeighByTopic's twin_odds at window[at] may come above `odds`: only
+// a syllable counted near the twin speaks for it, each at most so much, and only with another.
+// Far cheaper than the odds: the twin's counts alone, most often few, and no more of them than
+// it takes to settle the answer; for most syllables it leaves the odds too low to matter.
+bool TopicOddsMayExceed(std::span<const WindowSyllable> window, std::size_t at, TextCode twin_code,
+                        const TextFrequencyIndex& text, double weighed_odds, double odds);
 
 }  // namespace vantole
