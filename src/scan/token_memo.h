@@ -6,12 +6,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 #include "scan/letter_codes.h"
+#include "scan/memo_memory.h"
 
 namespace vantole {
 
@@ -131,7 +132,7 @@ class TokenMemo {
  public:
   // The slot that holds `token`, or the one that it is to take.
   MemoisedToken& SlotFor(std::uint64_t token) {
-    if (sets_.empty()) sets_.resize(kSets);
+    if (!sets_) sets_.reset(static_cast<Set*>(TakeMemoMemory()));
     Set& set = sets_[SetOf(token)];
     // The second slot then holds it, and comes first; or neither does, and the first's token
     // is kept in the second in place of the one used longer ago, which the token takes.
@@ -142,7 +143,7 @@ class TokenMemo {
   // Asks for the slot of the token of these TokenBytesAt, to be in the cache when the scan
   // comes to it: a slot not asked for ahead is a wait at each token.
   void Prefetch(std::uint64_t bytes) const {
-    if (!sets_.empty()) __builtin_prefetch(&sets_[SetOf(bytes)]);
+    if (sets_) __builtin_prefetch(&sets_[SetOf(bytes)]);
   }
 
  private:
@@ -155,7 +156,9 @@ class TokenMemo {
   struct alignas(64) Set {
     MemoisedToken ways[2];
   };
-  std::vector<Set> sets_;
+  static_assert(kSets * sizeof(Set) == kMemoBytes);
+  // Zeros are empty slots, and each slot's fields are plain bytes.
+  std::unique_ptr<Set[], GiveBackMemo> sets_;
 };
 static_assert(sizeof(MemoisedToken) == 32);
 
