@@ -105,6 +105,13 @@ Verdict NoOneWritesIt(JudgingContext& context) {
   return slip ? Verdict::kFound : Verdict::kNoOpinion;
 }
 
+// The twin and the written form, each counted alone in the reference text.
+CountedForms FormsCountedAlone(JudgingContext& context) {
+  const TextFrequencyIndex& text = context.index.ReferenceText();
+  return {context.Twin(), Text(context.judged.syllable.folded),
+          TextCount(text, context.TwinCodes().text), TextCount(text, context.judged.text_code)};
+}
+
 // The likeliest here of the form's known spellings with another tone mark is the fix when it is
 // the twin and far likelier than any other; otherwise the finding lists them, likeliest first,
 // the twin always among them.
@@ -114,11 +121,7 @@ Finding UnwrittenFormFinding(JudgingContext& context) {
   const Text& twin = context.Twin();
   if (candidates.front().spelling == twin &&
       (candidates.size() == 1 || candidates.front().chance > kClearFixBy * candidates[1].chance)) {
-    const TextFrequencyIndex& text = context.index.ReferenceText();
-    return FindingAt(judged, twin,
-                     UnwrittenFormEvidence{{twin, Text(judged.syllable.folded),
-                                            TextCount(text, context.TwinCodes().text),
-                                            TextCount(text, judged.text_code)}});
+    return FindingAt(judged, twin, UnwrittenFormEvidence{FormsCountedAlone(context)});
   }
   Finding finding = FindingAt(judged, candidates.front().spelling, ToneChoiceEvidence{});
   for (std::size_t k = 1; k < candidates.size(); ++k) {
@@ -144,6 +147,13 @@ Finding UnknownFinding(JudgingContext& context) {
   return FindingAt(context.judged, {}, UnknownEvidence{});
 }
 
+// Found where the text, beside the neighbours and by what the phrase is about, makes the twin far
+// likelier, unless the written form makes a word here.
+Verdict ByTheTextOdds(JudgingContext& context) {
+  return context.TextOdds() > kTwinLikelierBy && !context.Cleared() ? Verdict::kFound
+                                                                    : Verdict::kStands;
+}
+
 // Where the text knows either form, its counts here decide, with what the phrase is about: the
 // counts beside the neighbours are the finding where they make the twin far likelier alone and
 // the phrase does not undo it, and leave it to the phrase where they do not.
@@ -159,8 +169,7 @@ Verdict TextMakesTheTwinLikelier(JudgingContext& context) {
   const std::optional<double> bound = context.TwinOddsBound();
   if (bound && *bound <= kTwinLikelierBy) return Verdict::kNoOpinion;
   if (context.Weighing().twin_odds <= kTwinLikelierBy) return Verdict::kNoOpinion;
-  return context.TextOdds() > kTwinLikelierBy && !context.Cleared() ? Verdict::kFound
-                                                                    : Verdict::kStands;
+  return ByTheTextOdds(context);
 }
 
 Finding FrequencyFinding(JudgingContext& context) {
@@ -188,16 +197,11 @@ Verdict PhraseMakesTheTwinLikelier(JudgingContext& context) {
   if ((bound && !may_exceed(*bound)) || !may_exceed(context.Weighing().twin_odds)) {
     return Verdict::kStands;
   }
-  return context.TextOdds() > kTwinLikelierBy && !context.Cleared() ? Verdict::kFound
-                                                                    : Verdict::kStands;
+  return ByTheTextOdds(context);
 }
 
 Finding TopicFinding(JudgingContext& context) {
-  const TextFrequencyIndex& text = context.index.ReferenceText();
-  TopicEvidence topic{
-      {context.Twin(), Text(context.judged.syllable.folded),
-       TextCount(text, context.TwinCodes().text), TextCount(text, context.judged.text_code)},
-      {}};
+  TopicEvidence topic{FormsCountedAlone(context), {}};
   for (const std::size_t k : context.Topic().for_twin) {
     topic.nearby.emplace_back(context.window[k].syllable.folded);
   }
