@@ -1,6 +1,5 @@
-// A regular file read whole into memory mapped for it alone: a small file's pages all provided at
-// once, a file of megabytes in huge pages, so that reading it at start-up costs a fault and a
-// page's bookkeeping every 2 MiB, not every 4 KiB.
+// A regular file read whole into memory mapped for it alone, every page of which the system
+// provides at once: a file of megabytes, read at start-up, costs no page fault a page.
 #pragma once
 
 #include <cstddef>

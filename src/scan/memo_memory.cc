@@ -10,8 +10,6 @@
 
 #ifndef __EMSCRIPTEN__
 #include <sys/mman.h>
-
-#include "file/huge_page_region.h"
 #endif
 
 namespace vantole {
@@ -34,8 +32,7 @@ void GiveBackMemoMemory(void* memory) {
 
 namespace {
 
-constexpr std::size_t kRegionBytes = 2 * kMemoBytes;
-static_assert(kRegionBytes == kHugePageBytes);
+constexpr std::size_t kRegionBytes = 2 * kMemoBytes;  // a huge page's
 constexpr unsigned kBothMemos = 0b11;
 
 struct Region {
@@ -43,6 +40,25 @@ struct Region {
   unsigned taken = 0;  // bit i: memo i is in use
   unsigned used = 0;   // bit i: memo i has been written since the region was mapped
 };
+
+// A fresh mapping of kRegionBytes aligned to its size, which a huge page needs: twice that is
+// mapped and the rest around it given back.
+char* MapRegion() {
+  void* mapped =
+      ::mmap(nullptr, 2 * kRegionBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped == MAP_FAILED) throw std::bad_alloc();
+  const auto first = reinterpret_cast<std::uintptr_t>(mapped);
+  const std::uintptr_t aligned = (first + kRegionBytes - 1) & ~(kRegionBytes - 1);
+  if (aligned > first) ::munmap(mapped, aligned - first);
+  const std::uintptr_t end = first + 2 * kRegionBytes;
+  if (end > aligned + kRegionBytes) {
+    ::munmap(reinterpret_cast<void*>(aligned + kRegionBytes), end - aligned - kRegionBytes);
+  }
+  auto* region = reinterpret_cast<char*>(aligned);
+  // Only a request: where the system declines, the region is small pages, as before.
+  ::madvise(region, kRegionBytes, MADV_HUGEPAGE);
+  return region;
+}
 
 class MemoRegions {
  public:
@@ -52,9 +68,7 @@ class MemoRegions {
                                [](const Region& r) { return r.taken != kBothMemos; });
     if (region == regions_.end()) {
       regions_.reserve(regions_.size() + 1);
-      char* const start = static_cast<char*>(MapHugePageRegion(kRegionBytes));
-      if (start == nullptr) throw std::bad_alloc();
-      region = regions_.insert(regions_.end(), Region{start});
+      region = regions_.insert(regions_.end(), Region{MapRegion()});
     }
     const unsigned memo = region->taken & 1 ? 1 : 0;
     char* memory = region->start + memo * kMemoBytes;

@@ -16,9 +16,9 @@ std::string Patterned(std::size_t size) {
   return bytes;
 }
 
-TEST(FileImage, HoldsEveryByteOfSmallAndHugePageSizedFiles) {
+TEST(FileImage, HoldsEveryByteOfTheFile) {
   const TempDir dir;
-  // Either side of the size from which the image is mapped in huge pages, and of a huge page.
+  // Either side of a page and of a huge page.
   for (const std::size_t size :
        {std::size_t{0}, std::size_t{4095}, (std::size_t{1} << 20) - 2, std::size_t{1} << 20,
         (std::size_t{2} << 20) - 1, (std::size_t{2} << 20) + 5}) {
