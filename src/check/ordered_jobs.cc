@@ -4,6 +4,14 @@
 
 namespace vantole {
 
+namespace {
+
+// The fed jobs kept waiting ahead of the threads, so that a thread done with one seldom waits for
+// another's read to have the next.
+constexpr std::size_t kFedAhead = 2;
+
+}  // namespace
+
 void OrderedJobs::Add(std::shared_ptr<OrderedJob> job, bool follows) {
   auto slot = std::make_shared<Slot>();
   slot->job = std::move(job);
@@ -32,7 +40,11 @@ bool OrderedJobs::stopped() {
 }
 
 void OrderedJobs::Drop() {
-  const std::lock_guard lock(mutex_);
+  std::unique_lock lock(mutex_);
+  DropWaiting();
+}
+
+void OrderedJobs::DropWaiting() {
   for (const std::shared_ptr<Slot>& slot : to_run_) {
     for (Slot* dropped = slot.get(); dropped; dropped = dropped->next.get()) {
       dropped->done = dropped->dropped = true;
@@ -53,13 +65,53 @@ void OrderedJobs::Finish() {
   DeliverReady(lock);
 }
 
+std::exception_ptr OrderedJobs::RunFed(const std::function<bool()>& feed) {
+  {
+    const std::lock_guard lock(mutex_);
+    feed_ = &feed;
+  }
+  Work(threads_most_);
+  Finish();
+  return feed_failure_;
+}
+
+void OrderedJobs::Feed(std::unique_lock<std::mutex>& lock) {
+  feeding_ = true;
+  lock.unlock();
+  bool more = false;
+  std::exception_ptr failure;
+  try {
+    more = (*feed_)();
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  lock.lock();
+  feeding_ = false;
+  if (failure) {
+    // Out of memory or of threads: what was added before is still delivered.
+    feed_failure_ = failure;
+    DropWaiting();
+  }
+  if (!more) fed_all_ = true;
+  // The threads waiting for work end.
+  if (FedJobsEnded()) work_.notify_all();
+}
+
 void OrderedJobs::Work(std::size_t worker) {
   std::unique_lock lock(mutex_);
   for (;;) {
+    if (to_run_.size() < kFedAhead && MayFeed()) {
+      Feed(lock);
+      continue;
+    }
     ++idle_;
-    work_.wait(lock, [&] { return !to_run_.empty() || finishing_; });
+    // Fed jobs end when nothing is left to run and nothing more comes.
+    work_.wait(lock, [&] { return !to_run_.empty() || finishing_ || MayFeed() || FedJobsEnded(); });
     --idle_;
-    if (to_run_.empty()) return;
+    if (to_run_.empty()) {
+      if (MayFeed()) continue;
+      return;
+    }
     std::shared_ptr<Slot> slot = std::move(to_run_.front());
     to_run_.pop_front();
     // A job and those that follow it run in turn on this thread, which waits for no other.
@@ -96,7 +148,11 @@ void OrderedJobs::DeliverReady(std::unique_lock<std::mutex>& lock) {
     // The job is let go outside the lock: what it holds may wake others.
     slot.reset();
     lock.lock();
-    if (!go_on) stopped_ = true;
+    if (!go_on) {
+      stopped_ = true;
+      // Threads that wait for fed jobs wait no more.
+      work_.notify_all();
+    }
   }
   delivering_ = false;
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <deque>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -26,7 +27,8 @@ class OrderedJob {
 
 // A thread is started for a job that no waiting thread takes, up to `threads`. The thread that
 // finishes a job delivers it and the done ones after it, unless another is at it, which then
-// delivers these too: no thread waits to be woken for the delivering.
+// delivers these too: no thread waits to be woken for the delivering. The jobs are added by
+// another thread (Add), or by the threads themselves as they run out of work (RunFed).
 class OrderedJobs {
  public:
   // At most `most_waiting` jobs wait to be delivered behind a slow one: Add waits for room.
@@ -48,6 +50,12 @@ class OrderedJobs {
   void Drop();
   // Waits until every job is done and delivered, or dropped or stopped.
   void Finish();
+  // Runs the jobs that `feed` adds (by Add), with the calling thread as one more worker, numbered
+  // `threads`: a thread that finds no job to run calls `feed`, one thread at a time, so that no
+  // thread waits for another to hand it work nor keeps a core to do so. `feed` answers false
+  // when it has added its last job. Returns once every job is done and delivered, or dropped,
+  // with what `feed` threw, if it did; the jobs not yet taken are then dropped.
+  std::exception_ptr RunFed(const std::function<bool()>& feed);
 
  private:
   struct Slot {
@@ -61,6 +69,14 @@ class OrderedJobs {
   void Work(std::size_t worker);
   // `lock` holds mutex_.
   void DeliverReady(std::unique_lock<std::mutex>& lock);
+  // Whether a thread out of work should call feed_: no other is at it and it has more.
+  bool MayFeed() const { return feed_ != nullptr && !fed_all_ && !feeding_ && !stopped_; }
+  // Whether fed jobs will come no more: a thread out of work ends.
+  bool FedJobsEnded() const { return feed_ != nullptr && !feeding_ && (fed_all_ || stopped_); }
+  // `lock` holds mutex_, and MayFeed.
+  void Feed(std::unique_lock<std::mutex>& lock);
+  // `lock` holds mutex_.
+  void DropWaiting();
 
   std::size_t threads_most_;
   std::size_t most_waiting_;
@@ -75,6 +91,10 @@ class OrderedJobs {
   bool finishing_ = false;
   bool delivering_ = false;  // a thread is in DeliverReady
   bool stopped_ = false;
+  const std::function<bool()>* feed_ = nullptr;  // in RunFed
+  bool feeding_ = false;                         // a thread is in feed_
+  bool fed_all_ = false;
+  std::exception_ptr feed_failure_;
 };
 
 }  // namespace vantole

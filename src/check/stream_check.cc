@@ -157,27 +157,36 @@ class JobsInTurn {
   bool stopped_ = false;
 };
 
-// Reads the chunks, each a job added to `jobs` (OrderedJobs or JobsInTurn).
-template <typename Jobs>
-void ReadAll(int descriptor, BufferPool& pool, Jobs& jobs, Stream& stream) {
-  ChunkReader reader(descriptor, pool);
-  // Set when the last chunk leaves its checker to the next. Not the same as the next one not
-  // being kFresh: a part of a long token may start afresh after a blank line.
-  std::shared_ptr<Handoff> handoff;
-  while (!jobs.stopped()) {
-    ChunkRead read = reader.Next();
+// Reads the chunks, adding each as a job to `jobs` (OrderedJobs or JobsInTurn), one a call.
+class ChunkFeeder {
+ public:
+  ChunkFeeder(int descriptor, BufferPool& pool, Stream& stream)
+      : reader_(descriptor, pool), stream_(stream) {}
+
+  // Adds the next chunk's job, or the read's failure; false once there is nothing more to add.
+  template <typename Jobs>
+  bool AddNext(Jobs& jobs) {
+    ChunkRead read = reader_.Next();
     if (!read.chunk) {
-      if (!read.error.empty()) jobs.Add(std::make_shared<ReadFailure>(stream, read.error), false);
-      return;
+      if (!read.error.empty()) jobs.Add(std::make_shared<ReadFailure>(stream_, read.error), false);
+      return false;
     }
-    const bool follows = handoff != nullptr;
+    const bool follows = handoff_ != nullptr;
     std::shared_ptr<Handoff> to_next = read.chunk->followed ? std::make_shared<Handoff>() : nullptr;
     jobs.Add(
-        std::make_shared<ChunkJob>(stream, std::move(*read.chunk), std::move(handoff), to_next),
+        std::make_shared<ChunkJob>(stream_, std::move(*read.chunk), std::move(handoff_), to_next),
         follows);
-    handoff = std::move(to_next);
+    handoff_ = std::move(to_next);
+    return true;
   }
-}
+
+ private:
+  ChunkReader reader_;
+  Stream& stream_;
+  // Set when the last chunk leaves its checker to the next. Not the same as the next one not
+  // being kFresh: a part of a long token may start afresh after a blank line.
+  std::shared_ptr<Handoff> handoff_;
+};
 
 // Whether `descriptor` is a regular file that one chunk holds whole: one job, which the calling
 // thread checks as soon as any other would.
@@ -191,8 +200,7 @@ bool FitsOneChunk(int descriptor, std::size_t chunk_size) {
 
 std::size_t DefaultThreads(int descriptor) {
   const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
-  if (cores <= 8) return cores;
-  return cores - (IsPipe(descriptor) ? 2 : 1);
+  return cores > 8 && IsPipe(descriptor) ? cores - 1 : cores;
 }
 
 StreamChecker::StreamChecker(const EvidenceIndex& index) : index_(index) {}
@@ -210,25 +218,22 @@ StreamOutcome StreamChecker::Check(int descriptor, const StreamSettings& setting
   }
   Stream stream{settings, index_, own_words, sink, spares_, {}};
   std::exception_ptr failure;
-  if (settings.threads == 1 || FitsOneChunk(descriptor, settings.chunk_size)) {
-    JobsInTurn jobs;
-    try {
-      ReadAll(descriptor, *pool_, jobs, stream);
-    } catch (...) {
-      // Out of memory: what is read is printed already.
-      failure = std::current_exception();
+  try {
+    if (settings.threads == 1 || FitsOneChunk(descriptor, settings.chunk_size)) {
+      JobsInTurn jobs;
+      ChunkFeeder feeder(descriptor, *pool_, stream);
+      while (!jobs.stopped() && feeder.AddNext(jobs)) {
+      }
+    } else {
+      // Findings wait in order behind a slow chunk; how many is bounded, as the buffers are. The
+      // checking threads read the chunks themselves, in turn, as each runs out of work.
+      OrderedJobs jobs(settings.threads - 1, 4 * BuffersFor(settings.threads));
+      ChunkFeeder feeder(descriptor, *pool_, stream);
+      failure = jobs.RunFed([&] { return feeder.AddNext(jobs); });
     }
-  } else {
-    // Findings wait in order behind a slow chunk; how many is bounded, as the buffers are.
-    OrderedJobs jobs(settings.threads, 4 * BuffersFor(settings.threads));
-    try {
-      ReadAll(descriptor, *pool_, jobs, stream);
-    } catch (...) {
-      // Out of memory or of threads: what is read is still printed, the rest is dropped.
-      failure = std::current_exception();
-      jobs.Drop();
-    }
-    jobs.Finish();
+  } catch (...) {
+    // Out of memory: what is read is printed already.
+    failure = std::current_exception();
   }
   if (failure && stream.outcome.error.empty()) stream.outcome.error = Why(failure);
   return stream.outcome;

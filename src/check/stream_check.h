@@ -28,10 +28,9 @@ struct StreamOutcome {
   std::string error;  // empty when all of the text was read and checked
 };
 
-// The threads to check the text of `descriptor` on when none are asked for: one a core, but on a
-// machine of more than 8 cores one core is left to the thread that reads for all the others, and
-// from a pipe another to the program that writes it, which the checking threads would keep
-// waiting.
+// The threads to check the text of `descriptor` on when none are asked for: one a core (they read
+// the text in turn), but on a machine of more than 8 cores one is left to the program that writes
+// a pipe, which the checking threads would keep waiting.
 std::size_t DefaultThreads(int descriptor);
 
 class TextChecker;

@@ -143,5 +143,67 @@ TEST(OrderedJobs, DroppedJobsAreNeitherRunNorDelivered) {
   EXPECT_THAT(log.delivered, ::testing::ElementsAre(0));
 }
 
+TEST(OrderedJobs, FedJobsRunOnEveryThreadAndTheCallerAndAreDeliveredInOrder) {
+  Log log;
+  constexpr int kJobs = 60;
+  int fed = 0;
+  std::exception_ptr failure;
+  {
+    OrderedJobs jobs(3, 8);
+    failure = jobs.RunFed([&] {
+      auto job = std::make_shared<Job>(log, fed);
+      // Every fifth takes longest: the others finish before it.
+      job->run = [i = fed] {
+        std::this_thread::sleep_for(std::chrono::microseconds(i % 5 == 0 ? 800 : 50));
+      };
+      // A chunk that goes on with the one before, as a continued chunk does.
+      jobs.Add(job, fed % 7 == 3);
+      return ++fed < kJobs;
+    });
+  }
+  EXPECT_EQ(failure, nullptr);
+  std::vector<int> in_order(kJobs);
+  for (int i = 0; i < kJobs; ++i) in_order[i] = i;
+  EXPECT_EQ(log.delivered, in_order);
+  EXPECT_THAT(log.ran, ::testing::UnorderedElementsAreArray(in_order));
+  // Three threads started, the caller the fourth.
+  for (const std::size_t worker : log.workers) EXPECT_LT(worker, 4U);
+  EXPECT_THAT(log.workers, ::testing::Contains(3U));
+}
+
+TEST(OrderedJobs, AFeedThatThrowsEndsTheJobsAndAStoppingDeliveryEndsTheFeeding) {
+  for (const bool throws : {true, false}) {
+    Log log;
+    int fed = 0;
+    std::exception_ptr failure;
+    {
+      OrderedJobs jobs(2, 8);
+      failure = jobs.RunFed([&] {
+        if (fed == 5) {
+          if (throws) throw std::runtime_error("cannot read");
+          auto stopping = std::make_shared<Job>(log, fed);
+          stopping->go_on = false;
+          jobs.Add(stopping, false);
+        } else {
+          jobs.Add(std::make_shared<Job>(log, fed), false);
+        }
+        return ++fed < 1000;
+      });
+    }
+    EXPECT_EQ(failure != nullptr, throws);
+    // Jobs fed after the stop may have run, but none is delivered, and the feeding ends.
+    EXPECT_LT(fed, 100) << throws;
+    if (throws) {
+      // The jobs not yet taken when the feed failed are dropped: the rest come in order.
+      std::vector<int> taken(log.delivered.size());
+      for (std::size_t i = 0; i < taken.size(); ++i) taken[i] = static_cast<int>(i);
+      EXPECT_EQ(log.delivered, taken);
+      EXPECT_LE(log.delivered.size(), 5U);
+    } else {
+      EXPECT_THAT(log.delivered, ::testing::ElementsAre(0, 1, 2, 3, 4, 5));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vantole

@@ -92,8 +92,7 @@ void AddCheckOptions(CLI::App& app, CheckOptions& options) {
   app.add_flag("--json", options.json, "One JSON object a line per finding");
   AddCountOption(app, "-j,--jobs", options.jobs, 1, 1024,
                  "Check a text on N threads at once, up to 1024 (the default: one a core, past 8 "
-                 "cores one fewer, from a pipe two fewer); the findings come in text order all "
-                 "the same");
+                 "cores from a pipe one fewer); the findings come in text order all the same");
   CLI::Option* diff = app.add_flag_callback(
       "--diff", [&options] { options.mode = CheckMode::kDiff; },
       "Print the strong findings' changes as a unified diff; change nothing");
