@@ -401,6 +401,8 @@ void ScanDecomposed(std::string_view line, ScannedLine& out, LetterStores::Room 
 
 void ScanLine(std::string_view line, ScannedLine& out, LineResume resume) {
   out.not_utf8.reset();
+  // The slots of the last line's syllables are let go with them.
+  out.memo.GrowWhenFull();
   const LetterStores::Room room = out.letters.RoomFor(LetterRoomFor(line.size()));
   // One pass over the bytes, each character classed as it is decoded; a character that NFC
   // might change sends the line to the slower scan that composes it.

@@ -48,8 +48,8 @@ struct ScannedSyllable {
   bool marked;        // a letter carries hỏi or ngã
   std::size_t begin;  // offsets of its first byte and past its last in the line as written
   std::size_t end;
-  // Its token's slot in the line's memo, or nullptr; a later token of the scan or of the next
-  // ones may take the slot, which its `folded` then tells.
+  // Its token's slot in the line's memo, or nullptr, until the next line's scan; a later token
+  // of the line may take the slot, which its `folded` then tells.
   MemoisedToken* memo;
 };
 

@@ -127,38 +127,64 @@ inline void Recall(const MemoisedToken& slot, char* written, char* folded) {
 // of twice the slots (prose has some thousands of common tokens, and a text's words collide).
 // 32,768 slots, 1 MiB: a miss costs the token's scan and the lookup of its spelling, dearer than
 // the cache misses of the larger memo (with half as many slots, the bench's text of 100 MB takes
-// 1.03 times as long on one core, with a quarter 1.1 times).
+// 1.03 times as long on one core, with a quarter 1.1 times). A memo starts with 2,048 slots, of
+// 64 KiB, which a short text fills no further than it needs: a fresh megabyte, a huge page where
+// the system allows, costs milliseconds to fault in, more than checking a page of prose.
 class TokenMemo {
  public:
   // The slot that holds `token`, or the one that it is to take.
   MemoisedToken& SlotFor(std::uint64_t token) {
-    if (!sets_) sets_.reset(static_cast<Set*>(TakeMemoMemory()));
+    if (sets_ == nullptr) Start();
     Set& set = sets_[SetOf(token)];
     // The second slot then holds it, and comes first; or neither does, and the first's token
     // is kept in the second in place of the one used longer ago, which the token takes.
-    if (set.ways[0].token != token) std::swap(set.ways[0], set.ways[1]);
+    if (set.ways[0].token != token) {
+      std::swap(set.ways[0], set.ways[1]);
+      if (set.ways[0].token != token) ++misses_;
+    }
     return set.ways[0];
   }
 
   // Asks for the slot of the token of these TokenBytesAt, to be in the cache when the scan
   // comes to it: a slot not asked for ahead is a wait at each token.
   void Prefetch(std::uint64_t bytes) const {
-    if (sets_) __builtin_prefetch(&sets_[SetOf(bytes)]);
+    if (sets_ != nullptr) __builtin_prefetch(&sets_[SetOf(bytes)]);
+  }
+
+  // Moves to the full memo once the small one has missed as many tokens as it has slots, the
+  // slots it has given all let go: to be called only where no slot is held.
+  void GrowWhenFull() {
+    if (small_ && misses_ >= kSmallSets * 2) {
+      large_.reset(static_cast<Set*>(TakeMemoMemory()));
+      small_.reset();
+      sets_ = large_.get();
+      shift_ = 64 - kSetBits;
+    }
   }
 
  private:
-  static std::size_t SetOf(std::uint64_t token) {
-    return (token * 0x9E3779B97F4A7C15) >> (64 - kSetBits);
+  std::size_t SetOf(std::uint64_t token) const { return (token * 0x9E3779B97F4A7C15) >> shift_; }
+
+  void Start() {
+    small_ = std::make_unique<Set[]>(kSmallSets);
+    sets_ = small_.get();
+    shift_ = 64 - kSmallSetBits;
   }
 
   static constexpr int kSetBits = 14;
   static constexpr std::size_t kSets = std::size_t{1} << kSetBits;
+  static constexpr int kSmallSetBits = 10;
+  static constexpr std::size_t kSmallSets = std::size_t{1} << kSmallSetBits;
   struct alignas(64) Set {
     MemoisedToken ways[2];
   };
   static_assert(kSets * sizeof(Set) == kMemoBytes);
   // Zeros are empty slots, and each slot's fields are plain bytes.
-  std::unique_ptr<Set[], GiveBackMemo> sets_;
+  std::unique_ptr<Set[]> small_;
+  std::unique_ptr<Set[], GiveBackMemo> large_;
+  Set* sets_ = nullptr;  // the one in use
+  int shift_ = 64;
+  std::size_t misses_ = 0;
 };
 static_assert(sizeof(MemoisedToken) == 32);
 
