@@ -68,8 +68,8 @@ inline std::uint32_t OnceBefore(const TextFrequencyIndex& index, TextCode code) 
   return index.by_code[code.value].once_before;
 }
 
-// How often `first` is followed by `second` (0 for either gives 0) in one phrase; pairs are
-// counted only where one of the two carries hỏi or ngã.
+// How often `first` is followed by `second` (0 for either gives 0) in one phrase of the running
+// text.
 std::uint32_t TextPairCount(const TextFrequencyIndex& index, TextCode first, TextCode second);
 
 // How often `nearby` was counted near `form` in one phrase, in a pair that the file keeps.
