@@ -199,7 +199,8 @@ bool FitsOneChunk(int descriptor, std::size_t chunk_size) {
 }  // namespace
 
 std::size_t DefaultThreads(int descriptor) {
-  const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
+  // Asked once a run: the system reads its list of cores for each answer.
+  static const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
   return cores > 8 && IsPipe(descriptor) ? cores - 1 : cores;
 }
 
