@@ -69,13 +69,6 @@ void Advance(SourcePoint& start, std::string_view text) {
   CountColumns(start, text.substr(tail));
 }
 
-// A pipe of the default 64 KiB wakes its writer for every 64 KiB read, and each wake-up may
-// wait for a core the checking threads hold; a larger one lets the writer run ahead. Where the
-// system refuses, the pipe stays as it was.
-void WidenPipe(int descriptor) {
-  if (IsPipe(descriptor)) ::fcntl(descriptor, F_SETPIPE_SZ, 1 << 20);
-}
-
 }  // namespace
 
 bool IsPipe(int descriptor) {
@@ -83,9 +76,12 @@ bool IsPipe(int descriptor) {
   return ::fstat(descriptor, &status) == 0 && S_ISFIFO(status.st_mode);
 }
 
-ChunkReader::ChunkReader(int descriptor, BufferPool& pool)
-    : descriptor_(descriptor), pool_(pool), buffer_(pool.Take()) {
-  WidenPipe(descriptor);
+ChunkReader::ChunkReader(int descriptor, InputKind kind, BufferPool& pool)
+    : descriptor_(descriptor), input_(kind), pool_(pool), buffer_(pool.Take()) {
+  // A pipe of the default 64 KiB wakes its writer for every 64 KiB read, and each wake-up may
+  // wait for a core the checking threads hold; a larger one lets the writer run ahead. Where
+  // the system refuses, the pipe stays as it was.
+  if (kind == InputKind::kPipe) ::fcntl(descriptor, F_SETPIPE_SZ, 1 << 20);
 }
 
 std::optional<ChunkReader::Cut> ChunkReader::FindCut() const {
@@ -150,7 +146,9 @@ ChunkRead ChunkReader::Next() {
     }
     filled_ += static_cast<std::size_t>(got);
     end_ = got == 0;
-    drained_ = !end_ && static_cast<std::size_t>(got) < room && !MoreWaiting(descriptor_);
+    // A regular file's short read is its end, which the next read tells.
+    drained_ = input_ != InputKind::kRegularFile && !end_ && static_cast<std::size_t>(got) < room &&
+               !MoreWaiting(descriptor_);
   }
 }
 

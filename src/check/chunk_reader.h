@@ -42,13 +42,17 @@ struct ChunkRead {
 // Whether `descriptor` reads a pipe.
 bool IsPipe(int descriptor);
 
+// What a descriptor reads, as the reader treats it: a regular file is read to its end in whole
+// chunks; a pipe, a terminal or a socket is cut at each pause, and a pipe widened.
+enum class InputKind { kRegularFile, kPipe, kOther };
+
 // Cuts a full buffer at its last phrase end (AfterLastPhraseEnd), so that no phrase joins two
 // chunks; failing one, at the last line end, then after the last blank (the next chunk is then
 // kContinued), and failing all, the buffer is a kSkipped part of one token. Input from a pipe
 // is cut as soon as no more is waiting, so that findings come as the text does.
 class ChunkReader {
  public:
-  ChunkReader(int descriptor, BufferPool& pool);
+  ChunkReader(int descriptor, InputKind kind, BufferPool& pool);
   ChunkReader(const ChunkReader&) = delete;
   ChunkReader& operator=(const ChunkReader&) = delete;
 
@@ -65,6 +69,7 @@ class ChunkReader {
   Chunk Take(const Cut& cut);
 
   int descriptor_;
+  InputKind input_;
   BufferPool& pool_;
   BufferPool::Buffer buffer_;
   std::size_t filled_ = 0;

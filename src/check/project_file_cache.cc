@@ -15,14 +15,19 @@ namespace fs = std::filesystem;
 // tick at most.
 constexpr std::chrono::seconds kClockStep{1};
 
-// The folder where the search for the project file of `path` starts, or nullopt when the current
-// folder cannot be known.
-std::optional<fs::path> SearchStart(const std::string& path) {
+// The current folder, or nullopt when it cannot be known.
+std::optional<fs::path> CurrentFolder() {
   std::error_code failure;
-  fs::path start = path == "-" ? fs::current_path(failure)
-                               : fs::absolute(path, failure).lexically_normal().parent_path();
+  fs::path current = fs::current_path(failure);
   if (failure) return std::nullopt;
-  return start;
+  return current;
+}
+
+// The folder where the search for the project file of `path` starts, `current` being the current
+// folder.
+fs::path SearchStart(const std::string& path, const fs::path& current) {
+  if (path == "-") return current;
+  return (current / path).lexically_normal().parent_path();
 }
 
 // The nearest project file at or above `start`, or nullopt. A folder that cannot be searched is
@@ -42,12 +47,14 @@ std::int64_t Nanoseconds(const timespec& time) {
 
 }  // namespace
 
+RunProjectFiles::RunProjectFiles() : current_(CurrentFolder()) {}
+
 const ProjectFile& RunProjectFiles::For(const std::string& path) {
-  const std::optional<fs::path> start = SearchStart(path);
-  if (!start) return none_;
-  auto [known, added] = by_folder_.try_emplace(start->native(), &none_);
+  if (!current_) return none_;
+  const fs::path start = SearchStart(path, *current_);
+  auto [known, added] = by_folder_.try_emplace(start.native(), &none_);
   if (!added) return *known->second;
-  if (const std::optional<std::string> nearest = NearestProjectFile(*start)) {
+  if (const std::optional<std::string> nearest = NearestProjectFile(start)) {
     auto [read, first] = by_path_.try_emplace(*nearest);
     if (first) read->second = ReadProjectFile(*nearest);
     known->second = &read->second;
@@ -63,9 +70,9 @@ std::optional<LiveProjectFiles::Stamp> LiveProjectFiles::StampOf(const std::stri
 }
 
 const ProjectFile& LiveProjectFiles::For(const std::string& path) {
-  const std::optional<fs::path> start = SearchStart(path);
-  if (!start) return none_;
-  const std::optional<std::string> nearest = NearestProjectFile(*start);
+  const std::optional<fs::path> current = CurrentFolder();
+  if (!current) return none_;
+  const std::optional<std::string> nearest = NearestProjectFile(SearchStart(path, *current));
   if (!nearest) return none_;
   const std::optional<Stamp> stamp = StampOf(*nearest);
   auto [kept, added] = by_path_.try_emplace(*nearest);

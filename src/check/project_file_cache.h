@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -17,10 +18,13 @@ namespace vantole {
 // read once, as the run first finds them.
 class RunProjectFiles {
  public:
+  RunProjectFiles();
   // The project file of the file at `path`, as long as this lives.
   const ProjectFile& For(const std::string& path);
 
  private:
+  // The current folder, asked once: a run's stays; nullopt when it cannot be known.
+  std::optional<std::filesystem::path> current_;
   std::unordered_map<std::string, const ProjectFile*> by_folder_;  // the folder searched from
   std::unordered_map<std::string, ProjectFile> by_path_;
   const ProjectFile none_{};

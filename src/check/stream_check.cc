@@ -160,8 +160,8 @@ class JobsInTurn {
 // Reads the chunks, adding each as a job to `jobs` (OrderedJobs or JobsInTurn), one a call.
 class ChunkFeeder {
  public:
-  ChunkFeeder(int descriptor, BufferPool& pool, Stream& stream)
-      : reader_(descriptor, pool), stream_(stream) {}
+  ChunkFeeder(int descriptor, InputKind kind, BufferPool& pool, Stream& stream)
+      : reader_(descriptor, kind, pool), stream_(stream) {}
 
   // Adds the next chunk's job, or the read's failure; false once there is nothing more to add.
   template <typename Jobs>
@@ -188,14 +188,6 @@ class ChunkFeeder {
   std::shared_ptr<Handoff> handoff_;
 };
 
-// Whether `descriptor` is a regular file that one chunk holds whole: one job, which the calling
-// thread checks as soon as any other would.
-bool FitsOneChunk(int descriptor, std::size_t chunk_size) {
-  struct stat status {};
-  return ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
-         static_cast<std::size_t>(status.st_size) <= chunk_size;
-}
-
 }  // namespace
 
 std::size_t DefaultThreads(int descriptor) {
@@ -219,17 +211,27 @@ StreamOutcome StreamChecker::Check(int descriptor, const StreamSettings& setting
   }
   Stream stream{settings, index_, own_words, sink, spares_, {}};
   std::exception_ptr failure;
+  struct stat status {};
+  const bool known = ::fstat(descriptor, &status) == 0;
+  const InputKind kind = !known                     ? InputKind::kOther
+                         : S_ISREG(status.st_mode)  ? InputKind::kRegularFile
+                         : S_ISFIFO(status.st_mode) ? InputKind::kPipe
+                                                    : InputKind::kOther;
+  // A regular file that one chunk holds whole is one job, which the calling thread checks as
+  // soon as any other would.
+  const bool one_chunk = kind == InputKind::kRegularFile &&
+                         static_cast<std::size_t>(status.st_size) <= settings.chunk_size;
   try {
-    if (settings.threads == 1 || FitsOneChunk(descriptor, settings.chunk_size)) {
+    if (settings.threads == 1 || one_chunk) {
       JobsInTurn jobs;
-      ChunkFeeder feeder(descriptor, *pool_, stream);
+      ChunkFeeder feeder(descriptor, kind, *pool_, stream);
       while (!jobs.stopped() && feeder.AddNext(jobs)) {
       }
     } else {
       // Findings wait in order behind a slow chunk; how many is bounded, as the buffers are. The
       // checking threads read the chunks themselves, in turn, as each runs out of work.
       OrderedJobs jobs(settings.threads - 1, 4 * BuffersFor(settings.threads));
-      ChunkFeeder feeder(descriptor, *pool_, stream);
+      ChunkFeeder feeder(descriptor, kind, *pool_, stream);
       failure = jobs.RunFed([&] { return feeder.AddNext(jobs); });
     }
   } catch (...) {

@@ -97,13 +97,8 @@ class FileChecker {
   void Check(const std::string& path) {
     if (path != "-" && IsFolder(path)) {
       CheckFolder(path);
-      return;
-    }
-    try {
-      CheckFile(path);
-    } catch (const std::bad_alloc&) {
-      Complain(InputName(path) + ": out of memory");
-      trouble_ = true;
+    } else {
+      CheckOne(path);
     }
   }
 
@@ -112,8 +107,19 @@ class FileChecker {
   }
 
  private:
+  // A file, or standard input; without memory for it, says so and leaves the next to be checked.
+  void CheckOne(const std::string& path) {
+    try {
+      CheckFile(path);
+    } catch (const std::bad_alloc&) {
+      Complain(InputName(path) + ": out of memory");
+      trouble_ = true;
+    }
+  }
+
+  // The walk tells a file from a folder already.
   void CheckFolder(const std::string& path) {
-    VisitFolder(path, {[this](const std::string& file) { Check(file); },
+    VisitFolder(path, {[this](const std::string& file) { CheckOne(file); },
                        [this](const std::string& folder, const std::string& error) {
                          Complain(InputName(folder) + ": cannot read: " + error);
                          trouble_ = true;
