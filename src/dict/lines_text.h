@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -27,6 +28,12 @@ class LookupText {
   // The lines of the lookup of `word`, the empty ones at the start and the end left out.
   Printed Of(TextView word);
   std::string_view operator[](const TextChunks::Piece& piece) const { return parts_[piece]; }
+  // The piece with a line end before it, where the kept text has one there, as a marked form's
+  // part does: the empty line that sets a lookup apart from the one before is then no piece of
+  // its own.
+  std::optional<TextChunks::Piece> WithLineEndBefore(const TextChunks::Piece& piece) const {
+    return parts_.WithCharacterBefore(piece, '\n');
+  }
 
   // Appends the lines of the lookup of `word`.
   void Append(TextView word, std::string& text) {
