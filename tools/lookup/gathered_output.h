@@ -36,7 +36,8 @@ class GatheredOutput {
   void WriteFirst(std::size_t bytes);
   // The output held up to its last multiple of kWriteBytes.
   std::size_t HeldToBoundary() const {
-    return (written_ + held_) / kWriteBytes * kWriteBytes - written_;
+    const std::size_t boundary = (written_ + held_) / kWriteBytes * kWriteBytes;
+    return boundary > written_ ? boundary - written_ : 0;
   }
 
   int fd_;
