@@ -9,6 +9,7 @@
 #include "dict/dictionary.h"
 #include "dict/node_arena.h"
 #include "dict/text_chunks.h"
+#include "dict/word_hash.h"
 #include "text/text.h"
 
 namespace vantole {
@@ -48,8 +49,7 @@ class LookupText {
 
   const Dictionary& dictionary_;
   NodeArena nodes_;
-  std::unordered_map<Text, TextChunks::Piece, std::hash<Text>, std::equal_to<Text>, FormsAllocator>
-      forms_;
+  std::unordered_map<Text, TextChunks::Piece, WordHash, std::equal_to<>, FormsAllocator> forms_;
   TextChunks parts_;
 };
 

@@ -20,6 +20,7 @@
 #include "dict/lookup_json.h"
 #include "dict/node_arena.h"
 #include "dict/text_chunks.h"
+#include "dict/word_hash.h"
 #include "gathered_output.h"
 #include "text/tone_swap.h"
 #include "text/word_entry.h"
@@ -36,15 +37,6 @@ struct LookupOptions {
   std::optional<std::string> data;
   bool json = false;
   std::vector<std::string> words;  // none, or "-": the words of standard input
-};
-
-// Hashes std::string and std::string_view alike, so that a word read into a buffer is looked for
-// without a string made of it.
-struct TextHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view text) const {
-    return std::hash<std::string_view>()(text);
-  }
 };
 
 constexpr bool IsBlank(char c) {
@@ -167,7 +159,7 @@ class Lookups {
   // Each spelling typed, to its word and what the word's lookup prints.
   using TypingAllocator = NodeAllocator<std::pair<const std::string, LookedUp>>;
   NodeArena nodes_;
-  std::unordered_map<std::string, LookedUp, TextHash, std::equal_to<>, TypingAllocator> by_typing_;
+  std::unordered_map<std::string, LookedUp, WordHash, std::equal_to<>, TypingAllocator> by_typing_;
   // The output of many words runs to megabytes: written from where it is kept, in large pieces.
   GatheredOutput output_{STDOUT_FILENO};
   bool printed_any_ = false;
