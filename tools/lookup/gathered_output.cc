@@ -29,21 +29,12 @@ int WriteAll(iovec* next, iovec* const end, int fd) {
 
 }  // namespace
 
-void GatheredOutput::Add(std::string_view text) {
-  if (text.empty() || error_ != 0) return;
-  char* const begin = const_cast<char*>(text.data());  // writev only reads it
-  iovec* const last = pieces_.empty() ? nullptr : &pieces_.back();
-  if (last != nullptr && static_cast<char*>(last->iov_base) + last->iov_len == begin) {
-    last->iov_len += text.size();
-  } else {
-    if (pieces_.size() == kMostPieces) {
-      const std::size_t to_boundary = HeldToBoundary();
-      WriteFirst(to_boundary > 0 ? to_boundary : held_);
-    }
-    pieces_.push_back({begin, text.size()});
+void GatheredOutput::AddPiece(std::string_view text) {
+  if (pieces_.size() == kMostPieces) {
+    const std::size_t to_boundary = HeldToBoundary();
+    WriteFirst(to_boundary > 0 ? to_boundary : held_);
   }
-  held_ += text.size();
-  if (held_ >= kWriteBytes) WriteFirst(HeldToBoundary());
+  pieces_.push_back({const_cast<char*>(text.data()), text.size()});  // writev only reads it
 }
 
 void GatheredOutput::WriteFirst(std::size_t bytes) {

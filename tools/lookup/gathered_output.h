@@ -21,7 +21,17 @@ class GatheredOutput {
   // Adds `text`, which must stay where it is until it is written: once the output held reaches a
   // multiple of 256 KiB or one writev takes no more pieces, or at Write. A piece that goes on from
   // the last one in memory joins it.
-  void Add(std::string_view text);
+  void Add(std::string_view text) {
+    if (text.empty() || error_ != 0) return;
+    if (!pieces_.empty() &&
+        static_cast<const char*>(pieces_.back().iov_base) + pieces_.back().iov_len == text.data()) {
+      pieces_.back().iov_len += text.size();
+    } else {
+      AddPiece(text);
+    }
+    held_ += text.size();
+    if (held_ >= kWriteBytes) WriteFirst(HeldToBoundary());
+  }
   // Writes the pieces held, again after short writes and interruptions. After a failure nothing
   // more is written.
   void Write() { WriteFirst(held_); }
@@ -32,6 +42,8 @@ class GatheredOutput {
   static constexpr std::size_t kMostPieces = 1024;  // IOV_MAX on Linux
   static constexpr std::size_t kWriteBytes = std::size_t{1} << 18;
 
+  // Adds `text` as a piece of its own.
+  void AddPiece(std::string_view text);
   // Writes the first `bytes` of the output held and keeps the rest.
   void WriteFirst(std::size_t bytes);
   // The output held up to its last multiple of kWriteBytes.
