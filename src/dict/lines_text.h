@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "dict/bulk_memory.h"
 #include "dict/dictionary.h"
 #include "dict/node_arena.h"
 #include "dict/text_chunks.h"
@@ -24,7 +25,10 @@ class LookupText {
   using Printed = std::array<TextChunks::Piece, 2>;
 
   explicit LookupText(const Dictionary& dictionary)
-      : dictionary_(dictionary), forms_(FormsAllocator(nodes_)) {}
+      : dictionary_(dictionary), nodes_(memory_), forms_(FormsAllocator(nodes_)), parts_(memory_) {}
+
+  // Where the parts and the forms' nodes are kept, for other stores of the same run to share.
+  BulkMemory& memory() { return memory_; }
 
   // The lines of the lookup of `word`, the empty ones at the start and the end left out.
   Printed Of(TextView word);
@@ -48,6 +52,7 @@ class LookupText {
   using FormsAllocator = NodeAllocator<std::pair<const Text, TextChunks::Piece>>;
 
   const Dictionary& dictionary_;
+  BulkMemory memory_;
   NodeArena nodes_;
   std::unordered_map<Text, TextChunks::Piece, WordHash, std::equal_to<>, FormsAllocator> forms_;
   TextChunks parts_;

@@ -5,11 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "dict/bulk_memory.h"
 #include "text/text.h"
 
 namespace vantole {
@@ -19,6 +19,8 @@ namespace vantole {
 // it was put, and can be handed to a write later as it lies.
 class TextChunks {
  public:
+  explicit TextChunks(BulkMemory& memory) : memory_(memory) {}
+
   struct Piece {
     std::uint32_t chunk;
     std::uint32_t begin;
@@ -32,10 +34,10 @@ class TextChunks {
     write(written_);
     if (chunks_.empty() || used_ + written_.size() > kChunkBytes) {
       // Not cleared: a page is touched when a text is put on it. A longer text has one of its own.
-      chunks_.emplace_back(new char[std::max(kChunkBytes, written_.size())]);
+      chunks_.push_back(static_cast<char*>(memory_.Take(std::max(kChunkBytes, written_.size()))));
       used_ = 0;
     }
-    std::memcpy(chunks_.back().get() + used_, written_.data(), written_.size());
+    std::memcpy(chunks_.back() + used_, written_.data(), written_.size());
     const Piece piece{static_cast<std::uint32_t>(chunks_.size() - 1),
                       static_cast<std::uint32_t>(used_), written_.size()};
     used_ += written_.size();
@@ -43,7 +45,7 @@ class TextChunks {
   }
 
   std::string_view operator[](const Piece& piece) const {
-    return {chunks_[piece.chunk].get() + piece.begin, piece.size};
+    return {chunks_[piece.chunk] + piece.begin, piece.size};
   }
   // The piece and the character before it in its chunk, when that is `character`.
   std::optional<Piece> WithCharacterBefore(const Piece& piece, char character) const {
@@ -54,7 +56,8 @@ class TextChunks {
  private:
   static constexpr std::size_t kChunkBytes = std::size_t{1} << 16;
 
-  std::vector<std::unique_ptr<char[]>> chunks_;
+  BulkMemory& memory_;  // the chunks, freed together with it
+  std::vector<char*> chunks_;
   std::size_t used_ = 0;  // of the last chunk
   std::string written_;   // each text as it is written, before it is put in a chunk
 };

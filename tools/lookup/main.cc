@@ -49,6 +49,8 @@ class Lookups {
       : dictionary_(dictionary),
         json_(json),
         text_(dictionary),
+        json_printed_(text_.memory()),
+        nodes_(text_.memory()),
         by_typing_(TypingAllocator(nodes_)) {}
 
   void LookUp(std::string_view typed) {
