@@ -9,9 +9,6 @@ void ConsoleLine::WriteCode(Code code) {
     case kBell:
       ++bells_;
       return;
-    case kBackspace:
-      if (column_ > 0) --column_;
-      return;
     case kCarriageReturn:
       column_ = 0;
       return;

@@ -34,10 +34,15 @@ class ConsoleLine {
   explicit ConsoleLine(LineSink& sink) : sink_(sink) {}
 
   void Write(Code code) {
-    // Most codes are glyphs added at the line's end, short of its 80th character.
-    if (code > kCarriageReturn && column_ + 1 < kWidth && column_ == size_) {
-      line_[size_++] = static_cast<char>(code);
-      ++column_;
+    // Most codes are glyphs written on the line, short of its 80th character, or the backspaces
+    // that take back a list's last comma.
+    if (code > kCarriageReturn && column_ + 1 < kWidth && column_ <= size_) {
+      line_[column_++] = static_cast<char>(code);
+      size_ = std::max(size_, column_);
+      return;
+    }
+    if (code == kBackspace) {
+      if (column_ > 0) --column_;
       return;
     }
     WriteCode(code);
@@ -77,7 +82,7 @@ class ConsoleLine {
  private:
   static constexpr std::size_t kWidth = kLineWidth;
 
-  void WriteCode(Code code);      // Write, for every code and column
+  void WriteCode(Code code);      // Write, for the codes and columns it does not take itself
   void WriteEach(TextView text);  // each code by WriteCode's rules
   void LineFeed() {
     sink_.Leave(TextView(line_.data(), size_));

@@ -19,7 +19,17 @@ struct RhymeTable {
   std::int16_t count = 0;
   std::vector<std::uint8_t> text;      // the rhymes as read, each a length byte and its letters
   std::vector<std::uint16_t> offsets;  // offsets[i - 1]: where rhyme i's length byte lies in text
+  // Where the search for a rhyme starts, by its first byte: firsts[k] is the first rhyme (1-based)
+  // whose key is k or more, the key 0 for the empty rhyme and a byte's value + 1 for the rest,
+  // firsts[257] one past the last. Made by the loader once the rhymes' order is checked; empty
+  // otherwise, and the search takes the whole table.
+  std::vector<std::uint16_t> firsts;
 };
+
+// The key of `rhyme` in RhymeTable::firsts.
+inline std::size_t FirstByteKey(TextView rhyme) {
+  return rhyme.empty() ? 0 : std::size_t{static_cast<Code>(rhyme[0])} + 1;
+}
 
 struct EntryBlock {
   Code key_letter = 0;

@@ -2,12 +2,15 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
+#include "dict/bulk_memory.h"
 #include "dict/dictionary.h"
 #include "dict/node_arena.h"
 #include "dict/text_chunks.h"
+#include "dict/word_hash.h"
 #include "text/text.h"
 
 namespace vantole {
@@ -22,11 +25,20 @@ class LookupText {
   using Printed = std::array<TextChunks::Piece, 2>;
 
   explicit LookupText(const Dictionary& dictionary)
-      : dictionary_(dictionary), forms_(FormsAllocator(nodes_)) {}
+      : dictionary_(dictionary), nodes_(memory_), forms_(FormsAllocator(nodes_)), parts_(memory_) {}
+
+  // Where the parts and the forms' nodes are kept, for other stores of the same run to share.
+  BulkMemory& memory() { return memory_; }
 
   // The lines of the lookup of `word`, the empty ones at the start and the end left out.
   Printed Of(TextView word);
   std::string_view operator[](const TextChunks::Piece& piece) const { return parts_[piece]; }
+  // The piece with a line end before it, where the kept text has one there, as a marked form's
+  // part does: the empty line that sets a lookup apart from the one before is then no piece of
+  // its own.
+  std::optional<TextChunks::Piece> WithLineEndBefore(const TextChunks::Piece& piece) const {
+    return parts_.WithCharacterBefore(piece, '\n');
+  }
 
   // Appends the lines of the lookup of `word`.
   void Append(TextView word, std::string& text) {
@@ -40,9 +52,9 @@ class LookupText {
   using FormsAllocator = NodeAllocator<std::pair<const Text, TextChunks::Piece>>;
 
   const Dictionary& dictionary_;
+  BulkMemory memory_;
   NodeArena nodes_;
-  std::unordered_map<Text, TextChunks::Piece, std::hash<Text>, std::equal_to<Text>, FormsAllocator>
-      forms_;
+  std::unordered_map<Text, TextChunks::Piece, WordHash, std::equal_to<>, FormsAllocator> forms_;
   TextChunks parts_;
 };
 

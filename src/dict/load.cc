@@ -107,6 +107,17 @@ Damage FindRhymeDamage(const RhymeTable& rhymes) {
   return std::nullopt;
 }
 
+// RhymeTable::firsts, for rhymes in order.
+void IndexRhymesByFirstByte(RhymeTable& rhymes) {
+  const int count = RhymeCount(rhymes);
+  rhymes.firsts.assign(258, 0);
+  int index = 1;
+  for (std::size_t key = 0; key < rhymes.firsts.size(); ++key) {
+    while (index <= count && FirstByteKey(Rhyme(rhymes, index)) < key) ++index;
+    rhymes.firsts[key] = static_cast<std::uint16_t>(index);
+  }
+}
+
 // The codes that the entry being indexed has named so far, so that a list is indexed once for
 // each code it names: a set of every code, emptied again after each entry. A search of the codes
 // before each one would cost the square of a long list's length.
@@ -162,6 +173,7 @@ Damage FindBlockDamage(const EntryBlock& block, std::uint8_t block_index, int rh
 // references must lie inside the rhyme text, as the loader leaves them.
 Damage FindDamageAndIndex(Dictionary& dictionary) {
   if (auto damage = FindRhymeDamage(dictionary.rhymes)) return damage;
+  IndexRhymesByFirstByte(dictionary.rhymes);
   const int rhyme_count = RhymeCount(dictionary.rhymes);
   EntryIndexBuilder index;
   std::size_t block_bytes = 0;

@@ -40,11 +40,10 @@ bool ListWord(const Dictionary& dictionary, TextView form, ConsoleLine& lines) {
   return listed || reversed;
 }
 
-LookedUpSpellings::LookedUpSpellings(TextView form, bool both_placements) {
-  spellings[0] = form;
-  Text& other = spellings[1];
+LookedUpSpellings::LookedUpSpellings(TextView form, bool both_placements) : spellings{form} {
   if (both_placements && PlaceTone(form, TonePlacement::kOld, other)) {
     if (other == form) PlaceTone(form, TonePlacement::kNew, other);
+    spellings[1] = other;
     count = 2;
   }
 }
@@ -53,7 +52,7 @@ void ListForm(const Dictionary& dictionary, TextView form, bool both_placements,
               ConsoleLine& lines) {
   lines.EndLine();
   bool found = false;
-  for (const Text& spelling : LookedUpSpellings(form, both_placements)) {
+  for (const TextView spelling : LookedUpSpellings(form, both_placements)) {
     found |= ListWord(dictionary, spelling, lines);
   }
   if (!found) {

@@ -25,11 +25,14 @@ bool ListWord(const Dictionary& dictionary, TextView form, ConsoleLine& lines);
 // placements, the other placement of its tone where the two rules place it apart (hỏa, hoả).
 struct LookedUpSpellings {
   LookedUpSpellings(TextView form, bool both_placements);
+  LookedUpSpellings(const LookedUpSpellings&) = delete;  // the second spelling views `other`
+  LookedUpSpellings& operator=(const LookedUpSpellings&) = delete;
 
-  const Text* begin() const { return spellings.data(); }
-  const Text* end() const { return spellings.data() + count; }
+  const TextView* begin() const { return spellings.data(); }
+  const TextView* end() const { return spellings.data() + count; }
 
-  std::array<Text, 2> spellings;  // a word's few letters: no allocation
+  Text other;                         // the other placement's letters, a word's few: no allocation
+  std::array<TextView, 2> spellings;  // the form where it lies, and `other`
   std::size_t count = 1;
 };
 

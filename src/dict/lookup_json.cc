@@ -142,7 +142,7 @@ void AppendLookupJson(const Dictionary& dictionary, TextView word, std::string& 
   json += ",\"spellings\":{";
   bool any = false;
   for (const TextView form : {word, TextView(twin)}) {
-    for (const Text& spelling : LookedUpSpellings(form, /*both_placements=*/true)) {
+    for (const TextView spelling : LookedUpSpellings(form, /*both_placements=*/true)) {
       if (any) json += ',';
       any = true;
       AppendSpelling(json, dictionary, spelling);

@@ -1,18 +1,20 @@
 // Memory for the nodes of maps that only grow: handed out in order from blocks freed together.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <vector>
+
+#include "dict/bulk_memory.h"
 
 namespace vantole {
 
 // A lookup keeps thousands of small map nodes for the whole run: each from malloc would cost its
-// call, its header and its free at the end. Memory given back is kept until the arena goes.
+// call, its header and its free at the end. Memory given back is kept until the bulk memory goes.
 class NodeArena {
  public:
-  NodeArena() = default;
+  explicit NodeArena(BulkMemory& memory) : memory_(memory) {}
   NodeArena(const NodeArena&) = delete;
   NodeArena& operator=(const NodeArena&) = delete;
 
@@ -20,10 +22,10 @@ class NodeArena {
     std::size_t skip =
         (alignment - reinterpret_cast<std::uintptr_t>(next_) % alignment) % alignment;
     if (next_ == nullptr || skip + bytes > left_) {
-      // Not cleared: a page is touched when a node is put on it.
-      blocks_.emplace_back(new std::byte[kBlockBytes]);
-      next_ = blocks_.back().get();
-      left_ = kBlockBytes;
+      // A piece larger than a block has a block of its own. Not cleared: a page is touched when
+      // a node is put on it.
+      left_ = std::max(kBlockBytes, bytes);
+      next_ = static_cast<std::byte*>(memory_.Take(left_));
       skip = 0;  // a new block is aligned as new aligns, enough for any node
     }
     void* const at = next_ + skip;
@@ -39,7 +41,7 @@ class NodeArena {
  private:
   static constexpr std::size_t kBlockBytes = std::size_t{1} << 14;
 
-  std::vector<std::unique_ptr<std::byte[]>> blocks_;
+  BulkMemory& memory_;  // the blocks, freed together with it
   std::byte* next_ = nullptr;
   std::size_t left_ = 0;
 };

@@ -36,6 +36,12 @@ std::strong_ordering CompareBytes(TextView a, TextView b) {
 int FindRhyme(const RhymeTable& rhymes, TextView rhyme) {
   int lo = 1;
   int hi = RhymeCount(rhymes);
+  if (!rhymes.firsts.empty()) {
+    // A rhyme shares its first byte with a few dozen at most: the search is among those.
+    const std::size_t key = FirstByteKey(rhyme);
+    lo = rhymes.firsts[key];
+    hi = rhymes.firsts[key + 1] - 1;
+  }
   while (lo <= hi) {
     const int mid = (lo + hi) / 2;
     const std::strong_ordering order = CompareBytes(Rhyme(rhymes, mid), rhyme);

@@ -15,7 +15,8 @@ namespace {
 // Pieces of every size and alignment, across many blocks: each aligned, and none overlapping
 // another (each is filled with its own byte, and all are read back after the last is given).
 TEST(NodeArena, GivesAlignedPiecesThatDoNotOverlap) {
-  NodeArena arena;
+  BulkMemory memory;
+  NodeArena arena(memory);
   struct Given {
     unsigned char* at;
     std::size_t size;
@@ -38,7 +39,8 @@ TEST(NodeArena, GivesAlignedPiecesThatDoNotOverlap) {
 
 // A map whose bucket arrays outgrow the arena's pieces, and keys long enough to need the heap.
 TEST(NodeArena, ServesAMapThatGrows) {
-  NodeArena arena;
+  BulkMemory memory;
+  NodeArena arena(memory);
   using Allocator = NodeAllocator<std::pair<const std::string, int>>;
   std::unordered_map<std::string, int, std::hash<std::string>, std::equal_to<>, Allocator> map{
       Allocator(arena)};

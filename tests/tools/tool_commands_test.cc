@@ -79,6 +79,22 @@ TEST(LookupCommand, EachWordPrintsWhatItsOwnRunPrints) {
   }
 }
 
+// A word without hỏi or ngã prints one short line: the output's pieces fill a write long before
+// its bytes reach a place where writes end, and must all still be printed.
+TEST(LookupCommand, PrintsEveryLineOfManyShortLookups) {
+  const std::string lookup = kLookup + " --data " + VANTOLE_DATA_FILE;
+  const std::string own = RunProgram(lookup + " la").out;
+  std::string input;
+  std::string alone;
+  for (int i = 0; i < 20000; ++i) {
+    input += "la\n";
+    alone += (i > 0 ? "\n" : "") + own;
+  }
+  const ProgramRun run = RunProgram(lookup, input);
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.out, alone);
+}
+
 class DataCommand : public ::testing::Test {
  protected:
   std::string Build(const std::string& words_file) const {

@@ -20,6 +20,7 @@
 #include "dict/lookup_json.h"
 #include "dict/node_arena.h"
 #include "dict/text_chunks.h"
+#include "dict/word_hash.h"
 #include "gathered_output.h"
 #include "text/tone_swap.h"
 #include "text/word_entry.h"
@@ -38,15 +39,6 @@ struct LookupOptions {
   std::vector<std::string> words;  // none, or "-": the words of standard input
 };
 
-// Hashes std::string and std::string_view alike, so that a word read into a buffer is looked for
-// without a string made of it.
-struct TextHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view text) const {
-    return std::hash<std::string_view>()(text);
-  }
-};
-
 constexpr bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
@@ -57,6 +49,8 @@ class Lookups {
       : dictionary_(dictionary),
         json_(json),
         text_(dictionary),
+        json_printed_(text_.memory()),
+        nodes_(text_.memory()),
         by_typing_(TypingAllocator(nodes_)) {}
 
   void LookUp(std::string_view typed) {
@@ -125,7 +119,8 @@ class Lookups {
 
   // Writes what is held back; the exit status.
   int Finish() {
-    WriteOutput();
+    output_.Write();
+    if (output_.error() != 0) ComplainOutputFailure(kProgram, output_.error());
     return status_;
   }
 
@@ -138,23 +133,24 @@ class Lookups {
 
   void Print(const LookedUp& looked_up) {
     if (!looked_up.marked && status_ == exit_status::kDone) status_ = exit_status::kNotClean;
-    // The kept parts may still move while words are entered (a chunk's text that runs over), so
-    // they are found where they are when written.
-    printing_.push_back(&looked_up);
-    if (printing_.size() >= kWordsHeld) WriteOutput();
-  }
-
-  void WriteOutput() {
-    for (const LookedUp* const looked_up : printing_) {
-      // The lines of two words stand apart by an empty line; JSON has a line a word.
-      if (printed_any_ && !json_) output_.Add("\n");
-      printed_any_ = true;
-      for (const TextChunks::Piece& piece : looked_up->printed) {
-        output_.Add(json_ ? json_printed_[piece] : text_[piece]);
+    const LookupText::Printed& pieces = looked_up.printed;
+    if (json_) {
+      output_.Add(json_printed_[pieces[0]]);  // a line a word
+    } else {
+      // The lines of two words stand apart by an empty line, most often the line end that opens
+      // the first form's part.
+      std::size_t next = 0;
+      if (printed_any_) {
+        if (const auto widened = text_.WithLineEndBefore(pieces[0])) {
+          output_.Add(text_[*widened]);
+          next = 1;
+        } else {
+          output_.Add("\n");
+        }
       }
+      printed_any_ = true;
+      for (; next < pieces.size(); ++next) output_.Add(text_[pieces[next]]);
     }
-    printing_.clear();
-    output_.Write();
     if (output_.error() != 0) ComplainOutputFailure(kProgram, output_.error());
   }
 
@@ -165,10 +161,8 @@ class Lookups {
   // Each spelling typed, to its word and what the word's lookup prints.
   using TypingAllocator = NodeAllocator<std::pair<const std::string, LookedUp>>;
   NodeArena nodes_;
-  std::unordered_map<std::string, LookedUp, TextHash, std::equal_to<>, TypingAllocator> by_typing_;
-  // The words to print, written in large pieces: the output of many words runs to megabytes.
-  static constexpr std::size_t kWordsHeld = 1024;
-  std::vector<const LookedUp*> printing_;
+  std::unordered_map<std::string, LookedUp, WordHash, std::equal_to<>, TypingAllocator> by_typing_;
+  // The output of many words runs to megabytes: written from where it is kept, in large pieces.
   GatheredOutput output_{STDOUT_FILENO};
   bool printed_any_ = false;
   int status_ = exit_status::kDone;
