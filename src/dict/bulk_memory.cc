@@ -3,10 +3,6 @@
 #include <cstdlib>
 #include <new>
 
-#ifndef __EMSCRIPTEN__
-#include <sys/mman.h>
-#endif
-
 namespace vantole {
 
 void BulkMemory::Free::operator()(void* memory) const {
@@ -27,13 +23,9 @@ void* BulkMemory::Take(std::size_t bytes) {
     return memory;
   } else {
     // The rest of the last region is left: a block is never split over two.
-    memory = std::aligned_alloc(kRegionBytes, kRegionBytes);
+    memory = std::malloc(kRegionBytes);
     if (memory == nullptr) throw std::bad_alloc();
     taken_.emplace_back(memory);
-#ifndef __EMSCRIPTEN__
-    // Only a request: where the system declines, the region is small pages.
-    ::madvise(memory, kRegionBytes, MADV_HUGEPAGE);
-#endif
     left_ = kRegionBytes;
   }
   next_ = static_cast<char*>(memory) + bytes;

@@ -7,11 +7,11 @@
 
 namespace vantole {
 
-// Hands out blocks in order and frees them all when it goes. The first 128 KiB come from the
-// heap, the rest from regions of 2 MiB that the system is asked to map as one huge page each:
-// a page touched the first time costs this machine about 1.2 µs, so the 550 KiB of parts and
-// map nodes that 10,000 words keep cost 140 faults, against one of about 50 µs. A short run
-// never maps a region.
+// Hands out blocks in order and frees them all when it goes, with no header and no free for each.
+// The first 128 KiB come from the heap, the rest from regions of 2 MiB, whose pages are faulted in
+// only as blocks reach them: a short run never maps a region. (In huge pages the 550 KiB that
+// 10,000 words keep would fault in once instead of 140 times, but a fresh huge page costs
+// milliseconds where the system gave it back, as a virtual machine does to its host.)
 class BulkMemory {
  public:
   BulkMemory() = default;
