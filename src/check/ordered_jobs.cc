@@ -4,14 +4,6 @@
 
 namespace vantole {
 
-namespace {
-
-// The fed jobs kept waiting ahead of the threads, so that a thread done with one seldom waits for
-// another's read to have the next.
-constexpr std::size_t kFedAhead = 2;
-
-}  // namespace
-
 void OrderedJobs::Add(std::shared_ptr<OrderedJob> job, bool follows) {
   auto slot = std::make_shared<Slot>();
   slot->job = std::move(job);
@@ -65,10 +57,11 @@ void OrderedJobs::Finish() {
   DeliverReady(lock);
 }
 
-std::exception_ptr OrderedJobs::RunFed(const std::function<bool()>& feed) {
+std::exception_ptr OrderedJobs::RunFed(const std::function<bool()>& feed, std::size_t ahead) {
   {
     const std::lock_guard lock(mutex_);
     feed_ = &feed;
+    fed_ahead_ = ahead;
   }
   Work(threads_most_);
   Finish();
@@ -100,7 +93,7 @@ void OrderedJobs::Feed(std::unique_lock<std::mutex>& lock) {
 void OrderedJobs::Work(std::size_t worker) {
   std::unique_lock lock(mutex_);
   for (;;) {
-    if (to_run_.size() < kFedAhead && MayFeed()) {
+    if (to_run_.size() < fed_ahead_ && MayFeed()) {
       Feed(lock);
       continue;
     }

@@ -51,11 +51,12 @@ class OrderedJobs {
   // Waits until every job is done and delivered, or dropped or stopped.
   void Finish();
   // Runs the jobs that `feed` adds (by Add), with the calling thread as one more worker, numbered
-  // `threads`: a thread that finds no job to run calls `feed`, one thread at a time, so that no
-  // thread waits for another to hand it work nor keeps a core to do so. `feed` answers false
-  // when it has added its last job. Returns once every job is done and delivered, or dropped,
-  // with what `feed` threw, if it did; the jobs not yet taken are then dropped.
-  std::exception_ptr RunFed(const std::function<bool()>& feed);
+  // `threads`: a thread that finds fewer than `ahead` jobs waiting to run (at least 1) calls
+  // `feed` before it takes one, one thread at a time, so that no thread waits for another to hand
+  // it work nor keeps a core to do so. `feed` answers false when it has added its last job.
+  // Returns once every job is done and delivered, or dropped, with what `feed` threw, if it did;
+  // the jobs not yet taken are then dropped.
+  std::exception_ptr RunFed(const std::function<bool()>& feed, std::size_t ahead);
 
  private:
   struct Slot {
@@ -92,7 +93,8 @@ class OrderedJobs {
   bool delivering_ = false;  // a thread is in DeliverReady
   bool stopped_ = false;
   const std::function<bool()>* feed_ = nullptr;  // in RunFed
-  bool feeding_ = false;                         // a thread is in feed_
+  std::size_t fed_ahead_ = 1;
+  bool feeding_ = false;  // a thread is in feed_
   bool fed_all_ = false;
   std::exception_ptr feed_failure_;
 };

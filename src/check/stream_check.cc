@@ -229,10 +229,14 @@ StreamOutcome StreamChecker::Check(int descriptor, const StreamSettings& setting
       }
     } else {
       // Findings wait in order behind a slow chunk; how many is bounded, as the buffers are. The
-      // checking threads read the chunks themselves, in turn, as each runs out of work.
-      OrderedJobs jobs(settings.threads - 1, 4 * BuffersFor(settings.threads));
+      // checking threads read the chunks themselves, in turn, keeping two waiting, so that a
+      // thread done with one seldom waits for another's read; from a pipe or a terminal, whose
+      // writer may pause while the threads run dry, as many as the buffers hold.
+      const std::size_t buffers = BuffersFor(settings.threads);
+      OrderedJobs jobs(settings.threads - 1, 4 * buffers);
       ChunkFeeder feeder(descriptor, kind, *pool_, stream);
-      failure = jobs.RunFed([&] { return feeder.AddNext(jobs); });
+      failure = jobs.RunFed([&] { return feeder.AddNext(jobs); },
+                            kind == InputKind::kRegularFile ? 2 : buffers - 2);
     }
   } catch (...) {
     // Out of memory: what is read is printed already.

@@ -150,16 +150,18 @@ TEST(OrderedJobs, FedJobsRunOnEveryThreadAndTheCallerAndAreDeliveredInOrder) {
   std::exception_ptr failure;
   {
     OrderedJobs jobs(3, 8);
-    failure = jobs.RunFed([&] {
-      auto job = std::make_shared<Job>(log, fed);
-      // Every fifth takes longest: the others finish before it.
-      job->run = [i = fed] {
-        std::this_thread::sleep_for(std::chrono::microseconds(i % 5 == 0 ? 800 : 50));
-      };
-      // A chunk that goes on with the one before, as a continued chunk does.
-      jobs.Add(job, fed % 7 == 3);
-      return ++fed < kJobs;
-    });
+    failure = jobs.RunFed(
+        [&] {
+          auto job = std::make_shared<Job>(log, fed);
+          // Every fifth takes longest: the others finish before it.
+          job->run = [i = fed] {
+            std::this_thread::sleep_for(std::chrono::microseconds(i % 5 == 0 ? 800 : 50));
+          };
+          // A chunk that goes on with the one before, as a continued chunk does.
+          jobs.Add(job, fed % 7 == 3);
+          return ++fed < kJobs;
+        },
+        2);
   }
   EXPECT_EQ(failure, nullptr);
   std::vector<int> in_order(kJobs);
@@ -178,17 +180,19 @@ TEST(OrderedJobs, AFeedThatThrowsEndsTheJobsAndAStoppingDeliveryEndsTheFeeding) 
     std::exception_ptr failure;
     {
       OrderedJobs jobs(2, 8);
-      failure = jobs.RunFed([&] {
-        if (fed == 5) {
-          if (throws) throw std::runtime_error("cannot read");
-          auto stopping = std::make_shared<Job>(log, fed);
-          stopping->go_on = false;
-          jobs.Add(stopping, false);
-        } else {
-          jobs.Add(std::make_shared<Job>(log, fed), false);
-        }
-        return ++fed < 1000;
-      });
+      failure = jobs.RunFed(
+          [&] {
+            if (fed == 5) {
+              if (throws) throw std::runtime_error("cannot read");
+              auto stopping = std::make_shared<Job>(log, fed);
+              stopping->go_on = false;
+              jobs.Add(stopping, false);
+            } else {
+              jobs.Add(std::make_shared<Job>(log, fed), false);
+            }
+            return ++fed < 1000;
+          },
+          2);
     }
     EXPECT_EQ(failure != nullptr, throws);
     // Jobs fed after the stop may have run, but none is delivered, and the feeding ends.
