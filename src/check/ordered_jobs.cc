@@ -32,7 +32,7 @@ bool OrderedJobs::stopped() {
 }
 
 void OrderedJobs::Drop() {
-  std::unique_lock lock(mutex_);
+  const std::lock_guard lock(mutex_);
   DropWaiting();
 }
 
