@@ -71,9 +71,13 @@ void Advance(SourcePoint& start, std::string_view text) {
 
 }  // namespace
 
-bool IsPipe(int descriptor) {
+InputShape ShapeOf(int descriptor) {
   struct stat status {};
-  return ::fstat(descriptor, &status) == 0 && S_ISFIFO(status.st_mode);
+  if (::fstat(descriptor, &status) != 0) return {};
+  if (S_ISREG(status.st_mode)) {
+    return {InputKind::kRegularFile, static_cast<std::size_t>(status.st_size)};
+  }
+  return {S_ISFIFO(status.st_mode) ? InputKind::kPipe : InputKind::kOther};
 }
 
 ChunkReader::ChunkReader(int descriptor, InputKind kind, BufferPool& pool)

@@ -39,12 +39,17 @@ struct ChunkRead {
   std::string error;           // why the input cannot be read further
 };
 
-// Whether `descriptor` reads a pipe.
-bool IsPipe(int descriptor);
-
 // What a descriptor reads, as the reader treats it: a regular file is read to its end in whole
 // chunks; a pipe, a terminal or a socket is cut at each pause, and a pipe widened.
 enum class InputKind { kRegularFile, kPipe, kOther };
+
+struct InputShape {
+  InputKind kind = InputKind::kOther;  // kOther too when the system cannot tell
+  std::size_t size = 0;                // of a regular file
+};
+
+// What `descriptor` reads.
+InputShape ShapeOf(int descriptor);
 
 // Cuts a full buffer at its last phrase end (AfterLastPhraseEnd), so that no phrase joins two
 // chunks; failing one, at the last line end, then after the last blank (the next chunk is then

@@ -1,7 +1,5 @@
 #include "check/stream_check.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <exception>
 #include <memory>
@@ -193,7 +191,7 @@ class ChunkFeeder {
 std::size_t DefaultThreads(int descriptor) {
   // Asked once a run: the system reads its list of cores for each answer.
   static const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
-  return cores > 8 && IsPipe(descriptor) ? cores - 1 : cores;
+  return cores > 8 && ShapeOf(descriptor).kind == InputKind::kPipe ? cores - 1 : cores;
 }
 
 StreamChecker::StreamChecker(const EvidenceIndex& index) : index_(index) {}
@@ -211,20 +209,14 @@ StreamOutcome StreamChecker::Check(int descriptor, const StreamSettings& setting
   }
   Stream stream{settings, index_, own_words, sink, spares_, {}};
   std::exception_ptr failure;
-  struct stat status {};
-  const bool known = ::fstat(descriptor, &status) == 0;
-  const InputKind kind = !known                     ? InputKind::kOther
-                         : S_ISREG(status.st_mode)  ? InputKind::kRegularFile
-                         : S_ISFIFO(status.st_mode) ? InputKind::kPipe
-                                                    : InputKind::kOther;
+  const InputShape input = ShapeOf(descriptor);
   // A regular file that one chunk holds whole is one job, which the calling thread checks as
   // soon as any other would.
-  const bool one_chunk = kind == InputKind::kRegularFile &&
-                         static_cast<std::size_t>(status.st_size) <= settings.chunk_size;
+  const bool one_chunk = input.kind == InputKind::kRegularFile && input.size <= settings.chunk_size;
   try {
     if (settings.threads == 1 || one_chunk) {
       JobsInTurn jobs;
-      ChunkFeeder feeder(descriptor, kind, *pool_, stream);
+      ChunkFeeder feeder(descriptor, input.kind, *pool_, stream);
       while (!jobs.stopped() && feeder.AddNext(jobs)) {
       }
     } else {
@@ -234,9 +226,9 @@ StreamOutcome StreamChecker::Check(int descriptor, const StreamSettings& setting
       // writer may pause while the threads run dry, as many as the buffers hold.
       const std::size_t buffers = BuffersFor(settings.threads);
       OrderedJobs jobs(settings.threads - 1, 4 * buffers);
-      ChunkFeeder feeder(descriptor, kind, *pool_, stream);
+      ChunkFeeder feeder(descriptor, input.kind, *pool_, stream);
       failure = jobs.RunFed([&] { return feeder.AddNext(jobs); },
-                            kind == InputKind::kRegularFile ? 2 : buffers - 2);
+                            input.kind == InputKind::kRegularFile ? 2 : buffers - 2);
     }
   } catch (...) {
     // Out of memory: what is read is printed already.
